@@ -1,0 +1,20 @@
+#pragma once
+// What every subcommand shares: exit codes and the way failures are reported.
+
+#include <QStringList>
+
+#include <string>
+
+namespace dwcli {
+
+enum Exit { kOk = 0, kFailed = 1, kUsage = 2 };
+
+// Prints "dotwright-cli: " + message on stderr and answers kFailed.
+int Fail(const std::string& message);
+// Prints "dotwright-cli: " + message and a pointer to --help on stderr and answers kUsage.
+int UsageError(const std::string& message);
+
+// A subcommand gets its own name first, then its arguments, as QCommandLineParser expects.
+using Command = int (*)(const QStringList& args);
+
+} // namespace dwcli

@@ -1,0 +1,18 @@
+#pragma once
+// The subcommands of dotwright-cli, one source file each.
+
+#include "cli/cli_support.h"
+
+namespace dwcli {
+
+struct CommandEntry {
+    const char* name;
+    Command run;
+    const char* synopsis;
+};
+
+// Defined in main.cpp: the table of subcommands.
+extern const CommandEntry kCommands[];
+extern const int kCommandCount;
+
+} // namespace dwcli

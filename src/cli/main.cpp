@@ -1,0 +1,51 @@
+#include "cli/commands.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+
+namespace dwcli {
+
+// Each subcommand adds one line here and defines its Run function in its own file.
+const CommandEntry kCommands[] = {
+    {"help", nullptr, "dotwright-cli --help"},
+};
+const int kCommandCount = int(sizeof(kCommands) / sizeof(kCommands[0]));
+
+static void PrintHelp() {
+    std::printf("Usage: dotwright-cli COMMAND [OPTIONS]\n\n"
+                "Creates, transforms and exports bitmap font projects (.lcd) without the window.\n\n");
+    for (int i = 0; i < kCommandCount; ++i)
+        if (kCommands[i].run) std::printf("  %s\n", kCommands[i].synopsis);
+    std::printf("\nExit status: 0 success, 1 failure, 2 bad usage.\n");
+}
+
+} // namespace dwcli
+
+int main(int argc, char** argv) {
+    using namespace dwcli;
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("dotwright-cli");
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() < 2) {
+        PrintHelp();
+        return kUsage;
+    }
+    const QString name = args.at(1);
+    if (name == "--help" || name == "-h" || name == "help") {
+        PrintHelp();
+        return kOk;
+    }
+    for (int i = 0; i < kCommandCount; ++i) {
+        if (kCommands[i].run && name == QLatin1String(kCommands[i].name)) {
+            try {
+                return kCommands[i].run(args.mid(1));
+            } catch (const std::exception& e) {
+                return Fail(e.what());
+            }
+        }
+    }
+    return UsageError("unknown command '" + name.toStdString() + "'");
+}

@@ -1,0 +1,120 @@
+#include "editor/pixel_grid.h"
+
+#include "model/format.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace dw {
+
+TPixelGrid::TPixelGrid() : FCells(CellCount(FHorizCellCount, FVertCellCount), FBackgroundColor) {}
+
+void TPixelGrid::SetHorizCellCount(int value) {
+    if (value != FHorizCellCount) SetGridSize(value, FVertCellCount);
+}
+
+void TPixelGrid::SetVertCellCount(int value) {
+    if (value != FVertCellCount) SetGridSize(FHorizCellCount, value);
+}
+
+void TPixelGrid::SetGridSize(int horizCellCount, int vertCellCount) {
+    FHorizCellCount = horizCellCount;
+    FVertCellCount = vertCellCount;
+    FCells.resize(CellCount(horizCellCount, vertCellCount));
+    ResetCells();
+    Repaint();
+}
+
+void TPixelGrid::ResetCells() { std::fill(FCells.begin(), FCells.end(), FBackgroundColor); }
+
+void TPixelGrid::SetBackgroundColor(TColor value) {
+    if (value == FBackgroundColor) return;
+    FBackgroundColor = value;
+    Repaint();
+}
+
+TColor TPixelGrid::GetCellValue(int x, int y) const {
+    if (!Contains(x, y))
+        throw std::runtime_error(
+            Format("Index (Row:%d,Col:%d) out of bounds in call to TPixelGrid.GetCellValue", x, y));
+    return FCells[Index(x, y)];
+}
+
+void TPixelGrid::SetCellValue(int x, int y, TColor value) {
+    if (!Contains(x, y))
+        throw std::runtime_error(
+            Format("Index (Row:%d,Col:%d) out of bounds in call to TPixelGrid.SetCellValue", x, y));
+    FCells[Index(x, y)] = value;
+    CellChanged(x, y);
+}
+
+int TPixelGrid::GetCellBit(int x, int y) const { return GetCellValue(x, y) != FBackgroundColor ? 1 : 0; }
+
+void TPixelGrid::CellChanged(int x, int y) {
+    if (!PaintLocked && FObserver) FObserver->CellChanged(x, y);
+}
+
+void TPixelGrid::Repaint() {
+    if (!PaintLocked && FObserver) FObserver->GridChanged();
+}
+
+void TPixelGrid::BufferFromBuffer(const std::vector<TColor>& buffer, int width, int height) {
+    if (buffer.empty()) return;
+    if (width <= 0 || height <= 0 || buffer.size() != CellCount(width, height))
+        throw std::runtime_error("Invalid Buffer Size in call to function TPixelGrid.BufferFromBuffer");
+    TPaintLock lock(*this);
+    SetGridSize(width, height);
+    std::copy(buffer.begin(), buffer.end(), FCells.begin());
+}
+
+void TPixelGrid::LoadFromChar(const TCharClass& ch) { BufferFromBuffer(ch.Pixels(), ch.Width(), ch.Height()); }
+
+void TPixelGrid::SaveToChar(TCharClass* ch) const {
+    if (!ch) throw std::runtime_error("Cannot save to nil char in TPixelGrid.SaveToChar");
+    ch->SetWidth(FHorizCellCount);
+    ch->SetHeight(FVertCellCount);
+    // The store has exactly Width x Height entries, so the copy covers every pixel.
+    ch->Pixels() = FCells;
+}
+
+bool TPixelGrid::IsEmpty() const {
+    return std::all_of(FCells.begin(), FCells.end(), [this](TColor c) { return c == FBackgroundColor; });
+}
+
+bool TPixelGrid::ColumnUsed(int x) const {
+    for (int y = 0; y < FVertCellCount; ++y)
+        if (FCells[Index(x, y)] != FBackgroundColor) return true;
+    return false;
+}
+
+bool TPixelGrid::RowUsed(int y) const {
+    for (int x = 0; x < FHorizCellCount; ++x)
+        if (FCells[Index(x, y)] != FBackgroundColor) return true;
+    return false;
+}
+
+int TPixelGrid::FirstUsedCol() const {
+    for (int x = 0; x < FHorizCellCount; ++x)
+        if (ColumnUsed(x)) return x;
+    return FHorizCellCount - 1;
+}
+
+int TPixelGrid::LastUsedCol() const {
+    for (int x = FHorizCellCount - 1; x >= 0; --x)
+        if (ColumnUsed(x)) return x;
+    return 0;
+}
+
+int TPixelGrid::FirstUsedRow() const {
+    for (int y = 0; y < FVertCellCount; ++y)
+        if (RowUsed(y)) return y;
+    return FVertCellCount - 1;
+}
+
+int TPixelGrid::LastUsedRow() const {
+    for (int y = FVertCellCount - 1; y >= 0; --y)
+        if (RowUsed(y)) return y;
+    return 0;
+}
+
+} // namespace dw
