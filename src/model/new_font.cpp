@@ -1,0 +1,44 @@
+#include "model/new_font.h"
+
+namespace dw {
+
+TNewFontParams HD44780FontParams() {
+    TNewFontParams p;
+    p.Width = 5;
+    p.Height = 8;
+    p.RangeFrom = 0;
+    p.RangeTo = 7;
+    p.FontKind = 1;
+    return p;
+}
+
+std::string TrimBlanks(const std::string& s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+std::optional<std::string> ValidateNewFont(const TNewFontParams& p) {
+    if (p.Name.empty()) return "You must give a NAME to the new font";
+    if (p.Width < 1 || p.Height < 1) return "Width and height must be at least 1";
+    if (!IsValidCode(p.RangeFrom) || !IsValidCode(p.RangeTo))
+        return "Codes must lie between 0 and 65535";
+    return std::nullopt;
+}
+
+std::unique_ptr<TGLCDFont> CreateBlankFont(const TNewFontParams& p) {
+    auto font = std::make_unique<TGLCDFont>(TrimBlanks(p.Name));
+    font->RangeFrom = p.RangeFrom;
+    font->RangeTo = p.RangeTo;
+    font->SetProportional(false);
+    font->ClearChars();
+    for (int code = p.RangeFrom; code <= p.RangeTo; ++code) {
+        auto ch = std::make_unique<TCharClass>(code, p.Width, p.Height);
+        ch->Fill(clWhite);
+        font->SetChar(code, std::move(ch));
+    }
+    font->FontKind = p.FontKind;
+    return font;
+}
+
+} // namespace dw
