@@ -11,6 +11,8 @@ struct CommandEntry {
     const char* synopsis;
 };
 
+int RunImport(const QStringList& args); // cmd_import.cpp
+
 // Defined in main.cpp: the table of subcommands.
 extern const CommandEntry kCommands[];
 extern const int kCommandCount;

@@ -11,6 +11,10 @@ namespace dwcli {
 // Each subcommand adds one line here and defines its Run function in its own file.
 const CommandEntry kCommands[] = {
     {"help", nullptr, "dotwright-cli --help"},
+    {"import", RunImport,
+     "import -o OUT.lcd --family FACE --size PT [--bold] [--italic] [--underline] [--strikeout]\n"
+     "         [--from A] [--to B] [--name NAME] [--no-trim] [--no-trim-top] [--no-trim-bottom]\n"
+     "         [--no-trim-left] [--no-trim-right]"},
 };
 const int kCommandCount = int(sizeof(kCommands) / sizeof(kCommands[0]));
 
