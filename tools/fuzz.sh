@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs one of them for a while.
+#   tools/fuzz.sh TARGET SECONDS [libFuzzer options...]
+#   tools/fuzz.sh --list
+# TARGET is a fuzz/*_fuzz.cpp name without the extension (project_fuzz, export_fuzz).
+# The corpus grows in build/fuzz/corpus/TARGET, findings land in build/fuzz/artifacts/TARGET;
+# replay one with: build/fuzz/fuzz/TARGET FILE. A crash worth keeping goes to
+# tests/data/fuzz-regressions/TARGET/, which the reliability tests replay on every run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ "${1:-}" = "--list" ]; then
+  ls fuzz/*_fuzz.cpp | xargs -n1 basename | sed 's/\.cpp$//'
+  exit 0
+fi
+if [ $# -lt 2 ]; then
+  echo "usage: tools/fuzz.sh TARGET SECONDS [libFuzzer options...]  (tools/fuzz.sh --list)" >&2
+  exit 2
+fi
+target=$1 seconds=$2
+shift 2
+[ -f "fuzz/$target.cpp" ] || { echo "no such fuzz target: $target" >&2; exit 2; }
+
+dir=build/fuzz
+if [ ! -f "$dir/CMakeCache.txt" ]; then
+  CC=clang-14 CXX=clang++-14 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DDOTWRIGHT_FUZZ=ON -DDOTWRIGHT_TESTS=OFF -DDOTWRIGHT_BENCH=OFF >/dev/null
+fi
+cmake --build "$dir" --target "$target"
+
+corpus=$dir/corpus/$target artifacts=$dir/artifacts/$target seeds=$dir/seeds/$target
+mkdir -p "$corpus" "$artifacts" "$seeds"
+# Seeds: the project fixtures of the test suite and the crashes kept so far.
+find tests/data -type f \( -name '*.lcd' -o -name '*.xml' \) -size -1M -exec cp -f {} "$seeds"/ \; 2>/dev/null || true
+if [ -d "tests/data/fuzz-regressions/$target" ]; then
+  cp -f "tests/data/fuzz-regressions/$target"/* "$seeds"/ 2>/dev/null || true
+fi
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# A run over 1 s or 2 GB on one input counts as a finding, like a crash.
+exec "$dir/fuzz/$target" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 \
+  -max_len=1048576 -print_final_stats=1 -artifact_prefix="$artifacts/" "$@" "$corpus" "$seeds"
