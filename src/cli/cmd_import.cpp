@@ -1,5 +1,6 @@
 // dotwright-cli import: "Import An Existing System Font" without the window.
 
+#include "cli/cli_project.h"
 #include "cli/commands.h"
 #include "editor/optimize.h"
 #include "model/system_font_import.h"
@@ -20,12 +21,6 @@ std::optional<int> ParseInt(const QString& text, int low, int high) {
     const int v = text.toInt(&ok);
     if (!ok || v < low || v > high) return std::nullopt;
     return v;
-}
-
-bool IsLatin1(const QString& s) {
-    for (QChar c : s)
-        if (c.unicode() > 0xFF) return false;
-    return true;
 }
 
 } // namespace
@@ -71,7 +66,8 @@ int RunImport(const QStringList& args) {
     const QString name = p.isSet("name") ? p.value("name") : family;
     // The import dialog's check; a name of blanks is accepted and kept as typed.
     if (name.isEmpty()) return Fail("You must give a NAME to the new font");
-    if (!IsLatin1(name)) return Fail("The font name must use ISO 8859-1 characters only");
+    const auto latin1Name = Latin1Name(name);
+    if (!latin1Name) return Fail("the font name must use ISO 8859-1 characters only");
 
     dw::TFontStyles style;
     style.Bold = p.isSet("bold");
@@ -87,7 +83,7 @@ int RunImport(const QStringList& args) {
 
     // Without a screen the font selection works at 96 DPI, as the window does without one.
     const auto rasterizer = dwplatform::MakeFontRasterizer(96.0);
-    auto font = std::make_unique<dw::TGLCDFont>(name.toLatin1().toStdString());
+    auto font = std::make_unique<dw::TGLCDFont>(*latin1Name);
     dw::ImportSystemFont(*font, *rasterizer, family.toStdString(), *size, style, *from, *to);
     if (font->CharCount() > 0 && (trim.ColsLeft || trim.ColsRight || trim.RowsTop || trim.RowsBottom))
         for (const auto& pass : dw::OptimizeFont(*font, trim))
@@ -96,10 +92,7 @@ int RunImport(const QStringList& args) {
                              pass.Result.Refusal.c_str(), pass.Result.Refused);
     font->FontKind = 0;
 
-    std::string error;
-    if (!font->SaveToFile(p.value("output").toStdString(), &error)) return Fail(error);
-    std::printf("%s: %d characters, %s\n", qPrintable(p.value("output")), std::max(font->CharCount(), 0),
-                font->CharCount() > 0 ? font->SizeText().c_str() : "no characters");
+    if (auto failure = SaveProject(*font, p.value("output"))) return Fail(*failure);
     return kOk;
 }
 

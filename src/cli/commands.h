@@ -11,7 +11,9 @@ struct CommandEntry {
     const char* synopsis;
 };
 
-int RunImport(const QStringList& args); // cmd_import.cpp
+int RunImport(const QStringList& args);
+int RunInfo(const QStringList& args);
+int RunNew(const QStringList& args);
 
 // Defined in main.cpp: the table of subcommands.
 extern const CommandEntry kCommands[];

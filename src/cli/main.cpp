@@ -11,10 +11,9 @@ namespace dwcli {
 // Each subcommand adds one line here and defines its Run function in its own file.
 const CommandEntry kCommands[] = {
     {"help", nullptr, "dotwright-cli --help"},
-    {"import", RunImport,
-     "import -o OUT.lcd --family FACE --size PT [--bold] [--italic] [--underline] [--strikeout]\n"
-     "         [--from A] [--to B] [--name NAME] [--no-trim] [--no-trim-top] [--no-trim-bottom]\n"
-     "         [--no-trim-left] [--no-trim-right]"},
+    {"info", RunInfo, "dotwright-cli info FILE.lcd"},
+    {"new", RunNew, "dotwright-cli new -o OUT.lcd [--name NAME] [--width W] [--height H] [--from A] [--to B] [--hd44780]"},
+    {"import", RunImport, "dotwright-cli import -o OUT.lcd --family FACE --size PT [--bold] [--italic] [--underline] [--strikeout] [--from A] [--to B] [--name NAME] [--no-trim] [--no-trim-top] [--no-trim-bottom] [--no-trim-left] [--no-trim-right]"},
 };
 const int kCommandCount = int(sizeof(kCommands) / sizeof(kCommands[0]));
 
