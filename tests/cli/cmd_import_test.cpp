@@ -50,7 +50,7 @@ TEST(CliImport, WritesAGraphicProjectTrimmedOnAllSides) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const Cell trimmed = SizeIn(out), whole = SizeIn(full);
     EXPECT_EQ(whole.height, 19);
-    EXPECT_LT(trimmed.width, whole.width);
+    EXPECT_LE(trimmed.width, whole.width); // 'W' fills its advance
     EXPECT_LT(trimmed.height, whole.height);
     EXPECT_GT(trimmed.width, 0);
 }
@@ -60,20 +60,20 @@ TEST(CliImport, EachTrimCanBeSwitchedOff) {
     auto size = [&](const std::string& option) {
         const std::string out = t / ("x" + option + ".lcd");
         auto r = option.empty()
-                     ? RunCli({"import", "-o", out, "--family", "DejaVu Sans", "--size", "12", "--from", "48", "--to", "57"})
-                     : RunCli({"import", "-o", out, "--family", "DejaVu Sans", "--size", "12", "--from", "48", "--to", "57", option});
+                     ? RunCli({"import", "-o", out, "--family", "DejaVu Sans", "--size", "12", "--from", "43", "--to", "43"})
+                     : RunCli({"import", "-o", out, "--family", "DejaVu Sans", "--size", "12", "--from", "43", "--to", "43", option});
         EXPECT_EQ(r.exitCode, 0) << option << r.err;
         return SizeIn(out);
     };
     const Cell all = size("");
-    // Digits leave blank rows above and below and a blank column at the right of the cell.
+    // A plus sign leaves blank rows and columns on every side.
     const Cell top = size("--no-trim-top"), bottom = size("--no-trim-bottom");
     const Cell left = size("--no-trim-left"), right = size("--no-trim-right");
     EXPECT_GT(top.height, all.height);
     EXPECT_EQ(top.width, all.width);
     EXPECT_GT(bottom.height, all.height);
     EXPECT_EQ(bottom.width, all.width);
-    EXPECT_GE(left.width, all.width);
+    EXPECT_GT(left.width, all.width);
     EXPECT_EQ(left.height, all.height);
     EXPECT_GT(right.width, all.width);
     EXPECT_EQ(right.height, all.height);
