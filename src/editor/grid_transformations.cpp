@@ -14,6 +14,10 @@ namespace dw {
 
 namespace {
 
+// Black and white differ in every bit of 0xFFFFFF, so one xor swaps them. Written without
+// branches: pictures are noisy and a mispredicted branch per cell would dominate a batch pass.
+constexpr TColor kBlackWhiteSwap = clBlack ^ clWhite;
+
 void CheckCount(int count, const char* operation) {
     if (count < 0)
         throw std::invalid_argument(Format("Invalid count %d in call to TPixelGrid.%s", count, operation));
@@ -54,12 +58,7 @@ void TPixelGrid::AdoptCells(int width, int height) {
 void TPixelGrid::Invert() {
     TPaintLock lock(*this);
     // Fixed black and white, not the background: other colours stay as they are.
-    for (TColor& c : FCells) {
-        if (c == clBlack)
-            c = clWhite;
-        else if (c == clWhite)
-            c = clBlack;
-    }
+    for (TColor& c : FCells) c ^= TColor(-TColor((c == clBlack) | (c == clWhite))) & kBlackWhiteSwap;
     Modified = true;
 }
 
@@ -234,13 +233,18 @@ void TPixelGrid::SnapBottom() {
 void TPixelGrid::Outline() {
     TPaintLock lock(*this);
     FScratch = FCells;
-    const int w = FHorizCellCount, h = FVertCellCount;
-    // Judged on the old picture only, with fixed black and white; edge cells always survive.
-    auto black = [&](int x, int y) { return FScratch[Index(x, y)] == clBlack; };
-    for (int x = 1; x < w - 1; ++x)
-        for (int y = 1; y < h - 1; ++y)
-            if (black(x, y) && black(x, y - 1) && black(x, y + 1) && black(x - 1, y) && black(x + 1, y))
-                FCells[Index(x, y)] = clWhite;
+    const std::ptrdiff_t h = FVertCellCount;
+    // Judged on the old picture only, with fixed black and white; edge cells always survive. A
+    // surrounded cell is black, so the xor turns it white.
+    for (int x = 1; x < FHorizCellCount - 1; ++x) {
+        const TColor* s = FScratch.data() + Index(x, 0);
+        TColor* out = FCells.data() + Index(x, 0);
+        for (std::ptrdiff_t y = 1; y < h - 1; ++y) {
+            const bool surrounded = (s[y] == clBlack) & (s[y - 1] == clBlack) & (s[y + 1] == clBlack) &
+                                    (s[y - h] == clBlack) & (s[y + h] == clBlack);
+            out[y] ^= TColor(-TColor(surrounded)) & kBlackWhiteSwap;
+        }
+    }
     Modified = true;
 }
 

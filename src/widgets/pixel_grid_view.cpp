@@ -76,7 +76,16 @@ void TPixelGridView::CellChanged(int x, int y) {
     // Only the cell's square is repainted; the paint pass redraws the lines and the border
     // crossing it, so the result equals a full paint.
     update(CellRect(x, y));
-    UpdateCharViewer();
+    // One cell changed: when the preview already has the grid's size, copying that cell is the
+    // same as copying them all, and keeps whole-row strokes on big grids quick.
+    if (FCharViewer && FGrid.Contains(x, y) &&
+        FCharViewer->Character().Width() == FGrid.HorizCellCount() &&
+        FCharViewer->Character().Height() == FGrid.VertCellCount()) {
+        FCharViewer->Character().SetCellValue(x, y, FGrid.GetCellValue(x, y));
+        FCharViewer->update();
+    } else {
+        UpdateCharViewer();
+    }
 }
 
 void TPixelGridView::GridChanged() {

@@ -2,7 +2,8 @@
 // The main window's drawing rules for the editor: one undo state per stroke, the left button
 // sets pixels, the right one clears them, Ctrl adds the whole column and Shift the whole row,
 // any other button only marks the character modified. The app creates one for "CharEditor" and
-// hands it the undo manager's PushState; nothing else needs wiring.
+// hands it the undo manager's PushState; nothing else needs wiring:
+//     TStrokePainter strokes(editor, [&] { undoMgr.PushState(&editor.Grid()); });
 
 #include <QObject>
 

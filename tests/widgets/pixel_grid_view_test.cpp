@@ -19,6 +19,16 @@ QImage Render(TPixelGridView& view) {
 
 TColor PixelAt(const QImage& image, int x, int y) { return FromQColor(image.pixelColor(x, y)); }
 
+// Records the areas the widget is asked to repaint.
+class PaintLog : public QObject {
+public:
+    std::vector<QRegion> regions;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+};
+
 } // namespace
 
 class PixelGridViewTest : public QObject {
@@ -150,6 +160,26 @@ private slots:
         QTest::mouseRelease(&view, Qt::RightButton, Qt::NoModifier, {40, 5});
         QCOMPARE(log, QStringList({QStringLiteral("down 2 0 0 0"), QStringLiteral("move 2 0"),
                                    QStringLiteral("up 2 2 0")})); // no click on another cell
+    }
+
+    void drawingRepaintsOnlyTheCell() {
+        TPixelGridView view;
+        view.SetCellWidth(15);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCoreApplication::processEvents();
+        PaintLog log;
+        view.installEventFilter(&log);
+        view.Grid().SetCellValue(2, 1, clBlack);
+        QCoreApplication::processEvents();
+        QCOMPARE(log.regions.size(), 1);
+        QCOMPARE(log.regions.front(), QRegion(30, 15, 15, 15));
+        // A bulk rewrite repaints once, everything.
+        log.regions.clear();
+        view.Grid().BufferFromBuffer(std::vector<TColor>(64, clBlack), 8, 8);
+        QCoreApplication::processEvents();
+        QCOMPARE(log.regions.size(), 1);
+        QCOMPARE(log.regions.front(), QRegion(view.rect()));
     }
 
     void cellChangeRefreshesViewer() {

@@ -1,4 +1,5 @@
 // Drawing with the mouse on the editor: what a stroke writes and when it records undo states.
+#include "editor/undo_manager.h"
 #include "widgets/pixel_grid_view.h"
 #include "widgets/stroke_painter.h"
 
@@ -49,6 +50,20 @@ private slots:
         QCOMPARE(pushes, 2);
         QCOMPARE(grid().GetCellValue(1, 0), clWhite);
         QCOMPARE(setCells(), 2);
+    }
+
+    void undoTakesBackTheWholeStroke() {
+        painter.reset(); // the only painter on the view for this test
+        TUndoRedoMgr undo(50);
+        TStrokePainter undoable(*view, [&] { undo.PushState(&grid()); });
+        QTest::mousePress(view.get(), Qt::LeftButton, {}, {2, 2});
+        QTest::mouseMove(view.get(), {20, 20});
+        QTest::mouseMove(view.get(), {35, 35});
+        QTest::mouseRelease(view.get(), Qt::LeftButton, {}, {35, 35});
+        QCOMPARE(setCells(), 3);
+        QCOMPARE(undo.Count(), 1);
+        undo.Undo(&grid());
+        QCOMPARE(setCells(), 0);
     }
 
     void modifiersPaintWholeLines_data() {
