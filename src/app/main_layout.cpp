@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -109,6 +110,7 @@ void TfrmMain::CreatePanels() {
     quickHelp->setToolTip("Show/Hide quick help panel");
     quickHelp->setCheckable(true);
     quickHelp->setChecked(true);
+    if (QFile::exists(":/icons/QuickHelp.svg")) quickHelp->setIcon(QIcon(":/icons/QuickHelp.svg"));
     FActions.insert(quickHelp->objectName(), quickHelp);
     tbPnlEditor->addAction(quickHelp);
     editorDockBox->addWidget(tbPnlEditor);
