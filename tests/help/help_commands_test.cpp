@@ -2,8 +2,10 @@
 #include "../app/app_fixture.h"
 #include "app/help_support.h"
 #include "app/start_up.h"
+#include "dialogs/about_dialog.h"
 #include "dialogs/splash_window.h"
 #include "fake_opener.h"
+#include "model/product_info.h"
 
 #include <QFile>
 #include <QLabel>
@@ -66,11 +68,12 @@ private slots:
         AppFixture app;
         QPointer<TfrmSplash> splash = ShowSplash();
         QVERIFY(splash && splash->isVisible());
-        app.Start();
+        TfrmMain frm(app.Prompt, app.Ini());
         QVERIFY(splash);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!splash);
-        QVERIFY(app.Frm->isVisible());
+        frm.show();
+        // The first round of the event loop takes it away.
+        QTRY_VERIFY(!splash);
+        QVERIFY(frm.isVisible());
     }
 };
 
