@@ -11,6 +11,9 @@ struct CommandEntry {
     const char* synopsis;
 };
 
+int RunInfo(const QStringList& args);
+int RunNew(const QStringList& args);
+
 // Defined in main.cpp: the table of subcommands.
 extern const CommandEntry kCommands[];
 extern const int kCommandCount;

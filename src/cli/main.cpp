@@ -11,6 +11,8 @@ namespace dwcli {
 // Each subcommand adds one line here and defines its Run function in its own file.
 const CommandEntry kCommands[] = {
     {"help", nullptr, "dotwright-cli --help"},
+    {"info", RunInfo, "dotwright-cli info FILE.lcd"},
+    {"new", RunNew, "dotwright-cli new -o OUT.lcd [--name NAME] [--width W] [--height H] [--from A] [--to B] [--hd44780]"},
 };
 const int kCommandCount = int(sizeof(kCommands) / sizeof(kCommands[0]));
 

@@ -18,9 +18,10 @@ void TPixelGrid::SetVertCellCount(int value) {
 }
 
 void TPixelGrid::SetGridSize(int horizCellCount, int vertCellCount) {
-    FHorizCellCount = horizCellCount;
-    FVertCellCount = vertCellCount;
-    FCells.resize(CellCount(horizCellCount, vertCellCount));
+    // A negative count means no cells; keeping it at 0 keeps every index computation sound.
+    FHorizCellCount = std::max(horizCellCount, 0);
+    FVertCellCount = std::max(vertCellCount, 0);
+    FCells.resize(CellCount(FHorizCellCount, FVertCellCount));
     ResetCells();
     Repaint();
 }

@@ -5,9 +5,16 @@
 
 #include "model/font_model.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace dw {
+
+// A deletion the grid refused, holding the text the caller shows; empty when the operation ran.
+using TRefusal = std::optional<std::string>;
+inline constexpr const char* kCannotDeleteColumns = "Cannot delete more columns";
+inline constexpr const char* kCannotDeleteLines = "Cannot delete more lines";
 
 // Told what to redraw. Never called while the grid's painting is locked.
 class TPixelGridObserver {
@@ -57,6 +64,31 @@ public:
     int FirstUsedRow() const;
     int LastUsedRow() const;
 
+    // Transformations (grid_transformations.cpp). Each rewrites the cells with painting locked,
+    // repaints once and sets Modified, except Clear and a snap with nothing to move. Counts are
+    // >= 0; with roll-over |delta| must not exceed the width (height), else the out-of-bounds
+    // exception of the first cell outside ends the operation, as a cell-by-cell rewrite would.
+    void Invert();
+    void MirrorHorizontally();
+    void MirrorVertically();
+    void ShiftHorizontally(int delta, bool rollOver);
+    void ShiftVertically(int delta, bool rollOver);
+    void InsertColsLeft(int count);
+    void InsertColsRight(int count);
+    void InsertRowsTop(int count);
+    void InsertRowsBottom(int count);
+    // Refused (grid untouched, Modified left alone) unless count is below the width (height).
+    TRefusal DeleteColsLeft(int count);
+    TRefusal DeleteColsRight(int count);
+    TRefusal DeleteRowsTop(int count);
+    TRefusal DeleteRowsBottom(int count);
+    void SnapLeft();
+    void SnapRight();
+    void SnapTop();
+    void SnapBottom();
+    void Outline();
+    void Clear();
+
     bool Contains(int x, int y) const {
         return x >= 0 && x < FHorizCellCount && y >= 0 && y < FVertCellCount;
     }
@@ -70,11 +102,20 @@ private:
     }
     bool ColumnUsed(int x) const;
     bool RowUsed(int y) const;
+    void ShiftCellByCell(int delta, bool horizontal);
+    void InsertCols(int count, bool left);
+    void InsertRows(int count, bool top);
+    TRefusal DeleteCols(int count, bool left);
+    TRefusal DeleteRows(int count, bool top);
+    // Takes over a store of width x height cells built beside the current one.
+    void AdoptCells(int width, int height);
 
     int FHorizCellCount = 8;
     int FVertCellCount = 8;
     TColor FBackgroundColor = clWhite;
     std::vector<TColor> FCells;
+    // Reused between operations so a batch pass does not allocate per character.
+    std::vector<TColor> FScratch;
     TPixelGridObserver* FObserver = nullptr;
 };
 

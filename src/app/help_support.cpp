@@ -1,0 +1,113 @@
+#include "app/help_support.h"
+
+#include "model/product_info.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTimer>
+
+#include <csignal>
+
+namespace {
+
+DesktopFileOpener gDesktopOpener;
+FileOpener* gOpener = nullptr;
+
+// How often the wait loop looks whether the started process has ended; window events are
+// served in between, so the program stays responsive while it waits.
+constexpr int kWaitPollMs = 20;
+
+} // namespace
+
+bool DesktopFileOpener::Open(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+}
+
+qint64 DesktopFileOpener::Start(const QUrl& url, const QString& directory) {
+    qint64 pid = 0;
+    const QString argument = url.isLocalFile() ? url.toLocalFile() : url.toString();
+    if (!QProcess::startDetached(QStringLiteral("xdg-open"), {argument}, directory, &pid))
+        return 0;
+    return pid;
+}
+
+void SetFileOpener(FileOpener* opener) {
+    gOpener = opener;
+}
+
+FileOpener& CurrentFileOpener() {
+    return gOpener ? *gOpener : gDesktopOpener;
+}
+
+QUrl UrlForFile(const QString& file) {
+    const QUrl url(file, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (url.isValid() && (scheme == "http" || scheme == "https" || scheme == "mailto"))
+        return url;
+    return QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
+}
+
+bool ProcessRunning(qint64 pid) {
+    if (pid <= 0 || ::kill(pid_t(pid), 0) != 0)
+        return false;
+    // A detached process whose parent has not reaped it yet still answers kill(); its state
+    // letter in /proc tells that it has ended.
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    const int close = line.lastIndexOf(')');
+    return close < 0 || close + 2 >= line.size() || line.at(close + 2) != 'Z';
+}
+
+bool ExecuteFile(const QString& file, const QString& directory, bool wait) {
+    FileOpener& opener = CurrentFileOpener();
+    const QUrl url = UrlForFile(file);
+    if (!wait)
+        return opener.Open(url);
+    const qint64 pid = opener.Start(url, directory);
+    if (pid == 0)
+        return false;
+    if (!QCoreApplication::instance() || QCoreApplication::closingDown())
+        return true;
+    // A quit request ends every running event loop, this one included, so the wait stops at
+    // once when the application is asked to terminate.
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop, pid] {
+        if (!ProcessRunning(pid))
+            loop.quit();
+    });
+    poll.start(kWaitPollMs);
+    if (ProcessRunning(pid))
+        loop.exec();
+    return true;
+}
+
+QString HelpFileNameFor(const QString& programFile) {
+    const QFileInfo info(programFile);
+    QString name = info.fileName();
+    const qsizetype exe = name.indexOf(QLatin1String(".exe"), 0, Qt::CaseInsensitive);
+    if (exe >= 0)
+        name.replace(exe, 4, QStringLiteral(".chm"));
+    else
+        name += QStringLiteral(".html");
+    QString folder = info.path();
+    if (!folder.endsWith('/'))
+        folder += '/';
+    return folder + name;
+}
+
+QString HelpFileName() {
+    return HelpFileNameFor(QCoreApplication::applicationFilePath());
+}
+
+QString UpdateCheckUrl() {
+    return QString::fromLatin1(dw::kMakerWebAddress) +
+           QStringLiteral("/en/compilers/version/index.php") + QStringLiteral("?&id=28&ver=1200");
+}

@@ -1,0 +1,88 @@
+#include "export/alpha_filter.h"
+
+namespace dw {
+
+std::string TKelvoraAlphaLCDFilter::Execute() {
+    return ExecuteForLanguage(Language, [this](TLines& lines) { GenerateAlphaChars(lines); });
+}
+
+void TKelvoraAlphaLCDFilter::GenerateAlphaChars(TLines& lines) {
+    const TLanguageStrings& lang = LanguageStrings(Language);
+    const TGLCDFont& font = *Font;
+    const int fh = font.FontHeight();
+    AddHeaderBlock(lines, lang, FontName, font, "HD44780 Alpha Numeric Character Set - FontName : ",
+                   "HD44780 Alpha Numeric Character Set - FontSize : ");
+    lines.push_back(Declaration(lang, MakeIdentifier(FontName),
+                                ExportCount() * fh * BytesFor(font.FontWidth())));
+    TExportReader reader(font);
+    for (long long code = RangeFrom; code <= RangeTo; ++code) {
+        const TPixelGrid& g = reader.Load(code);
+        const int w = g.HorizCellCount();
+        const int rowBytes = int(BytesFor(w));
+        std::string data;
+        for (int r = 0; r < fh; ++r)
+            for (int k = 0; k < rowBytes; ++k) {
+                AppendHexByte(data, RowByteMsbLeft(g, r, k, w), lang.HexPrefix);
+                data += CommaOrTwoBlanks(code == RangeTo && r == fh - 1 && k == rowBytes - 1);
+            }
+        lines.push_back("        " + PaddedComment(data, 40, std::string(lang.Comment) + " Code for char num #" + Dec(code)));
+    }
+    lines.push_back(std::string("        ") + lang.Closing);
+    lines.push_back("");
+}
+
+namespace {
+
+std::string JoinCrLf(std::initializer_list<std::string> parts) {
+    std::string s;
+    for (const auto& p : parts) {
+        if (!s.empty()) s += kCrLf;
+        s += p;
+    }
+    return s;
+}
+
+} // namespace
+
+std::string BuildAlphaText(const TGLCDFont& font, const TKelvoraDialogOptions& options) {
+    TKelvoraAlphaLCDFilter filter(&font, true, options.RangeFrom, options.RangeTo, options.FontName);
+    filter.SetLanguage(options.Language);
+    std::string t = filter.Execute();
+
+    std::string pr, r;
+    if (options.AddInitRoutines) {
+        const std::string a = MakeIdentifier(filter.FontName);
+        // The loop bound assumes eight bytes a character, as the CGRAM holds them.
+        const std::string e = Dec(((long long)options.RangeTo - options.RangeFrom) * 8 + 7);
+        switch (options.Language) {
+        case lngBasic:
+            pr = std::string("Sub Procedure InitHD44780CustomChars()") + kCrLf;
+            r = JoinCrLf({"Sub Procedure InitHD44780CustomChars()", "  Dim i as Byte", "  LCD_Cmd(64)",
+                          "  For i = 0 to " + e, "    LCD_Chr_Cp(" + a + "[i])", "  Next i",
+                          "  LCD_Cmd(_LCD_RETURN_HOME)", "End Sub"});
+            break;
+        case lngPascal:
+            pr = std::string("Procedure InitHD44780CustomChars();") + kCrLf;
+            r = JoinCrLf({"Procedure InitHD44780CustomChars();", "Var i : Byte;", "Begin", "  LCD_Cmd(64);",
+                          "  For i := 0 to " + e + " do", "    LCD_Chr_Cp(" + a + "[i]);",
+                          "  LCD_Cmd(_LCD_RETURN_HOME);", "End;"});
+            break;
+        default:
+            r = JoinCrLf({"void InitHD44780CustomChars()", "{", "  char i;", "  LCD_Cmd(64);",
+                          "  for (i = 0; i <= " + e + " ; i++)", "    LCD_Chr_Cp(" + a + "[i]);",
+                          "  LCD_Cmd(_LCD_RETURN_HOME);", "}"});
+            break;
+        }
+    }
+
+    const std::string m = MakeIdentifier(options.ModuleName);
+    if (options.AddModuleDecl && options.Language == lngBasic)
+        return "module " + m + kCrLf + t + kCrLf + pr + kCrLf + kCrLf + "implements " + kCrLf + kCrLf + r +
+               kCrLf + "end.";
+    if (options.AddModuleDecl && options.Language == lngPascal)
+        return "Unit " + m + ";" + kCrLf + t + kCrLf + pr + kCrLf + kCrLf + "implementation " + kCrLf + r +
+               kCrLf + "end.";
+    return t + kCrLf + r + kCrLf;
+}
+
+} // namespace dw

@@ -1,0 +1,113 @@
+#pragma once
+// What every export target shares: the number formatting, the language table and header block of
+// the exports for the Kelvora compilers, the comment column, the separator rule, the comma wrap,
+// and reading the characters of an export range through a scratch grid.
+
+#include "editor/pixel_grid.h"
+#include "model/font_model.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace dw {
+
+// The list a generator fills; Execute joins it with CR LF after every entry.
+using TLines = std::vector<std::string>;
+
+inline constexpr const char* kCrLf = "\r\n";
+
+// Prefix + upper-case hex of the value as an unsigned 32-bit number, at least two digits.
+std::string HexByte(long long value, const std::string& prefix);
+// The same, appended to out: the generators write millions of bytes.
+void AppendHexByte(std::string& out, long long value, const char* prefix);
+// Digits read most significant first; only '1' adds to the value.
+long long BinToInt(const std::string& s);
+// Exactly `digits` characters, the low bits of the value as an unsigned 32-bit number.
+std::string IntToBin(long long value, int digits);
+// Never cuts: a string already `len` long or longer comes back unchanged.
+std::string PadRight(const std::string& s, int len, char fill);
+std::string MakeIdentifier(const std::string& s);
+std::string RepeatString(const std::string& s, int count);
+// Upper case for a-z only; other Latin-1 letters stay as typed.
+std::string UpperAscii(std::string s);
+// Decimal, as the generators write counts and codes.
+inline std::string Dec(long long v) { return std::to_string(v); }
+
+// Bytes needed for a run of `pixels` pixels: pixels div 8, plus one for a partial byte.
+inline long long BytesFor(long long pixels) { return pixels / 8 + (pixels % 8 != 0 ? 1 : 0); }
+
+// What follows one data byte of a character line: ", " for every item but the very last of the
+// array, which gets two blanks so that the comment column stays where it is.
+inline const char* CommaOrTwoBlanks(bool lastOfArray) { return lastOfArray ? "  " : ", "; }
+
+// data padded with blanks to `column`, one blank, then the comment (its mark included).
+std::string PaddedComment(const std::string& data, int column, const std::string& comment);
+
+// The label of a character in a comment: the character itself, but "BackSlash" for code 92
+// (modulo 256), which would otherwise continue a comment line in C.
+std::string CharLabel(long long code);
+
+// Wraps at commas as the Proton Basic files need it: once `maxCol` characters of a line are read,
+// the line ends after the last comma read past its first character, and `breakText` goes in when
+// text follows. Commas inside single or double quotes are no break points.
+std::string WrapAtCommas(const std::string& text, const std::string& breakText, int maxCol);
+
+// KelvoraBasic = 1, KelvoraPascal = 2, KelvoraC = 3; 0 means not set.
+enum TExportLanguage : std::uint8_t { lngNone = 0, lngBasic = 1, lngPascal = 2, lngC = 3 };
+
+struct TLanguageStrings {
+    const char* Comment;
+    const char* HexPrefix;
+    // The declaration is DeclHead + identifier + DeclMid [+ count + DeclTail]; C has no count.
+    const char* DeclHead;
+    const char* DeclMid;
+    const char* DeclTail;
+    const char* Closing;
+};
+
+// Throws "Language Not Set before call to TKelvoraFilter.Execute()" for anything but 1..3.
+const TLanguageStrings& LanguageStrings(std::uint8_t language);
+std::string LanguageNotSetMessage();
+std::string Declaration(const TLanguageStrings& lang, const std::string& identifier, long long count);
+// The comment mark alone, for the texts the dialogs put around a filter's text.
+std::string CommentMark(std::uint8_t language);
+
+// Empties lines and adds the eight header lines of the Kelvora exports. The HD44780 export
+// passes its own labels for the name and size lines.
+void AddHeaderBlock(TLines& lines, const TLanguageStrings& lang, const std::string& fontName,
+                    const TGLCDFont& font, const char* nameLabel = "GLCD FontName : ",
+                    const char* sizeLabel = "GLCD FontSize : ");
+
+std::string JoinLines(const TLines& lines);
+
+// The scratch grid ("TMP_EDITOR") through which a generator reads the characters of its range.
+// A code without a character (only a damaged project has one) is refused by name.
+class TExportReader {
+public:
+    explicit TExportReader(const TGLCDFont& font) : FFont(font) {}
+    const TPixelGrid& Load(long long code);
+    const TPixelGrid& Grid() const { return FGrid; }
+
+private:
+    const TGLCDFont& FFont;
+    TPixelGrid FGrid;
+};
+
+// The used width (LastUsedCol + 1) and height (LastUsedRow + 1): never below 1.
+inline int UsedWidth(const TPixelGrid& g) { return g.LastUsedCol() + 1; }
+inline int UsedHeight(const TPixelGrid& g) { return g.LastUsedRow() + 1; }
+
+// Column x, band b: row 8b + i is bit i for rows above `height`; the top pixel is bit 0.
+int ColumnByte(const TPixelGrid& g, int x, int band, int height);
+// Row y, byte k: column 8k + i is bit i for columns left of `width`; the left pixel is bit 0.
+int RowByteLsbLeft(const TPixelGrid& g, int y, int k, int width);
+// Row y, byte k: the m = min(8, width - 8k) pixels left to right are the digits, most
+// significant first, so the rightmost pixel of the band is bit 0.
+int RowByteMsbLeft(const TPixelGrid& g, int y, int k, int width);
+
+// The name a filter writes: the given one when it holds anything but blanks and control
+// characters (kept untrimmed), otherwise the font's own name.
+std::string ResolveFilterName(const std::string& given, const TGLCDFont& font);
+
+} // namespace dw

@@ -1,0 +1,91 @@
+#include "export/kelvora_filter.h"
+
+namespace dw {
+
+std::string TKelvoraFilter::Execute() {
+    return ExecuteForLanguage(Language, [this](TLines& lines) {
+        if (!Proportional) GenerateFixed(lines);
+        else if (UseQuilvexLib) GenerateQuilvex(lines);
+        else GenerateScanY(lines);
+    });
+}
+
+namespace {
+
+// Column bytes of columns 0 .. width-1, band by band, each followed by the separator; `last`
+// marks the character whose final byte ends the array.
+void AppendColumns(std::string& data, const TPixelGrid& g, int width, const char* prefix, bool last) {
+    const int h = g.VertCellCount();
+    const int bands = int(BytesFor(h));
+    for (int c = 0; c < width; ++c)
+        for (int b = 0; b < bands; ++b) {
+            AppendHexByte(data, ColumnByte(g, c, b, h), prefix);
+            data += CommaOrTwoBlanks(last && c == width - 1 && b == bands - 1);
+        }
+}
+
+std::string CharLine(const std::string& data, const TLanguageStrings& lang, long long code) {
+    return "        " + PaddedComment(data, 40, std::string(lang.Comment) + " Code for char " + CharLabel(code));
+}
+
+} // namespace
+
+void TKelvoraFilter::GenerateScanY(TLines& lines) { GenerateColumnTable(lines, false); }
+
+void TKelvoraFilter::GenerateQuilvex(TLines& lines) { GenerateColumnTable(lines, true); }
+
+// Both libraries read FW columns of column bytes; Quilvex wants the used width in front.
+void TKelvoraFilter::GenerateColumnTable(TLines& lines, bool withWidth) {
+    const TLanguageStrings& lang = LanguageStrings(Language);
+    const TGLCDFont& font = *Font;
+    const long long fw = font.FontWidth();
+    const long long bd = BytesFor(font.FontHeight());
+    AddHeaderBlock(lines, lang, FontName, font);
+    lines.push_back(Declaration(lang, MakeIdentifier(FontName), ExportCount() * (bd * fw + (withWidth ? 1 : 0))));
+    TExportReader reader(font);
+    for (long long code = RangeFrom; code <= RangeTo; ++code) {
+        const TPixelGrid& g = reader.Load(code);
+        std::string data;
+        if (withWidth) {
+            // A blank space still needs room on the display: half the font's width plus one.
+            const long long w = (code == 32 && g.IsEmpty()) ? fw / 2 + 1 : UsedWidth(g);
+            AppendHexByte(data, w, lang.HexPrefix);
+            data += ", ";
+        }
+        AppendColumns(data, g, int(fw), lang.HexPrefix, code == RangeTo);
+        lines.push_back(CharLine(data, lang, code));
+    }
+    lines.push_back(std::string("        ") + lang.Closing);
+    lines.push_back("");
+}
+
+std::string ProposedKelvoraName(const TGLCDFont& font) {
+    return MakeIdentifier(font.FontName) + font.SizeSuffix();
+}
+
+std::string FrameWithModule(const std::string& text, const TKelvoraDialogOptions& options) {
+    if (!options.AddModuleDecl) return text;
+    const std::string m = MakeIdentifier(options.ModuleName);
+    if (options.Language == lngBasic)
+        return "module " + m + kCrLf + text + kCrLf + kCrLf + "implements " + kCrLf + "end.";
+    if (options.Language == lngPascal)
+        return "Unit " + m + ";" + kCrLf + text + kCrLf + kCrLf + "implementation " + kCrLf + "end.";
+    return text;
+}
+
+std::string BuildGlcdText(const TGLCDFont& font, const TKelvoraDialogOptions& options) {
+    TKelvoraFilter filter(&font, true, options.RangeFrom, options.RangeTo, options.FontName);
+    filter.SetLanguage(options.Language);
+    filter.UseQuilvexLib = options.UseQuilvexLib;
+    std::string t = filter.Execute();
+    const std::string w = CommentMark(options.Language);
+    if (options.UseQuilvexLib)
+        t = kCrLf + w + "WARNING: This Font Require Quilvex Lib." + kCrLf + w +
+            "         You can not use it with Kelvora GLCD Lib." + kCrLf + t;
+    else
+        t = kCrLf + w + "WARNING: This Font is usable only with Kelvora GLCD Lib." + kCrLf + w +
+            "         Quilvex Lib does not handle this font." + kCrLf + t;
+    return FrameWithModule(t, options);
+}
+
+} // namespace dw

@@ -1,0 +1,23 @@
+#pragma once
+// TKelvoraMicrochipFilter: the self-describing table of the TFT and new GLCD library (code
+// range, height, width and offset of every character, rows only as wide as each character),
+// and the text of its dialog (BuildTftText).
+
+#include "export/kelvora_filter.h"
+
+namespace dw {
+
+class TKelvoraMicrochipFilter : public TKelvoraFilter {
+public:
+    using TKelvoraFilter::TKelvoraFilter;
+
+    std::string Execute() override;
+    void GenerateScanX(TLines& lines) override;
+};
+
+// The character table stores offsets in 24 bits, so the array must stay below 16 MiB.
+inline constexpr long long kTftMaxArraySize = (1LL << 24) - 1;
+
+std::string BuildTftText(const TGLCDFont& font, const TKelvoraDialogOptions& options);
+
+} // namespace dw

@@ -1,0 +1,165 @@
+#include "widgets/pixel_grid_view.h"
+
+#include "widgets/qt_color.h"
+#include "widgets/single_char_viewer.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace dw {
+
+TPixelGridView::TPixelGridView(QWidget* parent) : QWidget(parent) {
+    // Moves without a button held are cell events too.
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    FGrid.SetObserver(this);
+    UpdateSize();
+}
+
+TPixelGridView::~TPixelGridView() { FGrid.SetObserver(nullptr); }
+
+void TPixelGridView::SetCellWidth(int value) {
+    value = std::max(1, value);
+    if (value == FCellWidth) return;
+    FCellWidth = value;
+    UpdateSize();
+    update();
+}
+
+template <typename T> void TPixelGridView::Assign(T& field, T value, bool repaint) {
+    if (field == value) return;
+    field = value;
+    if (repaint) update();
+}
+
+void TPixelGridView::SetGridVisible(bool value) { Assign(FGridVisible, value, true); }
+// A colour or style of something not drawn needs no repaint.
+void TPixelGridView::SetGridColor(TColor value) { Assign(FGridColor, value, FGridVisible); }
+void TPixelGridView::SetGridDrawStyle(Qt::PenStyle value) { Assign(FGridDrawStyle, value, FGridVisible); }
+void TPixelGridView::SetBorderVisible(bool value) { Assign(FBorderVisible, value, true); }
+void TPixelGridView::SetBorderColor(TColor value) { Assign(FBorderColor, value, FBorderVisible); }
+
+void TPixelGridView::SetCharViewer(TSingleCharViewer* viewer) {
+    FCharViewer = viewer;
+    UpdateCharViewer();
+}
+
+void TPixelGridView::UpdateCharViewer() {
+    if (!FCharViewer) return;
+    FGrid.SaveToChar(&FCharViewer->Character());
+    FCharViewer->Refresh();
+}
+
+void TPixelGridView::UpdateSize() {
+    // Qt refuses sizes beyond QWIDGETSIZE_MAX; the product is formed wide so it cannot wrap.
+    auto extent = [this](int count) {
+        long long pixels = std::max(0LL, static_cast<long long>(count) * FCellWidth);
+        return static_cast<int>(std::min<long long>(pixels, QWIDGETSIZE_MAX));
+    };
+    setFixedSize(extent(FGrid.HorizCellCount()), extent(FGrid.VertCellCount()));
+}
+
+QPoint TPixelGridView::CellAt(QPoint position) const {
+    // Built-in division truncates toward zero, which is the mapping wanted here.
+    return QPoint(position.x() / FCellWidth, position.y() / FCellWidth);
+}
+
+QRect TPixelGridView::CellRect(int x, int y) const {
+    return QRect(x * FCellWidth, y * FCellWidth, FCellWidth, FCellWidth);
+}
+
+void TPixelGridView::CellChanged(int x, int y) {
+    // Only the cell's square is repainted; the paint pass redraws the lines and the border
+    // crossing it, so the result equals a full paint.
+    update(CellRect(x, y));
+    // One cell changed: when the preview already has the grid's size, copying that cell is the
+    // same as copying them all, and keeps whole-row strokes on big grids quick.
+    if (FCharViewer && FGrid.Contains(x, y) &&
+        FCharViewer->Character().Width() == FGrid.HorizCellCount() &&
+        FCharViewer->Character().Height() == FGrid.VertCellCount()) {
+        FCharViewer->Character().SetCellValue(x, y, FGrid.GetCellValue(x, y));
+        FCharViewer->update();
+    } else {
+        UpdateCharViewer();
+    }
+}
+
+void TPixelGridView::GridChanged() {
+    UpdateSize();
+    update();
+    UpdateCharViewer();
+}
+
+void TPixelGridView::paintEvent(QPaintEvent* event) {
+    if (FGrid.PaintLocked) return;
+    QPainter painter(this);
+    const QRect area = event->rect();
+    painter.fillRect(rect(), ToQColor(FGrid.BackgroundColor()));
+
+    const int cols = FGrid.HorizCellCount();
+    const int rows = FGrid.VertCellCount();
+    if (cols > 0 && rows > 0) {
+        // Only the cells that meet the repainted area.
+        const int firstCol = std::clamp(area.left() / FCellWidth, 0, cols - 1);
+        const int lastCol = std::clamp(area.right() / FCellWidth, 0, cols - 1);
+        const int firstRow = std::clamp(area.top() / FCellWidth, 0, rows - 1);
+        const int lastRow = std::clamp(area.bottom() / FCellWidth, 0, rows - 1);
+        for (int x = firstCol; x <= lastCol; ++x)
+            for (int y = firstRow; y <= lastRow; ++y)
+                painter.fillRect(CellRect(x, y), ToQColor(FGrid.GetCellValue(x, y)));
+    }
+
+    if (FGridVisible && FGridDrawStyle != Qt::NoPen) {
+        QPen pen(ToQColor(FGridColor));
+        pen.setWidth(0);
+        pen.setStyle(FGridDrawStyle);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        const int bottom = height() - 1;
+        const int right = width() - 1;
+        for (int k = 1; k < cols; ++k) painter.drawLine(k * FCellWidth, 0, k * FCellWidth, bottom);
+        for (int k = 1; k < rows; ++k) painter.drawLine(0, k * FCellWidth, right, k * FCellWidth);
+    }
+
+    if (FBorderVisible && width() > 0 && height() > 0) {
+        QPen pen(ToQColor(FBorderColor));
+        pen.setWidth(0);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(0, 0, width() - 1, height() - 1);
+    }
+}
+
+QPoint TPixelGridView::EventCell(const QMouseEvent* event) const {
+    // The pixel that holds the pointer, then its cell.
+    const QPointF p = event->position();
+    return CellAt(QPoint(int(std::floor(p.x())), int(std::floor(p.y()))));
+}
+
+void TPixelGridView::mousePressEvent(QMouseEvent* event) {
+    const QPoint cell = EventCell(event);
+    emit cellMouseDown(event->button(), event->modifiers(), cell.x(), cell.y());
+    FPressCol = cell.x();
+    FPressRow = cell.y();
+}
+
+void TPixelGridView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint cell = EventCell(event);
+    emit cellMouseMove(event->modifiers(), cell.x(), cell.y());
+}
+
+void TPixelGridView::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint cell = EventCell(event);
+    emit cellMouseUp(event->button(), event->modifiers(), cell.x(), cell.y());
+    if (cell.x() == FPressCol && cell.y() == FPressRow) {
+        // One press gives at most one click.
+        if (FPressCol != -1) emit cellClick(cell.x(), cell.y());
+        FPressCol = -1;
+    }
+}
+
+} // namespace dw

@@ -1,0 +1,81 @@
+#pragma once
+// The widget of the character editor: draws the TPixelGrid it owns, magnified, with grid lines
+// and a border, keeps the attached preview in step, and turns the mouse into cell events.
+// The drawing rules of the main window (what a stroke does) live in TStrokePainter.
+
+#include "editor/pixel_grid.h"
+#include "widgets/single_char_viewer.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace dw {
+
+class TPixelGridView : public QWidget, public TPixelGridObserver {
+    Q_OBJECT
+
+public:
+    explicit TPixelGridView(QWidget* parent = nullptr);
+    ~TPixelGridView() override;
+
+    TPixelGrid& Grid() { return FGrid; }
+    const TPixelGrid& Grid() const { return FGrid; }
+
+    int CellWidth() const { return FCellWidth; }
+    // Values below 1 are raised to 1: a zero width would make the cell mapping divide by zero.
+    void SetCellWidth(int value);
+    bool GridVisible() const { return FGridVisible; }
+    void SetGridVisible(bool value);
+    TColor GridColor() const { return FGridColor; }
+    void SetGridColor(TColor value);
+    Qt::PenStyle GridDrawStyle() const { return FGridDrawStyle; }
+    void SetGridDrawStyle(Qt::PenStyle value);
+    bool BorderVisible() const { return FBorderVisible; }
+    void SetBorderVisible(bool value);
+    TColor BorderColor() const { return FBorderColor; }
+    void SetBorderColor(TColor value);
+
+    // Not owned. Assigning a viewer (even the same one) copies the grid into it at once.
+    TSingleCharViewer* CharViewer() const { return FCharViewer.data(); }
+    void SetCharViewer(TSingleCharViewer* viewer);
+    void UpdateCharViewer();
+
+    // Pointer position (widget pixels) to cell; truncates toward zero and checks no range,
+    // so a drag just left of or above the widget still reports 0.
+    QPoint CellAt(QPoint position) const;
+    QRect CellRect(int x, int y) const;
+
+    // TPixelGridObserver
+    void CellChanged(int x, int y) override;
+    void GridChanged() override;
+
+signals:
+    void cellMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int col, int row);
+    void cellMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int col, int row);
+    void cellClick(int col, int row);
+    void cellMouseMove(Qt::KeyboardModifiers modifiers, int col, int row);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void UpdateSize();
+    template <typename T> void Assign(T& field, T value, bool repaint);
+    QPoint EventCell(const QMouseEvent* event) const;
+
+    TPixelGrid FGrid;
+    int FCellWidth = 20;
+    bool FGridVisible = true;
+    TColor FGridColor = 0x808080;
+    Qt::PenStyle FGridDrawStyle = Qt::SolidLine;
+    bool FBorderVisible = true;
+    TColor FBorderColor = clBlack;
+    QPointer<TSingleCharViewer> FCharViewer;
+    int FPressCol = -1;
+    int FPressRow = -1;
+};
+
+} // namespace dw

@@ -1,0 +1,112 @@
+#include "widgets/source_view.h"
+
+#include <Qsci/qscilexercpp.h>
+#include <Qsci/qscilexerpascal.h>
+
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+namespace dw {
+
+namespace {
+
+// Scintilla's VB lexer compares lower-case words.
+const char* const kBasicKeywords =
+    "and as asm boolean byte call case cdata const data dim do dword else elseif end endasm "
+    "exit false for function goto gosub if implements include integer longint longword loop mod "
+    "module next not or private public return select shortint step string structure sub then to "
+    "true until wend while word xor";
+
+// SCE_B_* style numbers of the VB lexer.
+enum BasicStyle { Comment = 1, Number = 2, Keyword = 3, String = 4, Preprocessor = 5, Operator = 6 };
+
+} // namespace
+
+QFont TSourceView::SourceFont() {
+    const QString courier = QStringLiteral("Courier New");
+    QFont font = QFontDatabase::families().contains(courier, Qt::CaseInsensitive)
+                     ? QFont(courier)
+                     : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(10);
+    return font;
+}
+
+TSourceView::TSourceView(QWidget* parent)
+    : QsciScintilla(parent), FFont(SourceFont()), FLexerC(new QsciLexerCPP(this)),
+      FLexerPascal(new QsciLexerPascal(this)) {
+    setObjectName(QStringLiteral("SynEditSrc"));
+    for (QsciLexer* lexer : {static_cast<QsciLexer*>(FLexerC), static_cast<QsciLexer*>(FLexerPascal)}) {
+        lexer->setDefaultFont(FFont);
+        lexer->setFont(FFont, -1);
+    }
+    setFont(FFont);
+    setEolMode(EolWindows); // typed line breaks match the generated CR LF
+    setEdgeMode(EdgeLine);
+    setEdgeColumn(80);
+    setCaretLineVisible(true);
+    setCaretLineBackgroundColor(QColor(0xE8, 0xF0, 0xFF));
+    setMarginLineNumbers(0, true);
+    setMarginWidth(0, QStringLiteral("00000"));
+    setReadOnly(false);
+}
+
+void TSourceView::SelectLanguage(int language) {
+    switch (language) {
+    case LangBasic: UseBasicLexer(); break;
+    case LangPascal: setLexer(FLexerPascal); break;
+    case LangC: setLexer(FLexerC); break;
+    default: return;
+    }
+    FLanguage = language;
+}
+
+void TSourceView::UseBasicLexer() {
+    // QScintilla has no Basic lexer class; Scintilla's own VB lexer is set up by hand.
+    setLexer(nullptr);
+    setFont(FFont);
+    SendScintilla(SCI_STYLECLEARALL);
+    SendScintilla(SCI_SETLEXER, SCLEX_VB);
+    SendScintilla(SCI_SETKEYWORDS, 0UL, kBasicKeywords);
+    const auto fore = [this](int style, const QColor& color) {
+        SendScintilla(SCI_STYLESETFORE, static_cast<unsigned long>(style), color);
+    };
+    fore(Comment, QColor(0x00, 0x80, 0x00));
+    fore(Number, QColor(0x80, 0x00, 0x80));
+    fore(Keyword, QColor(0x00, 0x00, 0x80));
+    fore(String, QColor(0x80, 0x00, 0x00));
+    fore(Preprocessor, QColor(0x80, 0x80, 0x00));
+    fore(Operator, QColor(0x00, 0x00, 0x00));
+    SendScintilla(SCI_STYLESETBOLD, static_cast<unsigned long>(Keyword), 1L);
+    SendScintilla(SCI_COLOURISE, 0UL, -1L);
+}
+
+int TSourceView::LexerId() { return static_cast<int>(SendScintilla(SCI_GETLEXER)); }
+
+void TSourceView::SetSourceText(const std::string& latin1) {
+    setText(QString::fromLatin1(latin1.data(), qsizetype(latin1.size())));
+}
+
+std::string TSourceView::SourceText() const {
+    const QByteArray bytes = text().toLatin1();
+    std::string out;
+    out.reserve(std::size_t(bytes.size()) + std::size_t(bytes.size()) / 16);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '\r') {
+            if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+            out += "\r\n";
+        } else if (c == '\n') {
+            out += "\r\n";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+void TSourceView::CopyToClipboard() {
+    QGuiApplication::clipboard()->setText(hasSelectedText() ? selectedText() : text());
+}
+
+} // namespace dw

@@ -1,0 +1,49 @@
+#pragma once
+// The syntax-highlighted view of generated source (SynEditSrc) in the export dialogs: Basic,
+// Pascal or C highlighting, a right margin at column 80, the caret line highlighted, editable.
+// Text goes in and out as Latin-1 bytes, the form every generated text and source file has.
+
+#include <Qsci/qsciscintilla.h>
+
+#include <string>
+
+class QsciLexerCPP;
+class QsciLexerPascal;
+
+namespace dw {
+
+class TSourceView : public QsciScintilla {
+    Q_OBJECT
+
+public:
+    // The dialogs' language numbers.
+    enum Language { LangBasic = 1, LangPascal = 2, LangC = 3 };
+
+    explicit TSourceView(QWidget* parent = nullptr);
+
+    // 1 Basic, 2 Pascal, 3 C; any other value changes nothing.
+    void SelectLanguage(int language);
+    int CurrentLanguage() const { return FLanguage; }
+    // Scintilla's lexer number in use (SCLEX_VB, SCLEX_PASCAL, SCLEX_CPP).
+    int LexerId();
+
+    void SetSourceText(const std::string& latin1);
+    // The text as shown, Latin-1, every line ending made CR LF. Characters typed in that
+    // Latin-1 cannot hold become '?'.
+    std::string SourceText() const;
+    // The selection, else the whole text, to the system clipboard.
+    void CopyToClipboard();
+
+    // "Courier New" when installed, else the system's fixed-pitch font.
+    static QFont SourceFont();
+
+private:
+    void UseBasicLexer();
+
+    QFont FFont;
+    QsciLexerCPP* FLexerC;
+    QsciLexerPascal* FLexerPascal;
+    int FLanguage = 0;
+};
+
+} // namespace dw

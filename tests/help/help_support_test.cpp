@@ -1,0 +1,139 @@
+// Opening the help file, the maker's pages and waiting on a started opener, with a fake opener
+// in place of the desktop.
+#include "app/help_support.h"
+
+#include "model/product_info.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+
+namespace {
+
+// Records what reaches the desktop; Start runs a real short-lived command so the wait loop has
+// a process to watch.
+class FakeOpener : public FileOpener {
+public:
+    bool Open(const QUrl& url) override {
+        opened.append(url);
+        return accept;
+    }
+    qint64 Start(const QUrl& url, const QString& directory) override {
+        started.append(url);
+        startDirectory = directory;
+        qint64 pid = 0;
+        if (command.isEmpty() || !QProcess::startDetached(command.first(), command.mid(1), QString(), &pid))
+            return 0;
+        lastPid = pid;
+        return pid;
+    }
+    QList<QUrl> opened, started;
+    QStringList command;
+    QString startDirectory;
+    qint64 lastPid = 0;
+    bool accept = true;
+};
+
+} // namespace
+
+class HelpSupportTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { SetFileOpener(&fake); }
+    void cleanup() {
+        SetFileOpener(nullptr);
+        fake = FakeOpener();
+    }
+
+    void helpFileName_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("help");
+        QTest::newRow("upper case exe") << "C:/Program Files/Kelvora/DOTWRIGHT.EXE"
+                                        << "C:/Program Files/Kelvora/DOTWRIGHT.chm";
+        QTest::newRow("lower case exe") << "/opt/kelvora/dotwright.exe" << "/opt/kelvora/dotwright.chm";
+        QTest::newRow("no exe") << "/usr/bin/dotwright" << "/usr/bin/dotwright.html";
+        QTest::newRow("first exe only") << "/opt/my.Exe.exe" << "/opt/my.chm.exe";
+        QTest::newRow("folder holding .exe") << "/opt/tools.exe/dotwright" << "/opt/tools.exe/dotwright.html";
+    }
+    void helpFileName() {
+        QFETCH(QString, program);
+        QFETCH(QString, help);
+        QCOMPARE(HelpFileNameFor(program), help);
+    }
+
+    void helpFileNameIsBesideTheRunningProgram() {
+        QCOMPARE(HelpFileName(), QCoreApplication::applicationFilePath() + ".html");
+    }
+
+    void updateCheckAddress() {
+        QCOMPARE(UpdateCheckUrl(), QString::fromLatin1(dw::kMakerWebAddress) +
+                                       "/en/compilers/version/index.php?&id=28&ver=1200");
+        QVERIFY(ExecuteFile(UpdateCheckUrl()));
+        QCOMPARE(fake.opened, QList<QUrl>{QUrl(UpdateCheckUrl())});
+    }
+
+    void addressesStayAddressesEverythingElseIsAFile_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QUrl>("url");
+        QTest::newRow("web") << "http://www.kelvora.com" << QUrl("http://www.kelvora.com");
+        QTest::newRow("mail") << "mailto:support@kelvora.com" << QUrl("mailto:support@kelvora.com");
+        QTest::newRow("path with blank") << "/usr/bin/dot wright.html"
+                                         << QUrl::fromLocalFile("/usr/bin/dot wright.html");
+        // An unknown scheme is never handed on as an address to run.
+        QTest::newRow("other scheme") << "javascript:alert(1)"
+                                      << QUrl::fromLocalFile(QDir::currentPath() + "/javascript:alert(1)");
+    }
+    void addressesStayAddressesEverythingElseIsAFile() {
+        QFETCH(QString, file);
+        QFETCH(QUrl, url);
+        QCOMPARE(UrlForFile(file), url);
+    }
+
+    void withoutWaitTheDesktopAnswers() {
+        QVERIFY(ExecuteFile("/usr/bin/dotwright.html"));
+        fake.accept = false;
+        QVERIFY(!ExecuteFile("/usr/bin/dotwright.html"));
+        QCOMPARE(fake.opened.size(), 2);
+        QVERIFY(fake.started.isEmpty());
+    }
+
+    void waitReturnsWhenTheOpenerEnds() {
+        fake.command = {"sleep", "0.2"};
+        QVERIFY(ExecuteFile("/tmp/manual.html", "/tmp", true));
+        QCOMPARE(fake.started, QList<QUrl>{QUrl::fromLocalFile("/tmp/manual.html")});
+        QCOMPARE(fake.startDirectory, QString("/tmp"));
+        QVERIFY(fake.lastPid > 0);
+        QVERIFY(!ProcessRunning(fake.lastPid));
+        QVERIFY(fake.opened.isEmpty());
+    }
+
+    void waitFailsWhenNothingStarts() {
+        fake.command = {"/nonexistent/opener"};
+        QVERIFY(!ExecuteFile("/tmp/manual.html", QString(), true));
+    }
+
+    void waitEndsOnAQuitRequestAndLeavesTheOpenerRunning() {
+        fake.command = {"sleep", "30"};
+        bool returned = false, result = false;
+        QTimer::singleShot(0, [&] {
+            QTimer::singleShot(100, qApp, &QCoreApplication::quit);
+            result = ExecuteFile("/tmp/manual.html", QString(), true);
+            returned = true;
+        });
+        QCoreApplication::exec();
+        QVERIFY(returned);
+        QVERIFY(result);
+        QVERIFY(ProcessRunning(fake.lastPid));
+        ::kill(pid_t(fake.lastPid), SIGTERM);
+        QTRY_VERIFY(!ProcessRunning(fake.lastPid));
+    }
+
+private:
+    FakeOpener fake;
+};
+
+QTEST_MAIN(HelpSupportTest)
+#include "help_support_test.moc"

@@ -1,0 +1,87 @@
+// The source view of the export dialogs: lexers, look, and Latin-1 text in and out.
+#include "widgets/source_view.h"
+
+#include <Qsci/qscilexercpp.h>
+#include <Qsci/qscilexerpascal.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QtTest>
+
+using namespace dw;
+
+class SourceViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void languagesSwitchTheLexer() {
+        TSourceView view;
+        view.SelectLanguage(TSourceView::LangBasic);
+        QCOMPARE(view.LexerId(), int(QsciScintillaBase::SCLEX_VB));
+        QCOMPARE(view.lexer(), nullptr);
+        view.SelectLanguage(TSourceView::LangPascal);
+        QVERIFY(qobject_cast<QsciLexerPascal*>(view.lexer()));
+        QCOMPARE(view.LexerId(), int(QsciScintillaBase::SCLEX_PASCAL));
+        view.SelectLanguage(TSourceView::LangC);
+        QVERIFY(qobject_cast<QsciLexerCPP*>(view.lexer()));
+        QCOMPARE(view.CurrentLanguage(), 3);
+        view.SelectLanguage(4); // unknown: nothing changes
+        QCOMPARE(view.CurrentLanguage(), 3);
+        QVERIFY(qobject_cast<QsciLexerCPP*>(view.lexer()));
+        view.SelectLanguage(TSourceView::LangBasic);
+        QCOMPARE(view.LexerId(), int(QsciScintillaBase::SCLEX_VB));
+    }
+
+    void basicKeywordsAreStyled() {
+        TSourceView view;
+        view.SelectLanguage(TSourceView::LangBasic);
+        view.SetSourceText("Const X = 1\r\n' note\r\n");
+        view.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+        const int keyword = int(view.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 0UL));
+        const int comment = int(view.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 13UL));
+        QCOMPARE(keyword, 3);
+        QCOMPARE(comment, 1);
+    }
+
+    void lookOfTheView() {
+        TSourceView view;
+        QCOMPARE(view.objectName(), QString("SynEditSrc"));
+        QCOMPARE(view.edgeMode(), QsciScintilla::EdgeLine);
+        QCOMPARE(view.edgeColumn(), 80);
+        QVERIFY(view.SendScintilla(QsciScintillaBase::SCI_GETCARETLINEVISIBLE) != 0);
+        QVERIFY(!view.isReadOnly());
+        QVERIFY(QFontInfo(TSourceView::SourceFont()).fixedPitch());
+    }
+
+    void latin1TextRoundTrips() {
+        TSourceView view;
+        std::string text = "// \xA9 \xE9t\xE9\r\nconst x = 0xFF;\r\n";
+        view.SetSourceText(text);
+        QCOMPARE(view.text(), QString::fromUtf8("// \u00A9 \u00E9t\u00E9\r\nconst x = 0xFF;\r\n"));
+        QCOMPARE(view.SourceText(), text);
+    }
+
+    void typedLinesEndInCrLf() {
+        TSourceView view;
+        view.setText(QString::fromUtf8("a\nb\rc\r\n\u20AC"));
+        QCOMPARE(view.SourceText(), std::string("a\r\nb\r\nc\r\n?"));
+        view.setText(QString());
+        view.SetSourceText("x");
+        view.setCursorPosition(0, 1);
+        QTest::keyClick(&view, Qt::Key_Return);
+        QCOMPARE(view.SourceText(), std::string("x\r\n"));
+    }
+
+    void copyTakesSelectionElseAll() {
+        TSourceView view;
+        view.SetSourceText("first\r\nsecond\r\n");
+        view.CopyToClipboard();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("first\r\nsecond\r\n"));
+        view.setSelection(1, 0, 1, 6);
+        view.CopyToClipboard();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("second"));
+    }
+};
+
+QTEST_MAIN(SourceViewTest)
+#include "source_view_test.moc"
