@@ -21,58 +21,70 @@
 
 namespace dwfuzz {
 
+// Runs one export and answers whether it produced text; a std::runtime_error is a clean refusal.
 template <typename Run>
-inline void Clean(Run run) {
+inline bool Clean(Run run) {
     try {
         (void)run();
+        return true;
     } catch (const std::runtime_error&) {
+        return false;
     }
 }
 
+// Every filter and every dialog text on one font with one set of choices (range, name and
+// language from options). Answers how many of them produced text.
+inline int RunEveryExport(const dw::TGLCDFont& font, const dw::TKelvoraDialogOptions& options, bool proportional) {
+    const dw::TGLCDFont* f = &font;
+    const int from = options.RangeFrom, to = options.RangeTo;
+    const std::string& name = options.FontName;
+    const std::uint8_t language = options.Language;
+    int produced = 0;
+    produced += Clean([&] { return dw::TSwordfishBasicFilter(f, proportional, from, to, name).Execute(); });
+    produced += Clean([&] { return dw::TProtonBasicFilter(f, proportional, from, to, name).Execute(); });
+    produced += Clean([&] {
+        dw::TKelvoraFilter filter(f, proportional, from, to, name);
+        filter.SetLanguage(language);
+        filter.UseQuilvexLib = options.UseQuilvexLib;
+        return filter.Execute();
+    });
+    produced += Clean([&] {
+        dw::TKelvoraMicrochipFilter filter(f, proportional, from, to, name);
+        filter.SetLanguage(language);
+        return filter.Execute();
+    });
+    produced += Clean([&] {
+        dw::TKelvoraAlphaLCDFilter filter(f, proportional, from, to, name);
+        filter.SetLanguage(language);
+        return filter.Execute();
+    });
+    produced += Clean([&] { return dw::BuildGlcdText(font, options); });
+    produced += Clean([&] { return dw::BuildTftText(font, options); });
+    produced += Clean([&] { return dw::BuildAlphaText(font, options); });
+    const dw::TSwordfishFileOptions swordfish{name, from, to, proportional, options.AddModuleDecl, options.ModuleName};
+    produced += Clean([&] { return dw::BuildSwordfishFileText(font, swordfish); });
+    produced += Clean([&] { return dw::BuildProtonFileText(font, dw::TProtonFileOptions{name, from, to}); });
+    return produced;
+}
+
+// Choices and a font from fuzzer bytes, then every export.
 inline void ExportCheck(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
-    const std::string name = in.ConsumeRandomLengthString(20);
+    dw::TKelvoraDialogOptions options;
+    options.FontName = in.ConsumeRandomLengthString(20);
     const bool proportional = in.ConsumeBool();
-    const std::uint8_t language = in.ConsumeIntegralInRange<std::uint8_t>(0, 4);
+    options.Language = in.ConsumeIntegralInRange<std::uint8_t>(0, 4);
     // Mostly the font's own range, sometimes a shifted or reversed one.
     const int shiftFrom = in.ConsumeBool() ? 0 : in.ConsumeIntegralInRange(-3, 3);
     const int shiftTo = in.ConsumeBool() ? 0 : in.ConsumeIntegralInRange(-3, 3);
-    dw::TKelvoraDialogOptions options;
-    options.FontName = name;
-    options.Language = language;
     options.UseQuilvexLib = in.ConsumeBool();
     options.AddModuleDecl = in.ConsumeBool();
     options.ModuleName = in.ConsumeRandomLengthString(10);
     options.AddInitRoutines = in.ConsumeBool();
     const std::unique_ptr<dw::TGLCDFont> font = RandomFont(in);
-    const int from = font->RangeFrom + shiftFrom, to = font->RangeTo + shiftTo;
-    options.RangeFrom = from;
-    options.RangeTo = to;
-
-    Clean([&] { return dw::TSwordfishBasicFilter(font.get(), proportional, from, to, name).Execute(); });
-    Clean([&] { return dw::TProtonBasicFilter(font.get(), proportional, from, to, name).Execute(); });
-    Clean([&] {
-        dw::TKelvoraFilter f(font.get(), proportional, from, to, name);
-        f.SetLanguage(language);
-        f.UseQuilvexLib = options.UseQuilvexLib;
-        return f.Execute();
-    });
-    Clean([&] {
-        dw::TKelvoraMicrochipFilter f(font.get(), proportional, from, to, name);
-        f.SetLanguage(language);
-        return f.Execute();
-    });
-    Clean([&] {
-        dw::TKelvoraAlphaLCDFilter f(font.get(), proportional, from, to, name);
-        f.SetLanguage(language);
-        return f.Execute();
-    });
-    Clean([&] { return dw::BuildGlcdText(*font, options); });
-    Clean([&] { return dw::BuildTftText(*font, options); });
-    Clean([&] { return dw::BuildAlphaText(*font, options); });
-    dw::TSwordfishFileOptions swordfish{name, from, to, proportional, options.AddModuleDecl, options.ModuleName};
-    Clean([&] { return dw::BuildSwordfishFileText(*font, swordfish); });
-    Clean([&] { return dw::BuildProtonFileText(*font, dw::TProtonFileOptions{name, from, to}); });
+    options.RangeFrom = font->RangeFrom + shiftFrom;
+    options.RangeTo = font->RangeTo + shiftTo;
+    (void)RunEveryExport(*font, options, proportional);
 }
 
 } // namespace dwfuzz

@@ -17,8 +17,9 @@ inline std::string ProjectFinding(const std::string& text) {
     {
         dw::TXMLDocument doc("FONTFILE");
         try {
+            // Not written back: a deep tree's indentation alone grows with the square of its
+            // depth, and the program only writes trees it built from a font.
             doc.LoadFromString(text);
-            (void)doc.FileText();
             (void)doc.FindPath("\\FONT\\CHARS");
         } catch (const std::runtime_error&) {
         }
