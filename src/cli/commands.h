@@ -13,6 +13,8 @@ struct CommandEntry {
 
 int RunInfo(const QStringList& args);
 int RunNew(const QStringList& args);
+int RunTransform(const QStringList& args);
+int RunOptimize(const QStringList& args);
 
 // Defined in main.cpp: the table of subcommands.
 extern const CommandEntry kCommands[];
