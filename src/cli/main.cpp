@@ -11,6 +11,10 @@ namespace dwcli {
 // Each subcommand adds one line here and defines its Run function in its own file.
 const CommandEntry kCommands[] = {
     {"help", nullptr, "dotwright-cli --help"},
+    {"info", RunInfo, "dotwright-cli info FILE.lcd"},
+    {"new", RunNew, "dotwright-cli new -o OUT.lcd [--name NAME] [--width W] [--height H] [--from A] [--to B] [--hd44780]"},
+    {"transform", RunTransform, "dotwright-cli transform IN.lcd OP [OP ...] [-o OUT.lcd] [--no-rollover]"},
+    {"optimize", RunOptimize, "dotwright-cli optimize IN.lcd [-o OUT.lcd] [--keep-top] [--keep-bottom] [--keep-left] [--keep-right]"},
 };
 const int kCommandCount = int(sizeof(kCommands) / sizeof(kCommands[0]));
 

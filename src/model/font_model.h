@@ -93,7 +93,9 @@ public:
     std::string SizeText() const;   // "8 x 8"
     std::string SizeSuffix() const; // "8x8"
 
-    // Project file (project_file.cpp).
+    // Project file (project_file.cpp). SaveToFile answers false and puts the reason in error
+    // ("Error saving font: ..." or "Cannot write FILE: reason"); the old file stays as it was.
+    // LoadFromFile throws TFontLoadError (project_file.h).
     bool SaveToFile(const std::string& name, std::string* error = nullptr);
     void LoadFromFile(const std::string& name);
 

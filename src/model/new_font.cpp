@@ -23,6 +23,12 @@ std::optional<std::string> ValidateNewFont(const TNewFontParams& p) {
     if (p.Width < 1 || p.Height < 1) return "Width and height must be at least 1";
     if (!IsValidCode(p.RangeFrom) || !IsValidCode(p.RangeTo))
         return "Codes must lie between 0 and 65535";
+    // Sizes are multiplied in 64 bits: a font that could never be held in memory is refused
+    // instead of being allocated.
+    const long long count = p.RangeTo >= p.RangeFrom ? (long long)p.RangeTo - p.RangeFrom + 1 : 0;
+    if (count * p.Width * p.Height > kMaxNewFontPixels)
+        return "The font would hold " + std::to_string(count * p.Width * p.Height) +
+               " pixels; at most " + std::to_string(kMaxNewFontPixels) + " are allowed";
     return std::nullopt;
 }
 

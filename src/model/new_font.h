@@ -22,8 +22,11 @@ struct TNewFontParams {
 // The dialog's defaults for the HD44780 command: 5 x 8, codes 0..7, FontKind 1.
 TNewFontParams HD44780FontParams();
 
+// The most pixels a new font may hold over its whole range (1 GiB of colour values).
+inline constexpr long long kMaxNewFontPixels = 1LL << 28;
+
 // "You must give a NAME to the new font" for an empty name (checked before trimming); other
-// problems (sizes below 1, codes outside 0..65535, a name outside ISO 8859-1) with a clear text.
+// problems (sizes below 1, codes outside 0..65535, more than kMaxNewFontPixels pixels) with a clear text.
 std::optional<std::string> ValidateNewFont(const TNewFontParams& params);
 
 // Leading and trailing blanks removed, as the dialog stores the name.

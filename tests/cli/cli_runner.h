@@ -9,6 +9,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace dwtest {
 
@@ -47,7 +48,7 @@ struct TempDir {
     std::string operator/(const std::string& name) const { return (path / name).string(); }
 };
 
-inline CliResult RunCli(std::initializer_list<std::string> args, const std::string& stdinText = {}) {
+inline CliResult RunCliArgs(const std::vector<std::string>& args, const std::string& stdinText = {}) {
     TempDir t;
     std::string cmd = ShellQuote(DOTWRIGHT_CLI);
     for (const auto& a : args) cmd += " " + ShellQuote(a);
@@ -60,6 +61,10 @@ inline CliResult RunCli(std::initializer_list<std::string> args, const std::stri
     r.out = ReadAll(out);
     r.err = ReadAll(err);
     return r;
+}
+
+inline CliResult RunCli(std::initializer_list<std::string> args, const std::string& stdinText = {}) {
+    return RunCliArgs(std::vector<std::string>(args), stdinText);
 }
 
 } // namespace dwtest

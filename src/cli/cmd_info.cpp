@@ -1,0 +1,28 @@
+// dotwright-cli info FILE.lcd: what a project holds, one fact per line.
+
+#include "cli/cli_project.h"
+#include "cli/commands.h"
+
+#include <QCommandLineParser>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace dwcli {
+
+int RunInfo(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.addPositionalArgument("FILE.lcd", "The project to describe.");
+    if (!parser.parse(args)) return UsageError(parser.errorText().toStdString());
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 1) return UsageError("info takes exactly one FILE.lcd");
+
+    const auto font = LoadProject(files.at(0));
+    std::printf("name: %s\nsize: %s\nrange: %d - %d\nchars: %d\nkind: %s\nproportional: %s\n",
+                ForTerminal(font->FontName).c_str(), font->SizeText().c_str(), font->RangeFrom,
+                font->RangeTo, std::max(font->CharCount(), 0),
+                font->FontKind == 1 ? "hd44780" : "glcd", font->Proportional ? "yes" : "no");
+    return kOk;
+}
+
+} // namespace dwcli

@@ -1,0 +1,68 @@
+// dotwright-cli new: a blank project as "New Font From Scratch" or, with --hd44780, "New HD44780
+// LCD Custom Characters Set" makes it.
+
+#include "cli/cli_project.h"
+#include "cli/commands.h"
+#include "model/new_font.h"
+
+#include <QCommandLineParser>
+
+#include <climits>
+
+namespace dwcli {
+
+namespace {
+
+// Answers an exit code when the option's value is refused; otherwise stores it.
+std::optional<int> ReadIntOption(const QCommandLineParser& parser, const QString& option, int& value) {
+    if (!parser.isSet(option)) return std::nullopt;
+    const QString text = parser.value(option).trimmed();
+    bool ok = false;
+    const qlonglong v = text.toLongLong(&ok);
+    if (!ok) return UsageError("--" + option.toStdString() + " needs a whole number, not '" +
+                               text.toStdString() + "'");
+    if (v < INT_MIN || v > INT_MAX)
+        return Fail("--" + option.toStdString() + " " + text.toStdString() + " is out of range");
+    value = int(v);
+    return std::nullopt;
+}
+
+} // namespace
+
+int RunNew(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.addOptions({
+        {{"o", "output"}, "The project file to write.", "OUT.lcd"},
+        {"name", "Font name (default Untitled).", "NAME"},
+        {"width", "Character width (default 8).", "W"},
+        {"height", "Character height (default 8).", "H"},
+        {"from", "First code (default 32).", "A"},
+        {"to", "Last code (default 127).", "B"},
+        {"hd44780", "HD44780 custom characters: 5 x 8, codes 0 to 7."},
+    });
+    if (!parser.parse(args)) return UsageError(parser.errorText().toStdString());
+    if (!parser.positionalArguments().isEmpty())
+        return UsageError("unexpected argument '" + parser.positionalArguments().at(0).toStdString() + "'");
+    if (!parser.isSet("o")) return UsageError("new needs -o OUT.lcd");
+
+    const bool hd = parser.isSet("hd44780");
+    // The HD44780 dialog has its size fixed; only the name and the range can change.
+    if (hd && (parser.isSet("width") || parser.isSet("height")))
+        return UsageError("--width and --height do not go with --hd44780 (its characters are 5 x 8)");
+    dw::TNewFontParams params = hd ? dw::HD44780FontParams() : dw::TNewFontParams{};
+    if (parser.isSet("name")) {
+        const auto name = Latin1Name(parser.value("name"));
+        if (!name) return Fail("the font name must use ISO 8859-1 characters only");
+        params.Name = *name;
+    }
+    for (const auto& [option, field] : {std::pair{"width", &params.Width}, {"height", &params.Height},
+                                        {"from", &params.RangeFrom}, {"to", &params.RangeTo}})
+        if (auto refused = ReadIntOption(parser, option, *field)) return *refused;
+    if (auto problem = dw::ValidateNewFont(params)) return Fail(*problem);
+
+    const auto font = dw::CreateBlankFont(params);
+    if (auto failure = SaveProject(*font, parser.value("o"))) return Fail(*failure);
+    return kOk;
+}
+
+} // namespace dwcli

@@ -1,0 +1,372 @@
+#include "model/project_file.h"
+
+#include "model/atomic_file.h"
+#include "model/format.h"
+#include "model/xml_document.h"
+
+#include <cstring>
+#include <filesystem>
+
+namespace dw {
+
+TFontLoadError::TFontLoadError(std::string message, std::string fileName, std::string problem,
+                               Stage stage)
+    : std::runtime_error(message), FFileName(std::move(fileName)), FProblem(std::move(problem)),
+      FStage(stage) {}
+
+TFontLoadError::TFontLoadError(std::string fileName, std::string problem, Stage stage)
+    : TFontLoadError("Cannot read font project " + fileName + ": " + problem, fileName, problem,
+                     stage) {}
+
+TFontLoadError TFontLoadError::Missing(const std::string& fileName) {
+    return TFontLoadError(Format("File %s does not exists.", fileName.c_str()), fileName,
+                          "the file does not exist", Stage::BeforeChars);
+}
+
+// ---------------------------------------------------------------- writing
+
+namespace {
+
+constexpr char kProlog[] = "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n";
+
+// Decimal digits of v at p; answers the end. Pixels are written as the signed 32-bit values the
+// reader takes back.
+char* PutInt(char* p, long long v) {
+    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930"
+                                     "31323334353637383940414243444546474849505152535455565758596061"
+                                     "62636465666768697071727374757677787980818283848586878889909192"
+                                     "93949596979899";
+    unsigned long long u = v < 0 ? 0ULL - (unsigned long long)v : (unsigned long long)v;
+    if (v < 0) *p++ = '-';
+    char tmp[24];
+    char* t = tmp + sizeof tmp;
+    while (u >= 100) {
+        const unsigned r = unsigned(u % 100);
+        u /= 100;
+        t -= 2;
+        std::memcpy(t, kPairs + 2 * r, 2);
+    }
+    if (u >= 10) {
+        t -= 2;
+        std::memcpy(t, kPairs + 2 * u, 2);
+    } else {
+        *--t = char('0' + u);
+    }
+    const std::size_t n = std::size_t(tmp + sizeof tmp - t);
+    std::memcpy(p, t, n);
+    return p + n;
+}
+
+char* PutText(char* p, std::string_view s) {
+    std::memcpy(p, s.data(), s.size());
+    return p + s.size();
+}
+
+void AppendInt(std::string& out, long long v) {
+    char buf[24];
+    out.append(buf, std::size_t(PutInt(buf, v) - buf));
+}
+
+char* PutPixel(char* p, TColor c) {
+    if (c == clWhite) return PutText(p, "16777215");
+    if (c == clBlack) {
+        *p++ = '0';
+        return p;
+    }
+    return PutInt(p, std::int32_t(c));
+}
+
+// One CHAR line: CODE, PIXELS and, for a character whose size is not the font's, its own size.
+void AppendCharLine(std::string& out, const TCharClass& ch, int code, int fontW, int fontH) {
+    const auto& px = ch.Pixels();
+    const std::size_t worst = 80 + px.size() * 12;
+    const std::size_t at = out.size();
+    out.resize(at + worst);
+    char* p = out.data() + at;
+    p = PutText(p, "          <CHAR CODE=\"");
+    p = PutInt(p, code);
+    p = PutText(p, "\" PIXELS=\"");
+    for (std::size_t k = 0; k < px.size(); ++k) {
+        if (k) *p++ = ',';
+        p = PutPixel(p, px[k]);
+    }
+    *p++ = '"';
+    if (ch.Width() != fontW || ch.Height() != fontH) {
+        p = PutText(p, " WIDTH=\"");
+        p = PutInt(p, ch.Width());
+        p = PutText(p, "\" HEIGHT=\"");
+        p = PutInt(p, ch.Height());
+        *p++ = '"';
+    }
+    p = PutText(p, "/>\r\n");
+    out.resize(std::size_t(p - out.data()));
+}
+
+} // namespace
+
+std::string FontToText(const TGLCDFont& font) {
+    const int fontW = font.FontWidth(), fontH = font.FontHeight();
+    std::size_t estimate = 512;
+    for (long long code = font.RangeFrom; code <= font.RangeTo; ++code) {
+        const TCharClass* ch = font.CharByCode(code);
+        if (!ch) throw std::runtime_error(Format("Error saving font: code %lld has no character", code));
+        estimate += 64 + ch->Pixels().size() * 9;
+    }
+
+    std::string out;
+    out.reserve(estimate);
+    out += kProlog;
+    out += "<FONT>\r\n";
+    if (font.FontName.empty()) {
+        out += "     <FONTNAME/>\r\n";
+    } else {
+        out += "     <FONTNAME>";
+        out += XmlEscape(font.FontName);
+        out += "</FONTNAME>\r\n";
+    }
+    out += "     <FONTSIZE WIDTH=\"";
+    AppendInt(out, fontW);
+    out += "\" HEIGHT=\"";
+    AppendInt(out, fontH);
+    out += font.Proportional ? "\" PROPORTIONAL=\"1\" FONTKIND=\"" : "\" PROPORTIONAL=\"0\" FONTKIND=\"";
+    AppendInt(out, font.FontKind);
+    out += "\"/>\r\n     <RANGE FROM=\"";
+    AppendInt(out, font.RangeFrom);
+    out += "\" TO=\"";
+    AppendInt(out, font.RangeTo);
+    out += "\"/>\r\n";
+    if (font.RangeFrom > font.RangeTo) {
+        out += "     <CHARS/>\r\n";
+    } else {
+        out += "     <CHARS>\r\n";
+        for (int code = font.RangeFrom; code <= font.RangeTo; ++code)
+            AppendCharLine(out, *font.CharByCode(code), code, fontW, fontH);
+        out += "     </CHARS>\r\n";
+    }
+    out += "</FONT>\r\n";
+    // Only a carriage return inside the name can break a line the way the XML writer's line
+    // splitting would see it.
+    if (font.FontName.find('\r') != std::string::npos) out = JoinLines(std::move(out));
+    return out;
+}
+
+bool TGLCDFont::SaveToFile(const std::string& name, std::string* error) {
+    if (!name.empty()) FileName = name;
+    auto report = [error](std::string message) {
+        if (error) *error = std::move(message);
+        return false;
+    };
+    if (FileName.empty()) return report("Error saving font: no file name given");
+    std::string text;
+    try {
+        text = FontToText(*this);
+    } catch (const std::exception& e) {
+        return report(e.what());
+    }
+    if (auto failure = WriteFileOrExplain(FileName, text)) return report(*failure);
+    return true;
+}
+
+// ---------------------------------------------------------------- reading
+
+namespace {
+
+using Stage = TFontLoadError::Stage;
+
+// The characters that the range's slots would hold must be backed by the file: a legitimate
+// file spends at least two bytes per pixel, so a claim far beyond that is refused before
+// anything is allocated. Small files may still claim a modest font of set pixels.
+constexpr long long kCellFloor = 1LL << 24;
+
+// Items of a PIXELS value, split at commas and blanks: "1,,2" holds an empty item, a trailing
+// comma one more, blanks around a comma belong to it.
+class TPixelItems {
+public:
+    explicit TPixelItems(std::string_view s) : s_(s) { SkipBlanks(); }
+
+    bool Next(std::string_view& item) {
+        if (pendingEmpty_) {
+            pendingEmpty_ = false;
+            item = {};
+            return true;
+        }
+        if (i_ >= s_.size()) return false;
+        const std::size_t start = i_;
+        while (i_ < s_.size() && !IsBlank(s_[i_]) && s_[i_] != ',') ++i_;
+        item = s_.substr(start, i_ - start);
+        SkipBlanks();
+        if (i_ < s_.size() && s_[i_] == ',') {
+            if (i_ + 1 == s_.size()) pendingEmpty_ = true;
+            ++i_;
+            SkipBlanks();
+        }
+        return true;
+    }
+
+private:
+    static bool IsBlank(char c) { return c >= 1 && c <= ' '; }
+    void SkipBlanks() {
+        while (i_ < s_.size() && IsBlank(s_[i_])) ++i_;
+    }
+    std::string_view s_;
+    std::size_t i_ = 0;
+    bool pendingEmpty_ = false;
+};
+
+// The two values every file is made of take a short road; everything else goes through
+// ParseInt32.
+bool ParsePixel(std::string_view item, TColor& value) {
+    if (item.size() == 1 && item[0] == '0') {
+        value = clBlack;
+        return true;
+    }
+    if (item.size() == 8 && std::memcmp(item.data(), "16777215", 8) == 0) {
+        value = clWhite;
+        return true;
+    }
+    int v = 0;
+    if (!ParseInt32(item, v)) return false;
+    value = TColor(v);
+    return true;
+}
+
+struct TReader {
+    TGLCDFont& font;
+    const std::string& fileName;
+
+    [[noreturn]] void Fail(Stage stage, const std::string& problem) const {
+        throw TFontLoadError(fileName, problem, stage);
+    }
+
+    int ReadInt(const TXMLNode& node, const char* attr, int def, Stage stage) const {
+        try {
+            return node.ReadIntAttribute(attr, def);
+        } catch (const std::invalid_argument& e) {
+            Fail(stage, Format("%s %s: %s", node.Name.c_str(), attr, e.what()));
+        }
+    }
+
+    TXMLNode& Need(TXMLNode& root, const char* name) const {
+        TXMLNode* n = root.ChildByName(name);
+        if (!n) Fail(Stage::BeforeChars, Format("the %s element is missing", name));
+        return *n;
+    }
+
+    void FillChar(const TXMLNode& node, int index, int count, int fontW, int fontH) const {
+        const std::string where = Format("CHAR element %d of %d", index + 1, count);
+        const int code = ReadInt(node, "CODE", 0, Stage::WhileFilling);
+        TCharClass* ch = font.CharByCode(code);
+        if (!ch)
+            Fail(Stage::WhileFilling, Format("%s: CODE %d has no character (the range is %d to %d)",
+                                             where.c_str(), code, font.RangeFrom, font.RangeTo));
+        ch->SetCode(code);
+
+        const TXMLAttribute* pixelsAttr = node.AttributeByName("PIXELS");
+        const std::string_view pixels = pixelsAttr ? std::string_view(pixelsAttr->Value) : "";
+        // A character of its own size carries it after PIXELS.
+        const int w = ReadInt(node, "WIDTH", fontW, Stage::WhileFilling);
+        const int h = ReadInt(node, "HEIGHT", fontH, Stage::WhileFilling);
+        if (w < 1 || h < 1)
+            Fail(Stage::WhileFilling, Format("%s (CODE %d): size %d x %d is below 1", where.c_str(),
+                                             code, w, h));
+        const long long needed = (long long)w * h;
+        if (w != ch->Width() || h != ch->Height()) {
+            // Each item takes at least one character and a separator, so the text bounds the
+            // size a character can be given before anything is allocated.
+            if (needed > (long long)(pixels.size() + 1) / 2)
+                Fail(Stage::WhileFilling,
+                     Format("%s (CODE %d): PIXELS holds fewer than the %lld values of %d x %d",
+                            where.c_str(), code, needed, w, h));
+            ch->SetWidth(w);
+            ch->SetHeight(h);
+        }
+
+        TPixelItems items(pixels);
+        auto& px = ch->Pixels();
+        std::string_view item;
+        for (long long k = 0; k < needed; ++k) {
+            if (!items.Next(item))
+                Fail(Stage::WhileFilling, Format("%s (CODE %d): PIXELS holds %lld values, %lld needed",
+                                                 where.c_str(), code, k, needed));
+            if (!ParsePixel(item, px[std::size_t(k)]))
+                Fail(Stage::WhileFilling,
+                     Format("%s (CODE %d): PIXELS value %lld '%s' is not an integer", where.c_str(),
+                            code, k + 1, std::string(item.substr(0, 40)).c_str()));
+        }
+    }
+};
+
+} // namespace
+
+void FontFromText(TGLCDFont& font, std::string text, const std::string& fileName) {
+    TReader r{font, fileName};
+    const long long textSize = (long long)text.size();
+    TXMLDocument doc("FONTFILE");
+    try {
+        doc.Parse(JoinLines(std::move(text)));
+    } catch (const std::runtime_error& e) {
+        r.Fail(Stage::BeforeChars, std::string("not well-formed: ") + e.what());
+    }
+    text = std::string(); // the tree holds what is needed from here on
+
+    TXMLNode* root = doc.Root();
+    if (!root) r.Fail(Stage::BeforeChars, "no root element; it is not a font project");
+    const std::string name = root->ReadChildText("FONTNAME", "");
+    TXMLNode& range = r.Need(*root, "RANGE");
+    const int from = r.ReadInt(range, "FROM", 0, Stage::BeforeChars);
+    const int to = r.ReadInt(range, "TO", kMaxCode, Stage::BeforeChars);
+    for (const auto& [attr, v] : {std::pair{"FROM", from}, std::pair{"TO", to}})
+        if (!IsValidCode(v))
+            r.Fail(Stage::BeforeChars, Format("RANGE %s %d is outside 0 to 65535", attr, v));
+    TXMLNode& size = r.Need(*root, "FONTSIZE");
+    const bool proportional = size.ReadBoolAttribute("PROPORTIONAL", false);
+    const int kind = r.ReadInt(size, "FONTKIND", 0, Stage::BeforeChars);
+    const int width = r.ReadInt(size, "WIDTH", 1, Stage::BeforeChars);
+    const int height = r.ReadInt(size, "HEIGHT", 1, Stage::BeforeChars);
+    TXMLNode& chars = r.Need(*root, "CHARS");
+    const int count = to - from + 1;
+    if (count > 0) {
+        if (width < 1 || height < 1)
+            r.Fail(Stage::BeforeChars,
+                   Format("FONTSIZE %d x %d: width and height must be at least 1", width, height));
+        const long long cells = (long long)count * width * height;
+        if (cells > std::max(kCellFloor, 4 * textSize))
+            r.Fail(Stage::BeforeChars,
+                   Format("%d characters of %d x %d are far more than the file holds", count,
+                          width, height));
+    }
+
+    font.FontName = name;
+    font.RangeFrom = from;
+    font.RangeTo = to;
+    font.Proportional = proportional;
+    font.FontKind = std::uint8_t(kind & 0xFF);
+    font.ClearChars();
+    for (int code = from; code <= to; ++code)
+        font.SetChar(code, std::make_unique<TCharClass>(code, width, height));
+
+    for (int i = 0; i < count; ++i) {
+        TXMLNode* node = chars.ChildAt(i);
+        if (!node)
+            r.Fail(Stage::WhileFilling, Format("CHAR element %d of %d is missing", i + 1, count));
+        r.FillChar(*node, i, count, width, height);
+        // What has been read is no longer needed; dropping it keeps the peak low on big files.
+        if (TXMLAttribute* a = node->AttributeByName("PIXELS")) std::string().swap(a->Value);
+    }
+}
+
+void TGLCDFont::LoadFromFile(const std::string& name) {
+    if (!name.empty()) FileName = name;
+    std::error_code ec;
+    if (FileName.empty() || !std::filesystem::exists(FileName, ec))
+        throw TFontLoadError::Missing(FileName);
+    std::string bytes;
+    if (auto reason = ReadFileBytes(FileName, bytes))
+        throw TFontLoadError(FileName, "cannot read it: " + *reason, TFontLoadError::Stage::BeforeChars);
+    if (bytes.empty())
+        throw TFontLoadError(FileName, "the file is empty", TFontLoadError::Stage::BeforeChars);
+    const std::string file = FileName;
+    FontFromText(*this, std::move(bytes), file);
+}
+
+} // namespace dw

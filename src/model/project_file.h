@@ -1,0 +1,45 @@
+#pragma once
+// The font project file (.lcd): the XML text of a font and the reading of it back.
+// TGLCDFont::SaveToFile and LoadFromFile (font_model.h) are defined in project_file.cpp on
+// these functions.
+
+#include "model/font_model.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace dw {
+
+// A project that could not be read. BeforeChars() tells whether it failed before the range's
+// characters existed (the file is missing or unreadable, has no root, lacks RANGE, FONTSIZE or
+// CHARS, or holds a value that cannot be an index or a size): then the font was left as it was
+// and a caller keeps its current project. Otherwise the failure came while the characters were
+// being filled and the font holds what was read up to it.
+class TFontLoadError : public std::runtime_error {
+public:
+    enum class Stage { BeforeChars, WhileFilling };
+    TFontLoadError(std::string fileName, std::string problem, Stage stage);
+    // For the missing file, whose message is fixed: "File NAME does not exists."
+    static TFontLoadError Missing(const std::string& fileName);
+
+    const std::string& FileName() const { return FFileName; }
+    const std::string& Problem() const { return FProblem; }
+    Stage GetStage() const { return FStage; }
+    bool BeforeChars() const { return FStage == Stage::BeforeChars; }
+
+private:
+    TFontLoadError(std::string message, std::string fileName, std::string problem, Stage stage);
+    std::string FFileName;
+    std::string FProblem;
+    Stage FStage;
+};
+
+// The bytes SaveToFile writes. Throws std::runtime_error("Error saving font: ...") when a code
+// of the range has no character.
+std::string FontToText(const TGLCDFont& font);
+
+// Reads a project from its text into font as LoadFromFile does (fileName only names the source
+// in messages). Throws TFontLoadError.
+void FontFromText(TGLCDFont& font, std::string text, const std::string& fileName = "(text)");
+
+} // namespace dw

@@ -1,0 +1,89 @@
+#include "model/atomic_file.h"
+
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace dw;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Dir = dwtest::ScratchDir;
+
+std::string Slurp(const std::string& p) {
+    std::string s;
+    EXPECT_FALSE(ReadFileBytes(p, s)) << p;
+    return s;
+}
+
+} // namespace
+
+TEST(AtomicFile, ReplacesAndKeepsPermissions) {
+    Dir d;
+    const std::string target = d / "f.txt";
+    EXPECT_FALSE(WriteFileAtomically(target, "first"));
+    EXPECT_EQ(Slurp(target), "first");
+    ::chmod(target.c_str(), 0640);
+    EXPECT_FALSE(WriteFileAtomically(target, std::string(100000, 'z')));
+    EXPECT_EQ(Slurp(target), std::string(100000, 'z'));
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(d.Names(), std::vector<std::string>{"f.txt"});
+}
+
+TEST(AtomicFile, FollowsASymbolicLink) {
+    Dir d;
+    fs::create_directory(d / "real");
+    EXPECT_FALSE(WriteFileAtomically(d / "real/f", "old"));
+    fs::create_symlink(d / "real/f", d / "link");
+    EXPECT_FALSE(WriteFileAtomically(d / "link", "new"));
+    EXPECT_TRUE(fs::is_symlink(d / "link"));
+    EXPECT_EQ(Slurp(d / "real/f"), "new");
+}
+
+TEST(AtomicFile, WriteFailureLeavesTheOldFileAndNoTemporary) {
+    // A file-size limit makes the write itself fail, even for root.
+    Dir d;
+    const std::string target = d / "keep.lcd";
+    ASSERT_FALSE(WriteFileAtomically(target, "old contents"));
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lim{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &lim);
+        const auto reason = WriteFileAtomically(target, std::string(1 << 20, 'x'));
+        ::_exit(reason && *reason == "File too large" ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Slurp(target), "old contents");
+    EXPECT_EQ(d.Names(), std::vector<std::string>{"keep.lcd"});
+}
+
+TEST(AtomicFile, Refusals) {
+    Dir d;
+    EXPECT_EQ(WriteFileAtomically("/dev/full", "x"), std::optional<std::string>("No space left on device"));
+    EXPECT_EQ(WriteFileAtomically(d.path.string(), "x"), std::optional<std::string>("Is a directory"));
+    EXPECT_EQ(WriteFileOrExplain(d / "no/such", "x"),
+              std::optional<std::string>("Cannot write " + (d / "no/such") + ": No such file or directory"));
+    EXPECT_FALSE(WriteFileAtomically("/dev/null", "goes nowhere"));
+    std::string s;
+    EXPECT_EQ(ReadFileBytes(d / "absent", s), std::optional<std::string>("No such file or directory"));
+    EXPECT_EQ(ReadFileBytes(d.path.string(), s), std::optional<std::string>("Is a directory"));
+    EXPECT_TRUE(d.Names().empty());
+}
