@@ -11,6 +11,7 @@ struct CommandEntry {
     const char* synopsis;
 };
 
+int RunImport(const QStringList& args);
 int RunInfo(const QStringList& args);
 int RunNew(const QStringList& args);
 int RunTransform(const QStringList& args);
