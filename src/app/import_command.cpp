@@ -16,17 +16,20 @@
 
 namespace {
 
-// The window's font chooser, one for the whole run, so it proposes the last choice next time.
+// The window's font chooser, one for the whole run, so it proposes the last choice next time:
+// its "font" property, at first the system's user-interface face at 8 points, regular.
 class TFontChooser : public QObject {
 public:
     explicit TFontChooser(QObject* parent) : QObject(parent) {
         setObjectName("dlgFont");
-        Font = QApplication::font();
-        Font.setPointSize(8);
-        Font.setBold(false);
-        Font.setItalic(false);
+        QFont initial = QApplication::font();
+        initial.setPointSize(8);
+        initial.setBold(false);
+        initial.setItalic(false);
+        SetFont(initial);
     }
-    QFont Font;
+    QFont Font() const { return property("font").value<QFont>(); }
+    void SetFont(const QFont& font) { setProperty("font", font); }
 };
 
 // Hides the progress bar when the import ends, also by a failure.
@@ -60,9 +63,9 @@ private:
 
 void ImportFont(TfrmMain& frm, TFontChooser& chooser) {
     if (frm.AskSaveChanges() == mrCancel) return;
-    QFont chosen = chooser.Font;
+    QFont chosen = chooser.Font();
     if (!frm.Prompt().ChooseFont(chosen)) return;
-    chooser.Font = chosen;
+    chooser.SetFont(chosen);
     TfrmImportFont dlg([&frm](const QString& e) { frm.Prompt().Error(e); }, &frm);
     dlg.SetFontName(chosen.family());
     if (frm.Prompt().RunDialog(dlg) != QDialog::Accepted) return;
