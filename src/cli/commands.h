@@ -11,8 +11,11 @@ struct CommandEntry {
     const char* synopsis;
 };
 
+int RunImport(const QStringList& args);
 int RunInfo(const QStringList& args);
 int RunNew(const QStringList& args);
+int RunTransform(const QStringList& args);
+int RunOptimize(const QStringList& args);
 
 // Defined in main.cpp: the table of subcommands.
 extern const CommandEntry kCommands[];

@@ -1,0 +1,23 @@
+// Starts the program: the settings object exists before this runs (global_settings.cpp); the
+// main window reads the settings file as it is created and writes it when it is destroyed.
+
+#include "app/global_settings.h"
+#include "app/main_window.h"
+#include "app/qt_prompter.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Dotwright");
+    QApplication::setOrganizationName("kelvoraDotwright");
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setFont(QFont(UIFontName()));
+
+    QtPrompter prompter;
+    TfrmMain frm(prompter, IniFileName());
+    prompter.SetParent(&frm);
+    frm.show();
+    return app.exec();
+}

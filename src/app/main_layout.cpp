@@ -1,0 +1,294 @@
+// The window's panels: the character list, the quick help, the editor with its toolbar, the
+// Tools and Preview panels, the status bar and the busy panel.
+
+#include "app/main_window.h"
+
+#include "app/settings_file.h"
+#include "widgets/char_list_view.h"
+#include "widgets/pixel_grid_view.h"
+#include "widgets/preview_color_scheme.h"
+#include "widgets/single_char_viewer.h"
+#include "widgets/stroke_painter.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* Label(const QString& text, QWidget* parent, const char* name = nullptr) {
+    auto* l = new QLabel(text, parent);
+    if (name) l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+// The six mouse rules of the editor, as label pairs.
+const char* const kQuickHelp[][2] = {
+    {"Left Click", ": Set Pixel"},
+    {"Right Click", ": Clear Pixel"},
+    {"Ctrl+Left Click", ": Set Full Column"},
+    {"Ctrl+Right Click", ": Clear Full Column"},
+    {"Shift+Left Click", ": Set Full Row"},
+    {"Shift+Right Click", ": Clear Full Row"},
+};
+
+QDockWidget* Dock(QMainWindow* w, const char* name, const char* title, QWidget* content,
+                  Qt::DockWidgetAreas areas) {
+    auto* dk = new QDockWidget(QLatin1String(title), w);
+    dk->setObjectName(QLatin1String(name));
+    dk->setWidget(content);
+    dk->setAllowedAreas(areas);
+    return dk;
+}
+
+} // namespace
+
+void TfrmMain::CreatePanels() {
+    // Left: the character list. It cannot be closed: no menu item would bring it back.
+    FFontViewer = new dw::TCharListView(this);
+    FFontViewer->setObjectName("grdFontViewer");
+    FFontChars = Dock(this, "pnlFontChars", "Font Char Set", FFontViewer,
+                      Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    FFontChars->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    addDockWidget(Qt::LeftDockWidgetArea, FFontChars);
+    connect(FFontViewer, &dw::TCharListView::codeSelected, this, &TfrmMain::CodeSelected);
+
+    // Centre: quick help, the editor's toolbar, the editor.
+    FCentre = new QWidget(this);
+    FCentre->setObjectName("pnlCentre");
+    auto* centre = new QVBoxLayout(FCentre);
+    centre->setContentsMargins(0, 0, 0, 0);
+    centre->setSpacing(0);
+
+    FQuickHelp = new QFrame(FCentre);
+    FQuickHelp->setObjectName("pnlQuickHelp");
+    FQuickHelp->setFrameShape(QFrame::StyledPanel);
+    auto* help = new QGridLayout(FQuickHelp);
+    for (int i = 0; i < 6; ++i) {
+        QLabel* key = Label(QLatin1String(kQuickHelp[i][0]), FQuickHelp);
+        QFont bold = key->font();
+        bold.setBold(true);
+        key->setFont(bold);
+        help->addWidget(key, i % 2, (i / 2) * 2);
+        help->addWidget(Label(QLatin1String(kQuickHelp[i][1]), FQuickHelp), i % 2, (i / 2) * 2 + 1);
+    }
+    help->setColumnStretch(6, 1);
+    centre->addWidget(FQuickHelp);
+
+    auto* editorDock = new QWidget(FCentre);
+    editorDock->setObjectName("dkPanelEditor");
+    auto* editorDockBox = new QHBoxLayout(editorDock);
+    editorDockBox->setContentsMargins(0, 0, 0, 0);
+    auto* tbPnlEditor = new QToolBar("Editor", editorDock);
+    tbPnlEditor->setObjectName("tbPnlEditor");
+    tbPnlEditor->addWidget(Label("Grid Size", tbPnlEditor, "lblGridSize"));
+    FGridSize = new QSpinBox(tbPnlEditor);
+    FGridSize->setObjectName("edtGridSize");
+    FGridSize->setRange(kMinGridSize, kMaxGridSize);
+    FGridSize->setValue(kDefaultGridSize);
+    // Stepped only, never typed into: a half-typed number would reach the editor.
+    if (auto* text = FGridSize->findChild<QLineEdit*>()) text->setReadOnly(true);
+    tbPnlEditor->addWidget(FGridSize);
+    tbPnlEditor->addAction(Action("actShowGrid"));
+    auto* quickHelp = new QAction("Quick Help", this);
+    quickHelp->setObjectName("tbiQuickHelp");
+    quickHelp->setToolTip("Show/Hide quick help panel");
+    quickHelp->setCheckable(true);
+    quickHelp->setChecked(true);
+    if (QFile::exists(":/icons/QuickHelp.svg")) quickHelp->setIcon(QIcon(":/icons/QuickHelp.svg"));
+    FActions.insert(quickHelp->objectName(), quickHelp);
+    tbPnlEditor->addAction(quickHelp);
+    editorDockBox->addWidget(tbPnlEditor);
+    editorDockBox->addStretch();
+    centre->addWidget(editorDock);
+
+    FEditorPanel = new QScrollArea(FCentre);
+    FEditorPanel->setObjectName("pnlEditor");
+    centre->addWidget(FEditorPanel, 1);
+    setCentralWidget(FCentre);
+
+    // Right: Tools and Preview.
+    CreateToolsPanel();
+    FPreviewArea = new QWidget(this);
+    FPreviewArea->setObjectName("pnlPreviewArea");
+    FPreviewArea->setMinimumSize(120, 120);
+    FColorScheme = new QComboBox(FPreviewArea);
+    FColorScheme->setObjectName("cbPreviewColorScheme");
+    FColorScheme->addItems(dw::PreviewColorSchemeNames());
+    FColorScheme->move(8, 8);
+    FPreviewPanel = Dock(this, "pnlPreview", "Preview", FPreviewArea, Qt::AllDockWidgetAreas);
+    addDockWidget(Qt::RightDockWidgetArea, FPreviewPanel);
+    FPreviewArea->installEventFilter(this);
+    connect(FColorScheme, &QComboBox::currentIndexChanged, this,
+            [this](int index) { ApplyPreviewColorScheme(index); });
+
+    // Tools menu: show or hide the panels and toolbars.
+    QMenu* tools = menuBar()->findChild<QMenu*>("mnuTools");
+    auto* quickHelpItem = tools->addAction("Quick Help Panel");
+    quickHelpItem->setObjectName("mnuToolsQuickHelp");
+    quickHelpItem->setCheckable(true);
+    quickHelpItem->setChecked(true);
+    connect(quickHelpItem, &QAction::toggled, this, &TfrmMain::SetQuickHelpVisible);
+    connect(quickHelp, &QAction::toggled, this, &TfrmMain::SetQuickHelpVisible);
+    auto addToggle = [tools](QAction* toggle, const char* name, const char* caption) {
+        toggle->setText(QLatin1String(caption));
+        toggle->setObjectName(QLatin1String(name));
+        tools->addAction(toggle);
+    };
+    addToggle(FPreviewPanel->toggleViewAction(), "mnuToolsPreview", "Preview Panel");
+    addToggle(FToolsPanel->toggleViewAction(), "mnuToolsTools", "Tools Panel");
+    addToggle(FFontToolBar->toggleViewAction(), "mnuToolsFontToolbar", "Font Project Toolbar");
+    addToggle(FCharToolBar->toggleViewAction(), "mnuToolsCharToolbar", "Char Editing Toolbar");
+}
+
+void TfrmMain::CreateToolsPanel() {
+    auto* content = new QWidget(this);
+    content->setObjectName("pnlToolsContent");
+    auto* box = new QVBoxLayout(content);
+    // Buttons at grid positions; the shifts and snaps repeat while held.
+    auto group = [&](const char* title, std::initializer_list<std::tuple<const char*, int, int>> items,
+                     bool repeat) {
+        auto* g = new QGroupBox(QLatin1String(title), content);
+        auto* grid = new QGridLayout(g);
+        for (const auto& [name, row, col] : items) {
+            auto* b = new QToolButton(g);
+            QAction* a = Action(QLatin1String(name));
+            b->setObjectName("btn" + a->objectName().mid(3));
+            b->setDefaultAction(a);
+            b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+            b->setAutoRepeat(repeat && a != Action("actRollOver"));
+            grid->addWidget(b, row, col);
+        }
+        box->addWidget(g);
+    };
+    group("Shift / Move ",
+          {{"actScrollUp", 0, 1}, {"actScrollLeft", 1, 0}, {"actRollOver", 1, 1},
+           {"actScrollRight", 1, 2}, {"actScrollDown", 2, 1}},
+          true);
+    group("Snap To Borders",
+          {{"actSnapTop", 0, 1}, {"actSnapLeft", 1, 0}, {"actSnapRight", 1, 2}, {"actSnapBottom", 2, 1}},
+          true);
+    group("Effects",
+          {{"actInvertGrid", 0, 0}, {"actOutlineChar", 0, 1}, {"actHorizMirror", 0, 2},
+           {"actVertMirror", 0, 3}},
+          false);
+    group("Columns",
+          {{"actInsetColLeft", 0, 0}, {"actInsertColRight", 0, 1}, {"actDeleteFirstCol", 0, 2},
+           {"actDeleteLastCol", 0, 3}},
+          false);
+    group("Rows",
+          {{"actInsertRowTop", 0, 0}, {"actInsertRowBottom", 0, 1}, {"actDeleteFirstRow", 0, 2},
+           {"actDeleteLastRow", 0, 3}},
+          false);
+    box->addStretch();
+    FToolsPanel = Dock(this, "pnlTools", "Tools", content, Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    addDockWidget(Qt::RightDockWidgetArea, FToolsPanel);
+}
+
+void TfrmMain::CreateStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName("tbStatus");
+    auto pair = [bar](const char* caption, const char* name) {
+        bar->addWidget(Label(QLatin1String(caption), bar));
+        QLabel* value = Label(QString(), bar, name);
+        value->setStyleSheet("color: #800000;");
+        bar->addWidget(value);
+        return value;
+    };
+    FStatusFontName = pair("Font Name:", "lblStatusFontName2");
+    FStatusFontSize = pair("Font Size:", "lblStatusFontSize2");
+    FStatusFontRange = pair("Font Range:", "lblStatusFontRange2");
+    FStatusCharsCount = pair("Chars Count:", "lblStatusFontCharsCount2");
+    FProgressStatus = new QProgressBar(bar);
+    FProgressStatus->setObjectName("progressStatus");
+    FProgressStatus->setMaximumWidth(200);
+    FProgressStatus->hide();
+    bar->addPermanentWidget(FProgressStatus);
+}
+
+void TfrmMain::CreateBusyPanel() {
+    FBusyPanel = new QFrame(FCentre);
+    FBusyPanel->setObjectName("pnlBusy");
+    FBusyPanel->setFrameShape(QFrame::Box);
+    FBusyPanel->setAutoFillBackground(true);
+    auto* grid = new QGridLayout(FBusyPanel);
+    auto* image = new QLabel(FBusyPanel);
+    image->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    grid->addWidget(image, 0, 0, 2, 1);
+    QLabel* title = Label("Processing. Please wait !", FBusyPanel, "lblBusyTitle");
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    grid->addWidget(title, 0, 1);
+    FBusyText = Label(QString(), FBusyPanel, "lblBusyText");
+    grid->addWidget(FBusyText, 1, 1);
+    FBusyPanel->setFixedSize(320, 72);
+    FBusyPanel->hide();
+}
+
+void TfrmMain::CreateEditor() {
+    auto* holder = new QWidget;
+    holder->setObjectName("pnlEditorCells");
+    FCharEditorView = new dw::TPixelGridView(holder);
+    FCharEditorView->setObjectName("CharEditor");
+    FCharEditorView->move(3, 3);
+    FCharEditorView->installEventFilter(this);
+    FEditorPanel->setWidget(holder);
+    FStrokePainter = new dw::TStrokePainter(
+        *FCharEditorView, [this] { FUndoMgr.PushState(&CharEditor()); }, this);
+    connect(FStrokePainter, &dw::TStrokePainter::charModified, this, [this] { UpdateActions(); });
+    connect(FCharEditorView, &dw::TPixelGridView::cellMouseDown, this, [this] { UpdateActions(); });
+
+    FLiveGLCSViewer = new dw::TSingleCharViewer(FPreviewArea);
+    FLiveGLCSViewer->setObjectName("LiveGLCSViewer");
+    FLiveGLCSViewer->installEventFilter(this);
+    FCharEditorView->SetCharViewer(FLiveGLCSViewer);
+    dw::ApplyLivePreviewLook(*FLiveGLCSViewer);
+    ApplyPreviewColorScheme(FColorScheme->currentIndex());
+    FLiveGLCSViewer->show();
+    CenterPreview();
+
+    FCharEditorView->SetCellWidth(FGridSize->value());
+    FCharEditorView->hide();
+    FCharEditorView->SetGridVisible(Action("actShowGrid")->isChecked());
+    connect(FGridSize, &QSpinBox::valueChanged, this, [this](int v) {
+        if (FCharEditorView && v >= kMinGridSize) FCharEditorView->SetCellWidth(v);
+    });
+    connect(Action("actShowGrid"), &QAction::toggled, this,
+            [this](bool on) { FCharEditorView->SetGridVisible(on); });
+    FUndoMgr.Clear();
+    CharClipboardEmpty = true;
+}
+
+void TfrmMain::CenterPreview() {
+    if (!FLiveGLCSViewer) return;
+    FLiveGLCSViewer->move((FPreviewArea->width() - FLiveGLCSViewer->width()) / 2, 40);
+    FColorScheme->resize(qMax(80, FPreviewArea->width() - 16), FColorScheme->sizeHint().height());
+}
+
+void TfrmMain::ApplyPreviewColorScheme(int index) {
+    if (FLiveGLCSViewer) dw::ApplyPreviewColorScheme(*FLiveGLCSViewer, index);
+}
+
+void TfrmMain::SetQuickHelpVisible(bool visible) {
+    FQuickHelp->setVisible(visible);
+    for (const char* n : {"tbiQuickHelp", "mnuToolsQuickHelp"}) {
+        QAction* a = n[0] == 't' ? Action(QLatin1String(n)) : findChild<QAction*>(QLatin1String(n));
+        if (a && a->isChecked() != visible) a->setChecked(visible);
+    }
+}

@@ -1,0 +1,86 @@
+// Reading the settings file at start and writing it at the end.
+
+#include "app/main_window.h"
+
+#include "app/global_settings.h"
+#include "app/settings_file.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSpinBox>
+
+namespace {
+
+constexpr int kDesignedWidth = 1008;
+constexpr int kDesignedHeight = 744;
+
+// Stored bounds are used only when a good part of the window would lie on some screen.
+bool OnSomeScreen(const QRect& r) {
+    for (const QScreen* s : QGuiApplication::screens()) {
+        const QRect common = s->availableGeometry().intersected(r);
+        if (common.width() >= 100 && common.height() >= 50) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void TfrmMain::ApplyWindowBounds(const TToolBarItems& s) {
+    if (s.Left && s.Top && s.Width && s.Height && *s.Width > 0 && *s.Height > 0 &&
+        OnSomeScreen(QRect(*s.Left, *s.Top, *s.Width, *s.Height))) {
+        move(*s.Left, *s.Top);
+        resize(*s.Width, *s.Height);
+        return;
+    }
+    resize(kDesignedWidth, kDesignedHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect desk = screen->availableGeometry();
+        move(desk.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void TfrmMain::LoadSettings() {
+    QString reason;
+    if (!EnsureDataFolder(QFileInfo(FIniPath).absolutePath(), &reason))
+        FPrompter.Error("Error creating Data Folder to store INI file\r\n" + reason);
+    QSettings ini(FIniPath, QSettings::IniFormat);
+    RestoreToolBarPositions(ini, *this);
+    // The character list has no menu item to bring it back, so it is always shown.
+    FFontChars->setVisible(true);
+    if (FFontChars->isFloating() && !FFontChars->isVisible()) FFontChars->setFloating(false);
+
+    const TToolBarItems s = ReadToolBarItems(ini);
+    ApplyWindowBounds(s);
+    if (s.WindowState == 2)
+        setWindowState(Qt::WindowMaximized);
+    else if (s.WindowState == 1)
+        setWindowState(Qt::WindowMinimized);
+    FColorScheme->setCurrentIndex(s.ColorScheme);
+    ApplyPreviewColorScheme(s.ColorScheme);
+    SetQuickHelpVisible(s.QuickHelpVisible);
+    FGridSize->setValue(s.GridSize);
+    Action("actShowGrid")->setChecked(s.GridVisible);
+}
+
+void TfrmMain::SaveSettings() {
+    if (FSettingsWritten) return;
+    FSettingsWritten = true;
+    QSettings ini(FIniPath, QSettings::IniFormat);
+    SaveToolBarPositions(ini, *this);
+    TToolBarItems s;
+    s.Left = x();
+    s.Top = y();
+    s.Width = width();
+    s.Height = height();
+    s.WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+    s.ColorScheme = FColorScheme->currentIndex();
+    s.QuickHelpVisible = FQuickHelp->isVisibleTo(this);
+    s.GridVisible = Action("actShowGrid")->isChecked();
+    s.GridSize = FGridSize->value();
+    WriteToolBarItems(ini, s);
+}

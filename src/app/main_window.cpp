@@ -1,0 +1,160 @@
+#include "app/main_window.h"
+
+#include "app/global_settings.h"
+#include "model/product_info.h"
+#include "widgets/char_list_view.h"
+#include "widgets/pixel_grid_view.h"
+#include "widgets/single_char_viewer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QTimer>
+
+#include <exception>
+
+TfrmMain::TfrmMain(Prompter& prompter, const QString& iniPath, QWidget* parent)
+    : QMainWindow(parent), FPrompter(prompter), FIniPath(iniPath) {
+    setObjectName("frmMain");
+    GlobalSettings.Title = dw::kProductTitle;
+    // The application title; captions that hold it get no suffix from the window system.
+    QApplication::setApplicationDisplayName(QString::fromLatin1(dw::kProductTitle));
+    SetCaption();
+    setMinimumSize(800, 600);
+
+    CreateActions();
+    CreateMenus();
+    CreateToolBars();
+    CreatePanels();
+    CreateStatusBar();
+    CreateBusyPanel();
+    LoadSettings();
+    CreateEditor();
+
+    InstallProjectCommands(*this);
+    InstallCharCommands(*this);
+    InstallBatchCommands(*this);
+    InstallExportCommands(*this);
+    InstallHelpCommands(*this);
+
+    UpdateStatusBar();
+    UpdateActions();
+}
+
+TfrmMain::~TfrmMain() {
+    // The list reads the font; it must let go before the font goes.
+    if (FFontViewer) FFontViewer->SetFont(nullptr);
+    SaveSettings();
+}
+
+dw::TPixelGrid& TfrmMain::CharEditor() { return FCharEditorView->Grid(); }
+
+QAction* TfrmMain::Action(const QString& name) const { return FActions.value(name, nullptr); }
+
+void TfrmMain::SetCaption(const QString& fileName) {
+    QString caption = QString::fromLatin1(GlobalSettings.Title.c_str());
+    if (!fileName.isEmpty()) caption += " - " + fileName;
+    setWindowTitle(caption);
+}
+
+void TfrmMain::ProcessEvents() { QApplication::processEvents(); }
+
+bool TfrmMain::HasCurrentChar() const {
+    return FCurrentFont && FCurrentFont->CharByCode(FCurrentFont->CurrentCode) != nullptr &&
+           ListRowCount() > 0;
+}
+
+int TfrmMain::ListRowCount() const { return FFontViewer ? FFontViewer->Model().rowCount() : 0; }
+
+void TfrmMain::RunCommand(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const std::exception& e) {
+        FPrompter.Error(QString::fromLocal8Bit(e.what()));
+    }
+    UpdateActions();
+}
+
+void TfrmMain::OnTriggered(const QString& actionName, std::function<void()> command) {
+    QAction* a = Action(actionName);
+    if (!a) return;
+    connect(a, &QAction::triggered, this, [this, command = std::move(command)] { RunCommand(command); });
+}
+
+void TfrmMain::SetBusy(bool value) {
+    const bool was = Busy();
+    FBusyDepth = value ? FBusyDepth + 1 : qMax(0, FBusyDepth - 1);
+    if (was == Busy()) return;
+    UpdateActions();
+    FEditorPanel->setEnabled(!Busy());
+    // The override cursor stacks, so it is set once per busy period.
+    if (Busy())
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+    ProcessEvents();
+}
+
+void TfrmMain::ShowBusyMessage(const QString& text) {
+    ++FBusyCount;
+    FBusyText->setText(text);
+    FBusyPanel->move((FEditorPanel->width() - FBusyPanel->width()) / 2 + FEditorPanel->x(),
+                     FEditorPanel->y() + 40);
+    FBusyPanel->raise();
+    if (FBusyPanel->isHidden()) FBusyPanel->show();
+    ProcessEvents();
+}
+
+void TfrmMain::HideBusyMessage() {
+    if (FBusyCount > 0 && --FBusyCount == 0) FBusyPanel->hide();
+    ProcessEvents();
+}
+
+void TfrmMain::UpdateStatusBar() {
+    FStatusFontName->setText("No Font Loaded");
+    FStatusFontSize->setText("?? x ??");
+    FStatusFontRange->setText("??");
+    FStatusCharsCount->setText("0");
+    const dw::TGLCDFont* font = FCurrentFont.get();
+    if (!font) return;
+    FStatusFontName->setText(QString::fromLatin1(font->FontName.c_str()));
+    FStatusFontSize->setText(QString::fromLatin1(font->SizeText().c_str()));
+    FStatusFontRange->setText(QString("%1 - %2").arg(font->RangeFrom).arg(font->RangeTo));
+    FStatusCharsCount->setText(QString::number(font->CharCount()));
+    if (font->RangeFrom <= font->RangeTo) FProgressStatus->setRange(font->RangeFrom, font->RangeTo);
+}
+
+void TfrmMain::Quit() {
+    if (Busy() || AskSaveChanges() == mrCancel) return;
+    FQuitConfirmed = true;
+    close();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    // A walk over the font is running and lets events through: leaving now would free the font
+    // under it.
+    if (Busy()) {
+        event->ignore();
+        return;
+    }
+    if (!FQuitConfirmed && AskSaveChanges() == mrCancel) {
+        event->ignore();
+        return;
+    }
+    FQuitConfirmed = false;
+    event->accept();
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        if (watched == FCharEditorView && FCharEditorView->parentWidget())
+            FCharEditorView->parentWidget()->resize(FCharEditorView->size() + QSize(6, 6));
+        else if (watched == FPreviewArea || watched == FLiveGLCSViewer)
+            CenterPreview();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

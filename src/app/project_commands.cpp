@@ -1,0 +1,102 @@
+#include "app/project_commands.h"
+
+#include "app/main_window.h"
+#include "dialogs/new_font_dialog.h"
+#include "model/new_font.h"
+#include "model/project_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+std::string FileSystemName(const QString& name) { return QFile::encodeName(name).toStdString(); }
+
+QString Text(const std::string& s) { return QString::fromLocal8Bit(s.c_str()); }
+
+// The project file's extension, whatever case the user typed it in.
+QString WithProjectExtension(const QString& name) {
+    return name.toUpper().endsWith(".LCD") ? name : name + ".lcd";
+}
+
+} // namespace
+
+bool NewFontProject(TfrmMain& frm, bool hd44780) {
+    if (frm.AskSaveChanges() == mrCancel) return false;
+    TfrmNewFont dlg([&frm](const QString& e) { frm.Prompt().Error(e); }, &frm);
+    if (hd44780) {
+        dlg.SetParams(dw::HD44780FontParams());
+        dlg.SetSizeEditable(false);
+    }
+    if (frm.Prompt().RunDialog(dlg) != QDialog::Accepted) return false;
+    TBusyScope busy(frm);
+    const dw::TNewFontParams params = dlg.Params();
+    frm.ReplaceProject(dw::CreateBlankFont(params));
+    frm.SetCaption();
+    frm.FontModified = true;
+    frm.GraphicFontCreated = params.FontKind == 0;
+    return true;
+}
+
+bool OpenFontProject(TfrmMain& frm) {
+    if (frm.AskSaveChanges() == mrCancel) return false;
+    const QString name = frm.Prompt().OpenFileName(kProjectFilter);
+    if (name.isEmpty()) return false;
+    TBusyScope busy(frm);
+    // Read into a new object: a file that fails early must not cost the open project.
+    auto font = std::make_unique<dw::TGLCDFont>();
+    QString failure;
+    try {
+        font->LoadFromFile(FileSystemName(name));
+    } catch (const dw::TFontLoadError& e) {
+        if (e.BeforeChars()) {
+            frm.Prompt().Error(Text(e.what()));
+            return false;
+        }
+        failure = Text(e.what()); // what was read is shown, as far as it got
+    }
+    const bool graphic = font->FontKind == 0;
+    // A character copied from another file is not offered for pasting into this one.
+    frm.CharClipboardEmpty = true;
+    frm.ReplaceProject(std::move(font));
+    frm.SetCaption(name);
+    frm.FontModified = false;
+    frm.GraphicFontCreated = graphic;
+    if (!failure.isEmpty()) frm.Prompt().Error(failure);
+    return failure.isEmpty();
+}
+
+bool SaveFontProject(TfrmMain& frm) {
+    dw::TGLCDFont* font = frm.CurrentFont();
+    if (!font) return false;
+    const QString confirmed =
+        frm.Prompt().SaveFileName(kProjectFilter, QFile::decodeName(font->FileName.c_str()));
+    if (confirmed.isEmpty()) return false;
+    TBusyScope busy(frm);
+    const QString name = WithProjectExtension(confirmed);
+    // The chooser asked about overwriting the name it confirmed, not the one with ".lcd" added.
+    if (name != confirmed && QFileInfo::exists(name) &&
+        frm.Prompt().Ask(QString("File %1 already exists.\r\nDo you want to replace it?").arg(name),
+                         TButtons::YesNo) != mrYes)
+        return false;
+    const std::string previousName = font->FileName;
+    std::string error;
+    if (!font->SaveToFile(FileSystemName(name), &error)) {
+        font->FileName = previousName;
+        QString reason = Text(error);
+        if (reason.startsWith("Error saving font: ")) reason = reason.mid(19);
+        frm.Prompt().Error("Error saving font\r\n" + reason);
+        return false;
+    }
+    frm.SetCaption(name);
+    frm.FontModified = false;
+    return true;
+}
+
+void InstallProjectCommands(TfrmMain& frm) {
+    frm.OnTriggered("actNewFontProject", [&frm] { NewFontProject(frm, false); });
+    frm.OnTriggered("actNewAlphaLCDProject", [&frm] { NewFontProject(frm, true); });
+    frm.OnTriggered("actOpenFontProject", [&frm] { OpenFontProject(frm); });
+    frm.OnTriggered("actSaveFontProject", [&frm] { SaveFontProject(frm); });
+    frm.OnTriggered("actApplicationExit", [&frm] { frm.Quit(); });
+}

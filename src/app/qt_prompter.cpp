@@ -1,0 +1,61 @@
+#include "app/qt_prompter.h"
+
+#include "app/global_settings.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+
+namespace {
+
+// The texts carry Windows line breaks; a lone CR would show as a box character.
+QString Shown(const QString& text) {
+    QString t = text;
+    return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QString Caption() { return QString::fromLatin1(GlobalSettings.Title.c_str()); }
+
+} // namespace
+
+TModalResult QtPrompter::Ask(const QString& text, TButtons buttons) {
+    QMessageBox::StandardButtons b;
+    switch (buttons) {
+    case TButtons::Ok: b = QMessageBox::Ok; break;
+    case TButtons::OkCancel: b = QMessageBox::Ok | QMessageBox::Cancel; break;
+    case TButtons::YesNo: b = QMessageBox::Yes | QMessageBox::No; break;
+    case TButtons::YesNoCancel: b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+    }
+    switch (QMessageBox::question(FParent, Caption(), Shown(text), b)) {
+    case QMessageBox::Ok: return mrOk;
+    case QMessageBox::Yes: return mrYes;
+    case QMessageBox::No: return mrNo;
+    default: return mrCancel;
+    }
+}
+
+void QtPrompter::Error(const QString& text) { QMessageBox::critical(FParent, Caption(), Shown(text)); }
+
+void QtPrompter::Warning(const QString& text) { QMessageBox::warning(FParent, Caption(), Shown(text)); }
+
+void QtPrompter::Information(const QString& text) {
+    QMessageBox::information(FParent, Caption(), Shown(text));
+}
+
+QString QtPrompter::OpenFileName(const QString& filter) {
+    return QFileDialog::getOpenFileName(FParent, QString(), QString(), filter);
+}
+
+QString QtPrompter::SaveFileName(const QString& filter, const QString& suggestedName) {
+    return QFileDialog::getSaveFileName(FParent, QString(), suggestedName, filter);
+}
+
+bool QtPrompter::ChooseFont(QFont& font) {
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font, FParent);
+    if (ok) font = chosen;
+    return ok;
+}
+
+int QtPrompter::RunDialog(QDialog& dialog) { return dialog.exec(); }

@@ -1,0 +1,43 @@
+#pragma once
+// A Prompter for tests: answers come from queues filled by the test, and everything shown is
+// recorded. An unscripted question answers Cancel (the safe answer) and is recorded as such.
+
+#include "app/prompter.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class ScriptedPrompter : public Prompter {
+public:
+    struct Shown {
+        QString Kind; // "ask", "error", "warning", "information"
+        QString Text;
+    };
+
+    std::deque<TModalResult> Answers;
+    std::deque<QString> FileNames;      // for OpenFileName and SaveFileName; "" is a cancel
+    std::deque<std::optional<QFont>> Fonts;
+    // Each fills in and closes one dialog (accept()/reject()); without one, the dialog is rejected.
+    std::deque<std::function<void(QDialog&)>> Dialogs;
+
+    std::vector<Shown> Log;
+    QStringList Filters;
+
+    TModalResult Ask(const QString& text, TButtons buttons) override;
+    void Error(const QString& text) override { Log.push_back({"error", text}); }
+    void Warning(const QString& text) override { Log.push_back({"warning", text}); }
+    void Information(const QString& text) override { Log.push_back({"information", text}); }
+    QString OpenFileName(const QString& filter) override;
+    QString SaveFileName(const QString& filter, const QString& suggestedName) override;
+    bool ChooseFont(QFont& font) override;
+    int RunDialog(QDialog& dialog) override;
+
+    // Texts shown of one kind, in order; Take... also forgets them.
+    QStringList Texts(const QString& kind = QString()) const;
+    QStringList TakeTexts(const QString& kind = QString());
+};

@@ -1,0 +1,101 @@
+#include "app/settings_file.h"
+
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QToolBar>
+
+namespace {
+
+const QString kSection = QStringLiteral("ToolBarItems/");
+
+std::optional<int> ReadInt(QSettings& ini, const QString& key) {
+    const QVariant v = ini.value(key);
+    if (!v.isValid()) return std::nullopt;
+    bool ok = false;
+    const int n = v.toString().trimmed().toInt(&ok);
+    return ok ? std::optional<int>(n) : std::nullopt;
+}
+
+int ReadIntOr(QSettings& ini, const QString& key, int fallback) {
+    return ReadInt(ini, key).value_or(fallback);
+}
+
+bool ReadBool(QSettings& ini, const QString& key, bool fallback) {
+    const auto n = ReadInt(ini, key);
+    return n ? *n != 0 : fallback;
+}
+
+void WriteBool(QSettings& ini, const QString& key, bool value) { ini.setValue(key, value ? 1 : 0); }
+
+} // namespace
+
+TToolBarItems ReadToolBarItems(QSettings& ini) {
+    TToolBarItems s;
+    s.Left = ReadInt(ini, kSection + "MainWinPos_Left");
+    s.Top = ReadInt(ini, kSection + "MainWinPos_Top");
+    s.Width = ReadInt(ini, kSection + "MainWinPos_Width");
+    s.Height = ReadInt(ini, kSection + "MainWinPos_Height");
+    s.WindowState = ReadIntOr(ini, kSection + "MainWinPos_WSTATE", 0);
+    s.ColorScheme = ReadIntOr(ini, kSection + "PreviewPnl_ColorScheme", 0);
+    s.QuickHelpVisible = ReadBool(ini, kSection + "QuickHelpPnl_Visible", true);
+    s.GridSize = ReadIntOr(ini, kSection + "EditorGrid_Size", kDefaultGridSize);
+    if (s.GridSize < kMinGridSize || s.GridSize > kMaxGridSize) s.GridSize = kDefaultGridSize;
+    s.GridVisible = ReadBool(ini, kSection + "EditorGrid_Visible", true);
+    return s;
+}
+
+void WriteToolBarItems(QSettings& ini, const TToolBarItems& s) {
+    ini.setValue(kSection + "MainWinPos_Left", s.Left.value_or(0));
+    ini.setValue(kSection + "MainWinPos_Top", s.Top.value_or(0));
+    ini.setValue(kSection + "MainWinPos_Width", s.Width.value_or(0));
+    ini.setValue(kSection + "MainWinPos_Height", s.Height.value_or(0));
+    ini.setValue(kSection + "MainWinPos_WSTATE", s.WindowState);
+    ini.setValue(kSection + "PreviewPnl_ColorScheme", s.ColorScheme);
+    WriteBool(ini, kSection + "QuickHelpPnl_Visible", s.QuickHelpVisible);
+    WriteBool(ini, kSection + "EditorGrid_Visible", s.GridVisible);
+    ini.setValue(kSection + "EditorGrid_Size", s.GridSize);
+    ini.sync();
+}
+
+// Toolbars and docks keep their side, whether they float and whether they are shown; the
+// window's own state blob restores their order and sizes on top of that.
+void SaveToolBarPositions(QSettings& ini, const QMainWindow& window) {
+    for (const QToolBar* tb : window.findChildren<QToolBar*>()) {
+        if (tb->objectName().isEmpty()) continue;
+        const QString s = "TBX_" + tb->objectName() + "/";
+        ini.setValue(s + "Area", int(window.toolBarArea(tb)));
+        ini.setValue(s + "Visible", tb->isVisibleTo(&window) ? 1 : 0);
+    }
+    for (const QDockWidget* dk : window.findChildren<QDockWidget*>()) {
+        if (dk->objectName().isEmpty()) continue;
+        const QString s = "TBX_" + dk->objectName() + "/";
+        ini.setValue(s + "Area", int(window.dockWidgetArea(const_cast<QDockWidget*>(dk))));
+        ini.setValue(s + "Floating", dk->isFloating() ? 1 : 0);
+        ini.setValue(s + "Visible", dk->isVisibleTo(&window) ? 1 : 0);
+    }
+    ini.setValue("TBX_" + window.objectName() + "/State", window.saveState());
+}
+
+void RestoreToolBarPositions(QSettings& ini, QMainWindow& window) {
+    const QVariant state = ini.value("TBX_" + window.objectName() + "/State");
+    if (state.isValid()) window.restoreState(state.toByteArray());
+    for (QToolBar* tb : window.findChildren<QToolBar*>()) {
+        const QString s = "TBX_" + tb->objectName() + "/";
+        const auto area = ReadInt(ini, s + "Area");
+        if (area && (*area == Qt::TopToolBarArea || *area == Qt::BottomToolBarArea ||
+                     *area == Qt::LeftToolBarArea || *area == Qt::RightToolBarArea) &&
+            (tb->allowedAreas() & Qt::ToolBarArea(*area)) && window.toolBarArea(tb) != *area)
+            window.addToolBar(Qt::ToolBarArea(*area), tb);
+        if (const auto v = ReadInt(ini, s + "Visible")) tb->setVisible(*v != 0);
+    }
+    for (QDockWidget* dk : window.findChildren<QDockWidget*>()) {
+        const QString s = "TBX_" + dk->objectName() + "/";
+        const auto area = ReadInt(ini, s + "Area");
+        if (area && (*area == Qt::LeftDockWidgetArea || *area == Qt::RightDockWidgetArea ||
+                     *area == Qt::TopDockWidgetArea || *area == Qt::BottomDockWidgetArea) &&
+            dk->isAreaAllowed(Qt::DockWidgetArea(*area)) && window.dockWidgetArea(dk) != *area)
+            window.addDockWidget(Qt::DockWidgetArea(*area), dk);
+        if (const auto f = ReadInt(ini, s + "Floating")) dk->setFloating(*f != 0);
+        if (const auto v = ReadInt(ini, s + "Visible")) dk->setVisible(*v != 0);
+    }
+}

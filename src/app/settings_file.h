@@ -1,0 +1,32 @@
+#pragma once
+// The keys of section "ToolBarItems" in Dotwright.ini, read once at start and written once at
+// close. Values that are missing or not numbers read as the defaults.
+
+#include <QSettings>
+
+#include <optional>
+
+class QMainWindow;
+
+inline constexpr int kDefaultGridSize = 15;
+// The spin box steps within these; a stored size outside them is not trusted.
+inline constexpr int kMinGridSize = 1;
+inline constexpr int kMaxGridSize = 64;
+
+struct TToolBarItems {
+    // Absent bounds mean "the designed window": 1008 x 744, centred.
+    std::optional<int> Left, Top, Width, Height;
+    int WindowState = 0; // 0 normal, 1 minimized, 2 maximized
+    int ColorScheme = 0;
+    bool QuickHelpVisible = true;
+    int GridSize = kDefaultGridSize;
+    bool GridVisible = true;
+};
+
+TToolBarItems ReadToolBarItems(QSettings& ini);
+// Writes in the order Left, Top, Width, Height, WSTATE, ColorScheme, QuickHelp, Visible, Size.
+void WriteToolBarItems(QSettings& ini, const TToolBarItems& items);
+
+// One section "TBX_" + object name per toolbar and dock panel of the window.
+void SaveToolBarPositions(QSettings& ini, const QMainWindow& window);
+void RestoreToolBarPositions(QSettings& ini, QMainWindow& window);

@@ -1,0 +1,26 @@
+#include "cli/cli_batch.h"
+
+#include "cli/cli_project.h"
+#include "cli/cli_support.h"
+#include "editor/batch_walk.h"
+
+#include <cstdio>
+
+namespace dwcli {
+
+int RunPassesOnProject(const QString& in, const QString& out, const PassPlanner& plan) {
+    const std::unique_ptr<dw::TGLCDFont> loaded = LoadProject(in);
+    dw::TGLCDFont& font = *loaded;
+    for (const dw::TGridStep& step : plan(font)) {
+        const dw::TBatchResult result = dw::RunBatch(font, step);
+        if (result.Refused > 0)
+            return Fail(result.Refusal + " (" + std::to_string(result.Refused) +
+                        (result.Refused == 1 ? " character" : " characters") + "); nothing written");
+    }
+    const QString target = out.isEmpty() ? in : out;
+    if (const auto error = SaveProject(font, target)) return Fail(*error);
+    std::printf("%s: %d characters, %s\n", LocalPath(target).c_str(), font.CharCount(), font.SizeText().c_str());
+    return kOk;
+}
+
+} // namespace dwcli

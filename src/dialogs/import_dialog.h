@@ -1,0 +1,43 @@
+#pragma once
+// "Import font": name and code range of the project made from an installed font, and which
+// common blank margins to trim afterwards.
+
+#include "dialogs/trim_boxes.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QToolButton;
+
+class TfrmImportFont : public QDialog {
+    Q_OBJECT
+public:
+    // showError shows a validation failure; the dialog then stays open.
+    explicit TfrmImportFont(std::function<void(const QString&)> showError, QWidget* parent = nullptr);
+
+    void SetFontName(const QString& name);
+    // As typed, not trimmed.
+    QString FontName() const;
+    int RangeFrom() const;
+    int RangeTo() const;
+    dw::TOptimizeChoice Choice() const { return FBoxes->Choice(); }
+    TTrimBoxes* Boxes() const { return FBoxes; }
+
+    // Empty when the values are acceptable.
+    QString ValidationError() const;
+    void done(int result) override;
+
+private:
+    std::function<void(const QString&)> FShowError;
+    QLineEdit* edtFontName;
+    QSpinBox* edtRangeFrom;
+    QSpinBox* edtRangeTo;
+    TTrimBoxes* FBoxes;
+    QToolButton* SpTBXSpeedButton1;
+    QPushButton* btnOk;
+    QPushButton* btnCancel;
+};

@@ -1,0 +1,81 @@
+#pragma once
+// Turning an installed font into a project: every code of a range drawn bi-level into one common
+// cell. The drawing itself comes from a FontRasterizer, which the platform layer implements.
+
+#include "model/font_model.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace dw {
+
+struct TFontStyles {
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    bool StrikeOut = false;
+};
+
+// Advance width and line height of one UTF-16 code unit, in pixels.
+struct TTextExtent {
+    int Width = 0;
+    int Height = 0;
+};
+
+// One bi-level drawing surface, row by row; a nonzero byte is ink.
+class TInkCell {
+public:
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    void SetSize(int width, int height);
+    void Clear();
+    bool At(int x, int y) const { return FInk[Index(x, y)] != 0; }
+    // Ink outside the cell is cut off, as a bitmap's edges cut off a drawing.
+    void Set(int x, int y) {
+        if (x >= 0 && x < FWidth && y >= 0 && y < FHeight) FInk[Index(x, y)] = 1;
+    }
+    std::uint8_t* Row(int y) { return FInk.data() + std::size_t(y) * std::size_t(FWidth); }
+    const std::uint8_t* Row(int y) const { return FInk.data() + std::size_t(y) * std::size_t(FWidth); }
+
+private:
+    std::size_t Index(int x, int y) const { return std::size_t(y) * std::size_t(FWidth) + std::size_t(x); }
+    int FWidth = 0;
+    int FHeight = 0;
+    std::vector<std::uint8_t> FInk;
+};
+
+// The installed-font back end.
+class FontRasterizer {
+public:
+    virtual ~FontRasterizer() = default;
+    // Chooses face, size in points and style for the calls that follow. Throws std::runtime_error
+    // when the face cannot be used (e.g. it is not installed).
+    virtual void SelectFont(const std::string& fontName, int size, const TFontStyles& style) = 0;
+    // Measures the single code unit as the back end's text measuring does.
+    virtual TTextExtent TextExtent(char16_t codeUnit) = 0;
+    // Draws the single code unit in ink onto a cleared cell, its top-left text origin at (0, 0);
+    // never expands tabs or line breaks.
+    virtual void Draw(char16_t codeUnit, TInkCell& cell) = 0;
+};
+
+// Stage text ("Calc Optimal Width", "Building Chars") and progress value.
+using TImportProgressEvent = std::function<void(const std::string& stage, int progress)>;
+// Lets pending window events run between two codes; the CLI passes none.
+using TImportYield = std::function<void()>;
+
+inline constexpr const char* kStageMeasure = "Calc Optimal Width";
+inline constexpr const char* kStageBuild = "Building Chars";
+
+// Replaces the font's range and characters by the rasterized codes RangeFrom..RangeTo, all of the
+// largest advance width and line height found over the range. Progress before each code C of
+// each pass is C * 100 / CharCount. The new characters are built aside and put into the font only
+// when every code has been drawn, so a failure leaves the font as it was. A range whose end is
+// below its start gives a font without characters and reports no progress.
+// FontName, FontKind and Proportional stay as they were.
+void ImportSystemFont(TGLCDFont& font, FontRasterizer& rasterizer, const std::string& fontName,
+                      int size, const TFontStyles& style, int rangeFrom, int rangeTo,
+                      const TImportProgressEvent& progress = {}, const TImportYield& yield = {});
+
+} // namespace dw

@@ -1,0 +1,183 @@
+#include "platform/freetype_font_rasterizer.h"
+
+#include "platform/qt_font_rasterizer.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <strings.h>
+
+namespace dwplatform {
+
+namespace {
+
+struct FcPatternFree {
+    void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+};
+using FcPatternPtr = std::unique_ptr<FcPattern, FcPatternFree>;
+
+// A horizontal band of rows [top, top + thickness) across the advance, as the text engines
+// draw underline and strike-out.
+struct Line {
+    int Top = 0;
+    int Thickness = 0;
+};
+
+Line Band(double centre, double thickness) {
+    const double half = std::max(1.0, thickness) / 2.0;
+    const int top = int(std::ceil(centre - half - 0.5));
+    return {top, std::max(1, int(std::ceil(centre + half - 0.5)) - top)};
+}
+
+} // namespace
+
+struct FreeTypeFontRasterizer::Impl {
+    double Dpi = 96.0;
+    FT_Library Library = nullptr;
+    FT_Face Face = nullptr;
+    std::string File;
+    int Ascent = 0;
+    int Height = 0;
+    bool Embolden = false;
+    bool Oblique = false;
+    bool Underline = false;
+    bool StrikeOut = false;
+    Line UnderlineLine, StrikeLine;
+
+    ~Impl() {
+        if (Face) FT_Done_Face(Face);
+        if (Library) FT_Done_FreeType(Library);
+    }
+
+    // Loads the glyph hinted for a one-bit target, with the synthetic styles applied.
+    bool Load(char16_t code) {
+        const FT_UInt index = FT_Get_Char_Index(Face, code);
+        if (FT_Load_Glyph(Face, index, FT_LOAD_TARGET_MONO)) return false;
+        if (Embolden && Face->glyph->format == FT_GLYPH_FORMAT_OUTLINE)
+            FT_Outline_Embolden(&Face->glyph->outline, FT_MulFix(Face->units_per_EM, Face->size->metrics.y_scale) / 24);
+        return true;
+    }
+
+    int Advance() const {
+        int a = int((Face->glyph->linearHoriAdvance + 0x8000) >> 16);
+        if (Embolden) a += int((FT_MulFix(Face->units_per_EM, Face->size->metrics.y_scale) / 24 + 32) >> 6);
+        return a;
+    }
+};
+
+FreeTypeFontRasterizer::FreeTypeFontRasterizer(double dpi) : d(std::make_unique<Impl>()) {
+    d->Dpi = dpi;
+    if (FT_Init_FreeType(&d->Library)) throw std::runtime_error("Cannot start the font engine");
+}
+
+FreeTypeFontRasterizer::~FreeTypeFontRasterizer() = default;
+
+const std::string& FreeTypeFontRasterizer::FontFile() const { return d->File; }
+
+void FreeTypeFontRasterizer::SelectFont(const std::string& fontName, int size, const dw::TFontStyles& style) {
+    const int pixels = PointsToPixels(size, d->Dpi);
+    if (pixels < 1) throw std::runtime_error("Font size must be at least 1 pixel");
+
+    FcPatternPtr want(FcPatternCreate());
+    FcPatternAddString(want.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(fontName.c_str()));
+    FcPatternAddInteger(want.get(), FC_WEIGHT, style.Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(want.get(), FC_SLANT, style.Italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(want.get(), FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, want.get(), FcMatchPattern);
+    FcDefaultSubstitute(want.get());
+    FcResult result = FcResultNoMatch;
+    FcPatternPtr got(FcFontMatch(nullptr, want.get(), &result));
+    if (!got) throw std::runtime_error("Font \"" + fontName + "\" is not installed");
+
+    // Any of the face's family names (they may be localised) counts as the one asked for.
+    FcChar8* family = nullptr;
+    std::string first;
+    bool installed = false;
+    for (int i = 0; FcPatternGetString(got.get(), FC_FAMILY, i, &family) == FcResultMatch; ++i) {
+        const char* f = reinterpret_cast<const char*>(family);
+        if (i == 0) first = f;
+        if (strcasecmp(f, fontName.c_str()) == 0) installed = true;
+    }
+    if (!installed)
+        throw std::runtime_error("Font \"" + fontName + "\" is not installed (the system would use \"" +
+                                 first + "\" instead)");
+
+    FcChar8* file = nullptr;
+    int index = 0, weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+    if (FcPatternGetString(got.get(), FC_FILE, 0, &file) != FcResultMatch)
+        throw std::runtime_error("Font \"" + fontName + "\" has no file");
+    FcPatternGetInteger(got.get(), FC_INDEX, 0, &index);
+    FcPatternGetInteger(got.get(), FC_WEIGHT, 0, &weight);
+    FcPatternGetInteger(got.get(), FC_SLANT, 0, &slant);
+
+    FT_Face face = nullptr;
+    if (FT_New_Face(d->Library, reinterpret_cast<const char*>(file), index, &face))
+        throw std::runtime_error("Cannot open the font file " + std::string(reinterpret_cast<const char*>(file)));
+    if (d->Face) FT_Done_Face(d->Face);
+    d->Face = face;
+    d->File = reinterpret_cast<const char*>(file);
+    if (FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixels)))
+        throw std::runtime_error("Font \"" + fontName + "\" cannot be drawn at that size");
+
+    // Styles the file lacks are made up, as the text engines do.
+    d->Embolden = style.Bold && weight < FC_WEIGHT_DEMIBOLD;
+    d->Oblique = style.Italic && slant == FC_SLANT_ROMAN;
+    FT_Matrix shear{0x10000, d->Oblique ? 0x10000 * 2 / 10 : 0, 0, 0x10000};
+    FT_Set_Transform(face, &shear, nullptr);
+    d->Underline = style.Underline;
+    d->StrikeOut = style.StrikeOut;
+
+    const FT_Size_Metrics& m = face->size->metrics;
+    // Unhinted design metrics, each rounded, as Qt's font metrics give them.
+    d->Ascent = int((FT_MulFix(face->ascender, m.y_scale) + 32) >> 6);
+    d->Height = d->Ascent + int((FT_MulFix(-face->descender, m.y_scale) + 32) >> 6);
+    // Underline and strike-out where Qt's painter puts them: the underline's offset below the
+    // baseline rounded up to a pixel centre (kept inside the descent), the strike-out a third of
+    // the unrounded ascent above it; each covers the rows whose centres its real thickness reaches.
+    const double scale = double(m.y_ppem) / std::max<int>(face->units_per_EM, 1);
+    const double thickness = face->underline_thickness * scale;
+    const double ascentReal = FT_MulFix(face->ascender, m.y_scale) / 64.0;
+    const double descentReal = FT_MulFix(-face->descender, m.y_scale) / 64.0;
+    const double offset = -face->underline_position * scale - thickness / 2.0;
+    double underline = std::ceil(offset) + 0.5;
+    if (offset <= descentReal) underline = std::min(underline, descentReal - 0.5);
+    d->UnderlineLine = Band(d->Ascent + underline, thickness);
+    d->StrikeLine = Band(d->Ascent - ascentReal / 3.0, thickness);
+}
+
+dw::TTextExtent FreeTypeFontRasterizer::TextExtent(char16_t codeUnit) {
+    if (!d->Face) throw std::logic_error("No font selected");
+    return {d->Load(codeUnit) ? d->Advance() : 0, d->Height};
+}
+
+void FreeTypeFontRasterizer::Draw(char16_t codeUnit, dw::TInkCell& cell) {
+    if (!d->Face) throw std::logic_error("No font selected");
+    if (!d->Load(codeUnit)) return;
+    // The lines run over the unrounded advance, as Qt draws them.
+    const int lineLength = int(d->Face->glyph->linearHoriAdvance >> 16);
+    FT_GlyphSlot g = d->Face->glyph;
+    if (!FT_Render_Glyph(g, FT_RENDER_MODE_MONO)) {
+        const FT_Bitmap& bm = g->bitmap;
+        const int x0 = g->bitmap_left, y0 = d->Ascent - g->bitmap_top;
+        for (unsigned by = 0; by < bm.rows; ++by) {
+            const int y = y0 + int(by);
+            if (y < 0 || y >= cell.Height()) continue;
+            const unsigned char* src = bm.buffer + long(by) * bm.pitch;
+            for (unsigned bx = 0; bx < bm.width; ++bx)
+                if (src[bx >> 3] & (0x80 >> (bx & 7))) cell.Set(x0 + int(bx), y);
+        }
+    }
+    auto band = [&](const Line& l) {
+        for (int y = l.Top; y < l.Top + l.Thickness; ++y)
+            for (int x = 0; x < lineLength; ++x) cell.Set(x, y);
+    };
+    if (d->Underline) band(d->UnderlineLine);
+    if (d->StrikeOut) band(d->StrikeLine);
+}
+
+} // namespace dwplatform

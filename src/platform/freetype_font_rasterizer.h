@@ -1,0 +1,30 @@
+#pragma once
+// The installed-font back end straight on FreeType, with fontconfig to find the face's file:
+// the same measure and bi-level drawing as QtFontRasterizer without Qt's text layout per code,
+// for imports of whole code tables. Needs no QGuiApplication.
+
+#include "model/system_font_import.h"
+
+#include <memory>
+#include <string>
+
+namespace dwplatform {
+
+class FreeTypeFontRasterizer : public dw::FontRasterizer {
+public:
+    explicit FreeTypeFontRasterizer(double dpi = 96.0);
+    ~FreeTypeFontRasterizer() override;
+
+    void SelectFont(const std::string& fontName, int size, const dw::TFontStyles& style) override;
+    dw::TTextExtent TextExtent(char16_t codeUnit) override;
+    void Draw(char16_t codeUnit, dw::TInkCell& cell) override;
+
+    // The file fontconfig chose for the last SelectFont.
+    const std::string& FontFile() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace dwplatform

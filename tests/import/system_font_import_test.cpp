@@ -1,0 +1,167 @@
+#include "model/system_font_import.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+using namespace dw;
+
+namespace {
+
+// Each code draws a solid bar as wide as its advance on row 0, plus a dot at (0, LineHeight - 1).
+class FakeRasterizer : public FontRasterizer {
+public:
+    std::map<int, int> Advances; // code -> advance; others 3
+    int LineHeight = 5;
+    int FailAtDraw = -1;
+    std::string Name;
+    int Size = 0;
+    TFontStyles Style;
+    std::vector<std::pair<char, int>> Calls; // 'm' measure, 'd' draw
+
+    void SelectFont(const std::string& fontName, int size, const TFontStyles& style) override {
+        if (fontName == "Missing") throw std::runtime_error("not installed");
+        Name = fontName;
+        Size = size;
+        Style = style;
+    }
+    int Advance(int code) const {
+        auto it = Advances.find(code);
+        return it == Advances.end() ? 3 : it->second;
+    }
+    TTextExtent TextExtent(char16_t code) override {
+        Calls.push_back({'m', code});
+        return {Advance(code), LineHeight};
+    }
+    void Draw(char16_t code, TInkCell& cell) override {
+        Calls.push_back({'d', code});
+        if (code == FailAtDraw) throw std::runtime_error("draw failed");
+        for (int x = 0; x < Advance(code); ++x) cell.Set(x, 0);
+        cell.Set(0, LineHeight - 1);
+        cell.Set(-1, 0); // beyond the cell: cut off
+        cell.Set(100, 100);
+    }
+};
+
+std::unique_ptr<TGLCDFont> FontWithOldChars() {
+    auto font = std::make_unique<TGLCDFont>("Old");
+    font->RangeFrom = 65;
+    font->RangeTo = 66;
+    for (int c = 65; c <= 66; ++c) font->SetChar(c, std::make_unique<TCharClass>(c, 2, 2));
+    return font;
+}
+
+} // namespace
+
+TEST(ImportSystemFont, CellIsLargestAdvanceAndLineHeightNarrowGlyphsPaddedWhite) {
+    FakeRasterizer r;
+    r.Advances = {{33, 1}, {34, 6}};
+    TGLCDFont font("Keep");
+    font.FontKind = 1;
+    ImportSystemFont(font, r, "Face", 12, {true, false, true, false}, 32, 35);
+
+    EXPECT_EQ(r.Name, "Face");
+    EXPECT_EQ(r.Size, 12);
+    EXPECT_TRUE(r.Style.Bold && r.Style.Underline && !r.Style.Italic && !r.Style.StrikeOut);
+    EXPECT_EQ(font.RangeFrom, 32);
+    EXPECT_EQ(font.RangeTo, 35);
+    EXPECT_EQ(font.FontName, "Keep");
+    EXPECT_EQ(font.FontKind, 1);
+    EXPECT_FALSE(font.Proportional);
+    for (int c = 32; c <= 35; ++c) {
+        const TCharClass* ch = font.CharByCode(c);
+        ASSERT_NE(ch, nullptr);
+        EXPECT_EQ(ch->Code(), c);
+        EXPECT_EQ(ch->Width(), 6);
+        EXPECT_EQ(ch->Height(), 5);
+        for (int x = 0; x < 6; ++x)
+            for (int y = 0; y < 5; ++y) {
+                const bool ink = (y == 0 && x < r.Advance(c)) || (x == 0 && y == 4);
+                EXPECT_EQ(ch->GetCellValue(x, y), ink ? clBlack : clWhite) << c << " " << x << "," << y;
+            }
+    }
+}
+
+TEST(ImportSystemFont, OneCodeGetsItsOwnAdvance) {
+    FakeRasterizer r;
+    r.Advances = {{77, 9}};
+    r.LineHeight = 11;
+    TGLCDFont font;
+    ImportSystemFont(font, r, "Face", 8, {}, 77, 77);
+    ASSERT_NE(font.CharByCode(77), nullptr);
+    EXPECT_EQ(font.FontWidth(), 9);
+    EXPECT_EQ(font.FontHeight(), 11);
+    EXPECT_EQ(font.CharCount(), 1);
+}
+
+TEST(ImportSystemFont, MeasuresEveryCodeBeforeDrawingAndReportsProgress) {
+    FakeRasterizer r;
+    std::vector<std::pair<std::string, int>> seen;
+    int yields = 0;
+    TGLCDFont font;
+    ImportSystemFont(font, r, "Face", 8, {}, 32, 127,
+                     [&](const std::string& stage, int value) { seen.push_back({stage, value}); },
+                     [&] { ++yields; });
+
+    ASSERT_EQ(r.Calls.size(), 192u);
+    for (int i = 0; i < 96; ++i) {
+        EXPECT_EQ(r.Calls[i], std::make_pair('m', 32 + i));
+        EXPECT_EQ(r.Calls[96 + i], std::make_pair('d', 32 + i));
+    }
+    ASSERT_EQ(seen.size(), 192u);
+    // The value uses the code itself, not its offset from the range start.
+    EXPECT_EQ(seen.front(), std::make_pair(std::string("Calc Optimal Width"), 32 * 100 / 96));
+    EXPECT_EQ(seen[95], std::make_pair(std::string("Calc Optimal Width"), 127 * 100 / 96));
+    EXPECT_EQ(seen[96], std::make_pair(std::string("Building Chars"), 32 * 100 / 96));
+    EXPECT_EQ(seen.back(), std::make_pair(std::string("Building Chars"), 127 * 100 / 96));
+    EXPECT_EQ(yields, 192);
+    EXPECT_EQ(font.CharCount(), 96);
+}
+
+TEST(ImportSystemFont, EndBelowStartGivesNoCharactersAndNoProgress) {
+    FakeRasterizer r;
+    auto font = FontWithOldChars();
+    int reports = 0;
+    ImportSystemFont(*font, r, "Face", 8, {}, 100, 90, [&](const std::string&, int) { ++reports; });
+    EXPECT_EQ(reports, 0);
+    EXPECT_TRUE(r.Calls.empty());
+    EXPECT_EQ(font->RangeFrom, 100);
+    EXPECT_EQ(font->RangeTo, 90);
+    EXPECT_EQ(font->CharByCode(65), nullptr);
+    for (int c = 85; c <= 105; ++c) EXPECT_EQ(font->CharByCode(c), nullptr);
+}
+
+TEST(ImportSystemFont, FailureLeavesTheFontAsItWas) {
+    for (const char* face : {"Missing", "Face"}) {
+        FakeRasterizer r;
+        r.FailAtDraw = 40;
+        auto font = FontWithOldChars();
+        const TCharClass* old = font->CharByCode(65);
+        EXPECT_THROW(ImportSystemFont(*font, r, face, 8, {}, 32, 50), std::runtime_error) << face;
+        EXPECT_EQ(font->RangeFrom, 65);
+        EXPECT_EQ(font->RangeTo, 66);
+        EXPECT_EQ(font->CharByCode(65), old);
+        EXPECT_EQ(font->CharByCode(32), nullptr);
+    }
+}
+
+TEST(ImportSystemFont, CodesOutsideTheTableAreRefused) {
+    FakeRasterizer r;
+    TGLCDFont font;
+    EXPECT_THROW(ImportSystemFont(font, r, "Face", 8, {}, 0, 65536), std::runtime_error);
+    EXPECT_THROW(ImportSystemFont(font, r, "Face", 8, {}, -1, 5), std::runtime_error);
+    EXPECT_TRUE(r.Calls.empty());
+}
+
+TEST(ImportSystemFont, EmptyGlyphsGiveZeroSizedCells) {
+    FakeRasterizer r;
+    r.LineHeight = 0;
+    r.Advances = {{0, 0}, {1, 0}};
+    TGLCDFont font;
+    ImportSystemFont(font, r, "Face", 8, {}, 0, 1);
+    ASSERT_NE(font.CharByCode(1), nullptr);
+    EXPECT_EQ(font.CharByCode(1)->Pixels().size(), 0u);
+}
