@@ -38,5 +38,7 @@ fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # A run over 1 s or 2 GB on one input counts as a finding, like a crash.
-exec "$dir/fuzz/$target" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 \
+dict=()
+[ -f "fuzz/$target.dict" ] && dict=(-dict="fuzz/$target.dict")
+exec "$dir/fuzz/$target" "${dict[@]}" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 \
   -max_len=1048576 -print_final_stats=1 -artifact_prefix="$artifacts/" "$@" "$corpus" "$seeds"

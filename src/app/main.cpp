@@ -4,6 +4,7 @@
 #include "app/global_settings.h"
 #include "app/main_window.h"
 #include "app/qt_prompter.h"
+#include "app/start_up.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName("kelvoraDotwright");
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setFont(QFont(UIFontName()));
+    SetProgramIdentity();
+    ShowSplash();
 
     QtPrompter prompter;
     TfrmMain frm(prompter, IniFileName());

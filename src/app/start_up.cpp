@@ -2,7 +2,13 @@
 
 #include "dialogs/splash_window.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+
+void SetProgramIdentity() {
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/dotwright.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("dotwright"));
+}
 
 QPointer<TfrmSplash> ShowSplash() {
     QPointer<TfrmSplash> splash = new TfrmSplash();

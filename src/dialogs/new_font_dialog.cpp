@@ -13,8 +13,6 @@ namespace {
 
 // Large enough for any LCD font, small enough that a whole range stays a sensible allocation.
 constexpr int kMaxCharSide = 255;
-// 64 M pixels (256 MB): far beyond any LCD font, well within a desktop's memory.
-constexpr long long kMaxProjectPixels = 64LL * 1024 * 1024;
 
 QSpinBox* SpinBox(const char* name, int lo, int hi, QWidget* parent) {
     auto* s = new QSpinBox(parent);
@@ -118,12 +116,7 @@ QString TfrmNewFont::ValidationError() const {
     for (const QChar c : name)
         if (c.unicode() > 0xFF)
             return QStringLiteral("The font name may hold only ISO 8859-1 (Latin-1) characters");
-    const dw::TNewFontParams p = Params();
-    if (const auto e = dw::ValidateNewFont(p)) return QString::fromLatin1(e->c_str());
-    // Every character is allocated at once; a range of 65536 giant characters would not fit.
-    const long long pixels = (long long)(p.RangeTo - p.RangeFrom + 1) * p.Width * p.Height;
-    if (pixels > kMaxProjectPixels)
-        return QStringLiteral("The project would be too large: choose a smaller range or size");
+    if (const auto e = dw::ValidateNewFont(Params())) return QString::fromLatin1(e->c_str());
     return {};
 }
 

@@ -190,8 +190,16 @@ TXMLNode::TXMLNode(std::string name, TXMLNode* parent, std::string text)
     : Name(std::move(name)), Parent(parent), Text(std::move(text)) {}
 
 TXMLNode::~TXMLNode() {
-    // Children go from the last to the first, as DeleteChild does.
-    while (!FChildren.empty()) FChildren.pop_back();
+    // A file nested a million levels deep must not recurse once per level: descendants are
+    // moved onto one list and each is freed once it holds no children. Children still go from
+    // the last to the first, as DeleteChild does.
+    std::vector<std::unique_ptr<TXMLNode>> pending = std::move(FChildren);
+    while (!pending.empty()) {
+        std::unique_ptr<TXMLNode> node = std::move(pending.back());
+        pending.pop_back();
+        for (auto& child : node->FChildren) pending.push_back(std::move(child));
+        node->FChildren.clear();
+    }
 }
 
 TXMLAttribute* TXMLNode::AddAttribute(std::string name, std::string value) {

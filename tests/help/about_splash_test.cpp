@@ -1,5 +1,4 @@
-// The about box's links and button, and the splash's life at start-up.
-#include "app/start_up.h"
+// The about box's links and button, and the two windows' pictures.
 #include "dialogs/about_dialog.h"
 #include "dialogs/splash_window.h"
 #include "model/product_info.h"
@@ -53,19 +52,6 @@ private slots:
             QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
         }
         QVERIFY(splash.windowFlags() & Qt::WindowStaysOnTopHint);
-    }
-
-    void splashGoesOnceTheEventLoopRuns() {
-        QPointer<TfrmSplash> splash = ShowSplash();
-        QVERIFY(splash);
-        QVERIFY(splash->isVisible());
-        // Building the main window lets events run without releasing the splash.
-        QWidget mainWindow;
-        mainWindow.show();
-        QCoreApplication::processEvents();
-        QVERIFY(splash);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!splash);
     }
 };
 

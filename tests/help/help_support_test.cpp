@@ -1,52 +1,22 @@
 // Opening the help file, the maker's pages and waiting on a started opener, with a fake opener
 // in place of the desktop.
 #include "app/help_support.h"
-
+#include "fake_opener.h"
 #include "model/product_info.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QTest>
+#include <QDir>
 #include <QTimer>
 
 #include <csignal>
-
-namespace {
-
-// Records what reaches the desktop; Start runs a real short-lived command so the wait loop has
-// a process to watch.
-class FakeOpener : public FileOpener {
-public:
-    bool Open(const QUrl& url) override {
-        opened.append(url);
-        return accept;
-    }
-    qint64 Start(const QUrl& url, const QString& directory) override {
-        started.append(url);
-        startDirectory = directory;
-        qint64 pid = 0;
-        if (command.isEmpty() || !QProcess::startDetached(command.first(), command.mid(1), QString(), &pid))
-            return 0;
-        lastPid = pid;
-        return pid;
-    }
-    QList<QUrl> opened, started;
-    QStringList command;
-    QString startDirectory;
-    qint64 lastPid = 0;
-    bool accept = true;
-};
-
-} // namespace
+#include <memory>
 
 class HelpSupportTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { SetFileOpener(&fake); }
-    void cleanup() {
-        SetFileOpener(nullptr);
-        fake = FakeOpener();
-    }
+    void init() { fake = std::make_unique<FakeOpener>(); }
+    void cleanup() { fake.reset(); }
 
     void helpFileName_data() {
         QTest::addColumn<QString>("program");
@@ -72,7 +42,7 @@ private slots:
         QCOMPARE(UpdateCheckUrl(), QString::fromLatin1(dw::kMakerWebAddress) +
                                        "/en/compilers/version/index.php?&id=28&ver=1200");
         QVERIFY(ExecuteFile(UpdateCheckUrl()));
-        QCOMPARE(fake.opened, QList<QUrl>{QUrl(UpdateCheckUrl())});
+        QCOMPARE(fake->opened, QList<QUrl>{QUrl(UpdateCheckUrl())});
     }
 
     void addressesStayAddressesEverythingElseIsAFile_data() {
@@ -94,29 +64,29 @@ private slots:
 
     void withoutWaitTheDesktopAnswers() {
         QVERIFY(ExecuteFile("/usr/bin/dotwright.html"));
-        fake.accept = false;
+        fake->accept = false;
         QVERIFY(!ExecuteFile("/usr/bin/dotwright.html"));
-        QCOMPARE(fake.opened.size(), 2);
-        QVERIFY(fake.started.isEmpty());
+        QCOMPARE(fake->opened.size(), 2);
+        QVERIFY(fake->started.isEmpty());
     }
 
     void waitReturnsWhenTheOpenerEnds() {
-        fake.command = {"sleep", "0.2"};
+        fake->command = {"sleep", "0.2"};
         QVERIFY(ExecuteFile("/tmp/manual.html", "/tmp", true));
-        QCOMPARE(fake.started, QList<QUrl>{QUrl::fromLocalFile("/tmp/manual.html")});
-        QCOMPARE(fake.startDirectory, QString("/tmp"));
-        QVERIFY(fake.lastPid > 0);
-        QVERIFY(!ProcessRunning(fake.lastPid));
-        QVERIFY(fake.opened.isEmpty());
+        QCOMPARE(fake->started, QList<QUrl>{QUrl::fromLocalFile("/tmp/manual.html")});
+        QCOMPARE(fake->startDirectory, QString("/tmp"));
+        QVERIFY(fake->lastPid > 0);
+        QVERIFY(!ProcessRunning(fake->lastPid));
+        QVERIFY(fake->opened.isEmpty());
     }
 
     void waitFailsWhenNothingStarts() {
-        fake.command = {"/nonexistent/opener"};
+        fake->command = {"/nonexistent/opener"};
         QVERIFY(!ExecuteFile("/tmp/manual.html", QString(), true));
     }
 
     void waitEndsOnAQuitRequestAndLeavesTheOpenerRunning() {
-        fake.command = {"sleep", "30"};
+        fake->command = {"sleep", "30"};
         bool returned = false, result = false;
         QTimer::singleShot(0, [&] {
             QTimer::singleShot(100, qApp, &QCoreApplication::quit);
@@ -126,13 +96,13 @@ private slots:
         QCoreApplication::exec();
         QVERIFY(returned);
         QVERIFY(result);
-        QVERIFY(ProcessRunning(fake.lastPid));
-        ::kill(pid_t(fake.lastPid), SIGTERM);
-        QTRY_VERIFY(!ProcessRunning(fake.lastPid));
+        QVERIFY(ProcessRunning(fake->lastPid));
+        ::kill(pid_t(fake->lastPid), SIGTERM);
+        QTRY_VERIFY(!ProcessRunning(fake->lastPid));
     }
 
 private:
-    FakeOpener fake;
+    std::unique_ptr<FakeOpener> fake;
 };
 
 QTEST_MAIN(HelpSupportTest)

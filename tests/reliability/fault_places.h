@@ -84,6 +84,10 @@ public:
 // One way for a write to fail. `target` is the file to write, `watch` the folder that must
 // keep its listing, `reasons` the system texts of which the message must hold one.
 struct FaultPlace {
+    FaultPlace(std::string label_, fs::path target_, fs::path watch_, std::vector<std::string> reasons_,
+               bool existing_ = false)
+        : label(std::move(label_)), target(std::move(target_)), watch(std::move(watch_)),
+          reasons(std::move(reasons_)), existing(existing_) {}
     std::string label;
     fs::path target;
     fs::path watch;
@@ -109,14 +113,14 @@ inline FaultPlace VanishedFolder(Scratch& s) {
     const fs::path gone = s.path / "gone";
     fs::create_directory(gone);
     fs::remove(gone);
-    return {"vanished folder", gone / "font.out", s.path, {Reason(ENOENT)}};
+    return FaultPlace("vanished folder", gone / "font.out", s.path, {Reason(ENOENT)});
 }
 
 inline FaultPlace DirectoryTarget(Scratch& s) {
     const fs::path dir = s.path / "font.out";
     fs::create_directory(dir);
     WriteBytes(dir / "inside", "kept");
-    return {"target is a folder", dir, s.path, {Reason(EISDIR), Reason(EEXIST), Reason(ENOTEMPTY)}};
+    return FaultPlace("target is a folder", dir, s.path, {Reason(EISDIR), Reason(EEXIST), Reason(ENOTEMPTY)});
 }
 
 // A folder nobody may write in, holding an existing target. Root ignores permission bits, so
@@ -198,8 +202,22 @@ inline void ExpectEveryWriteFails(const Writer& write) {
             EXPECT_EQ(st1.st_mode & S_IFMT, st0.st_mode & S_IFMT) << "the target changed its kind";
             EXPECT_EQ(st1.st_ino, st0.st_ino) << "the target was replaced";
         }
-        if (f.existing) EXPECT_EQ(FileBytes(f.target), oldBytes);
+        if (f.existing) {
+            EXPECT_EQ(FileBytes(f.target), oldBytes);
+        }
     }
+}
+
+// The control case: in a plain folder the same writer replaces an existing file, reports
+// nothing and leaves no temporary file beside it.
+inline void ExpectWriteSucceeds(const Writer& write) {
+    Scratch s;
+    const fs::path target = s.path / "font.out";
+    WriteBytes(target, "old contents\r\n");
+    const std::string message = write(target);
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(Listing(s.path), std::set<std::string>{"font.out"});
+    EXPECT_NE(FileBytes(target), "old contents\r\n");
 }
 
 } // namespace dwtest

@@ -1,0 +1,81 @@
+// The Help menu of the real main window, and the splash's life at start-up, with a fake desktop.
+#include "../app/app_fixture.h"
+#include "app/help_support.h"
+#include "app/start_up.h"
+#include "dialogs/about_dialog.h"
+#include "dialogs/splash_window.h"
+#include "fake_opener.h"
+#include "model/product_info.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+
+class HelpCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void helpOpensTheManualBesideTheProgram() {
+        AppFixture app;
+        FakeOpener desktop;
+        TfrmMain& frm = app.Start();
+        QAction* help = frm.Action("actHelpFile");
+        QVERIFY(help);
+        QCOMPARE(help->shortcut(), QKeySequence(Qt::Key_F1));
+
+        QFile::remove(HelpFileName());
+        help->trigger();
+        QVERIFY(desktop.opened.isEmpty());
+        QCOMPARE(app.Prompt.TakeTexts("error"), QStringList{"The help file " + HelpFileName() + " is missing."});
+
+        QFile manual(HelpFileName());
+        QVERIFY(manual.open(QIODevice::WriteOnly));
+        manual.close();
+        help->trigger();
+        QFile::remove(HelpFileName());
+        QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(HelpFileName())});
+        QVERIFY(app.Prompt.Texts("error").isEmpty());
+    }
+
+    void checkUpdatesOpensTheVersionPage() {
+        AppFixture app;
+        FakeOpener desktop;
+        app.Start().Action("actCheckUpdates")->trigger();
+        QCOMPARE(desktop.opened, QList<QUrl>{QUrl(UpdateCheckUrl())});
+
+        // A desktop that cannot open it is reported, not ignored.
+        desktop.accept = false;
+        app.Frm->Action("actCheckUpdates")->trigger();
+        QCOMPARE(app.Prompt.TakeTexts("error"), QStringList{"Cannot open " + UpdateCheckUrl()});
+    }
+
+    void aboutRunsTheBoxAndItsLinksOpen() {
+        AppFixture app;
+        FakeOpener desktop;
+        QString shownName;
+        app.Prompt.Dialogs.push_back([&](QDialog& box) {
+            shownName = box.objectName();
+            QTest::mouseClick(box.findChild<QLabel*>("lblUrl"), Qt::LeftButton);
+            QTest::mouseClick(box.findChild<QLabel*>("lblEmail"), Qt::LeftButton);
+            box.accept();
+        });
+        app.Start().Action("actAbout")->trigger();
+        QCOMPARE(shownName, QString("frmAbout"));
+        QCOMPARE(desktop.opened, (QList<QUrl>{QUrl(QString::fromLatin1(dw::kMakerWebAddress)),
+                                              QUrl(QString("mailto:") + kMakerEmailAddress)}));
+    }
+
+    void splashIsReleasedAfterTheMainWindowIsCreated() {
+        AppFixture app;
+        QPointer<TfrmSplash> splash = ShowSplash();
+        QVERIFY(splash && splash->isVisible());
+        TfrmMain frm(app.Prompt, app.Ini());
+        QVERIFY(splash);
+        frm.show();
+        // The first round of the event loop takes it away.
+        QTRY_VERIFY(!splash);
+        QVERIFY(frm.isVisible());
+    }
+};
+
+QTEST_MAIN(HelpCommandsTest)
+#include "help_commands_test.moc"

@@ -1,0 +1,176 @@
+// Hostile project files: cut short, with the largest range, with the largest characters, nested
+// beyond reason. Each either loads completely or fails with a message that names the file, and
+// a failure before the characters leaves the current project untouched.
+
+#include "fault_places.h"
+#include "../cli/cli_runner.h"
+#include "export_check.h"
+
+#include "model/project_file.h"
+
+#include <gtest/gtest.h>
+
+using namespace dwtest;
+
+namespace {
+
+// Characters of a project with a pattern in them, so that a lost pixel shows.
+std::unique_ptr<dw::TGLCDFont> PatternFont(int from, int to, int width, int height) {
+    auto font = std::make_unique<dw::TGLCDFont>("Pattern");
+    font->RangeFrom = from;
+    font->RangeTo = to;
+    for (int code = from; code <= to; ++code) {
+        auto ch = std::make_unique<dw::TCharClass>(code, width, height);
+        for (std::size_t i = 0; i < ch->Pixels().size(); ++i)
+            ch->Pixels()[i] = (i * 7 + std::size_t(code)) % 3 ? dw::clWhite : dw::clBlack;
+        font->SetChar(code, std::move(ch));
+    }
+    return font;
+}
+
+// Loads a file into a font that already holds `previous`' project. Answers the error, if any,
+// after checking what it promises about the font.
+std::optional<dw::TFontLoadError> LoadOver(const fs::path& file, const dw::TGLCDFont& previous) {
+    dw::TGLCDFont font;
+    dw::FontFromText(font, dw::FontToText(previous), "previous.lcd");
+    try {
+        font.LoadFromFile(file.string());
+    } catch (const dw::TFontLoadError& e) {
+        EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+        if (e.BeforeChars()) {
+            EXPECT_EQ(dw::FontToText(font), dw::FontToText(previous)) << "the current project was changed";
+        }
+        return e;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+TEST(ReadFaults, TruncatedAtEveryTenthFailsOrLosesNothing) {
+    Scratch s;
+    auto font = PatternFont(32, 127, 6, 8);
+    // One character of another size, kept by its own WIDTH and HEIGHT.
+    auto odd = std::make_unique<dw::TCharClass>(127, 5, 7);
+    font->SetChar(127, std::move(odd));
+    const std::string whole = dw::FontToText(*font);
+    const auto previous = PatternFont(0, 3, 2, 2);
+    for (int tenth = 0; tenth <= 10; ++tenth) {
+        SCOPED_TRACE(tenth);
+        const fs::path file = s.path / ("cut" + std::to_string(tenth) + ".lcd");
+        WriteBytes(file, whole.substr(0, whole.size() * std::size_t(tenth) / 10));
+        const auto error = LoadOver(file, *previous);
+        const CliResult info = RunCli({"info", file.string()});
+        if (!error) {
+            // Only the end tags can be missing from a file that reads: every pixel arrived.
+            dw::TGLCDFont back;
+            back.LoadFromFile(file.string());
+            EXPECT_EQ(dw::FontToText(back), whole);
+            EXPECT_EQ(info.exitCode, 0) << info.err;
+            continue;
+        }
+        EXPECT_LT(tenth, 10);
+        EXPECT_EQ(info.exitCode, 1);
+        EXPECT_EQ(info.err.rfind("dotwright-cli: ", 0), 0u) << info.err;
+        EXPECT_NE(info.err.find(file.string()), std::string::npos) << info.err;
+    }
+}
+
+TEST(ReadFaults, WholeCodeRangeOfTinyCharacters) {
+    Scratch s;
+    const auto font = PatternFont(0, dw::kMaxCode, 1, 1);
+    const std::string whole = dw::FontToText(*font);
+    const fs::path file = s.path / "all.lcd";
+    WriteBytes(file, whole);
+    dw::TGLCDFont back;
+    back.LoadFromFile(file.string());
+    EXPECT_EQ(dw::FontToText(back), whole);
+    EXPECT_EQ(RunCli({"info", file.string()}).out,
+              "name: Pattern\nsize: 1 x 1\nrange: 0 - 65535\nchars: 65536\nkind: glcd\nproportional: no\n");
+
+    dw::TKelvoraDialogOptions options;
+    options.RangeFrom = 0;
+    options.RangeTo = dw::kMaxCode;
+    EXPECT_GT(dwfuzz::RunEveryExport(back, options, true), 0);
+
+    // The same file with its second half gone: the first missing CHAR is named.
+    const fs::path half = s.path / "half.lcd";
+    WriteBytes(half, whole.substr(0, whole.size() / 2) + "</CHARS></FONT>");
+    const auto error = LoadOver(half, *PatternFont(0, 0, 1, 1));
+    ASSERT_TRUE(error);
+    EXPECT_FALSE(error->BeforeChars());
+    EXPECT_NE(error->Problem().find("CHAR element"), std::string::npos) << error->what();
+}
+
+TEST(ReadFaults, CharactersUpTo255By255) {
+    Scratch s;
+    // The font's own size is the largest; other characters claim their own, up to the same.
+    auto font = PatternFont(0, 4, 255, 255);
+    const std::pair<int, int> sizes[] = {{255, 255}, {1, 255}, {255, 1}, {8, 8}, {254, 3}};
+    for (int code = 0; code <= 4; ++code) {
+        auto ch = std::make_unique<dw::TCharClass>(code, sizes[code].first, sizes[code].second);
+        for (std::size_t i = 0; i < ch->Pixels().size(); ++i) ch->Pixels()[i] = i % 5 ? dw::clWhite : dw::clBlack;
+        font->SetChar(code, std::move(ch));
+    }
+    const fs::path file = s.path / "big.lcd";
+    ASSERT_TRUE(font->SaveToFile(file.string()));
+    dw::TGLCDFont back;
+    back.LoadFromFile(file.string());
+    for (int code = 0; code <= 4; ++code) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(back.CharByCode(code));
+        EXPECT_EQ(back.CharByCode(code)->Width(), sizes[code].first);
+        EXPECT_EQ(back.CharByCode(code)->Pixels(), font->CharByCode(code)->Pixels());
+    }
+    // Every export either writes its text or refuses with a message: characters narrower than
+    // the iterated width make some of them refuse.
+    for (std::uint8_t language = 1; language <= 3; ++language) {
+        dw::TKelvoraDialogOptions options;
+        options.RangeFrom = 0;
+        options.RangeTo = 4;
+        options.Language = language;
+        (void)dwfuzz::RunEveryExport(back, options, language != 2);
+    }
+}
+
+TEST(ReadFaults, ClaimsTheFileCannotBackAreRefusedByName) {
+    Scratch s;
+    const std::string head = "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<FONT>\r\n";
+    const std::string blackChar = "<CHAR CODE=\"0\" PIXELS=\"0\"/>";
+    const std::string cases[] = {
+        // A whole range of the largest characters with nothing behind it.
+        "<FONTSIZE WIDTH=\"255\" HEIGHT=\"255\"/><RANGE FROM=\"0\" TO=\"65535\"/><CHARS/>",
+        // Large characters whose pixels are missing.
+        "<FONTSIZE WIDTH=\"255\" HEIGHT=\"255\"/><RANGE FROM=\"0\" TO=\"0\"/><CHARS>" + blackChar + "</CHARS>",
+        // Sizes whose product does not fit 32 bits.
+        "<FONTSIZE WIDTH=\"2147483647\" HEIGHT=\"2147483647\"/><RANGE FROM=\"0\" TO=\"0\"/><CHARS>" + blackChar +
+            "</CHARS>",
+        "<FONTSIZE WIDTH=\"1\" HEIGHT=\"1\"/><RANGE FROM=\"0\" TO=\"0\"/><CHARS><CHAR CODE=\"0\" PIXELS=\"0\" "
+        "WIDTH=\"65536\" HEIGHT=\"65536\"/></CHARS>",
+        // Codes and sizes that cannot be indexes.
+        "<FONTSIZE WIDTH=\"1\" HEIGHT=\"1\"/><RANGE FROM=\"-1\" TO=\"0\"/><CHARS>" + blackChar + "</CHARS>",
+        "<FONTSIZE WIDTH=\"1\" HEIGHT=\"1\"/><RANGE FROM=\"65535\" TO=\"65536\"/><CHARS/>",
+        "<FONTSIZE WIDTH=\"0\" HEIGHT=\"1\"/><RANGE FROM=\"0\" TO=\"0\"/><CHARS>" + blackChar + "</CHARS>",
+        "<FONTSIZE WIDTH=\"1\" HEIGHT=\"1\"/><RANGE FROM=\"0\" TO=\"0\"/><CHARS><CHAR CODE=\"70000\" "
+        "PIXELS=\"0\"/></CHARS>",
+        "<FONTSIZE WIDTH=\"1\" HEIGHT=\"1\"/><RANGE FROM=\"0\" TO=\"0\"/><CHARS><CHAR CODE=\"0\" PIXELS=\"0\" "
+        "WIDTH=\"-3\" HEIGHT=\"2\"/></CHARS>",
+    };
+    for (const std::string& body : cases) {
+        SCOPED_TRACE(body);
+        const fs::path file = s.path / "claim.lcd";
+        WriteBytes(file, head + body + "</FONT>\r\n");
+        EXPECT_TRUE(LoadOver(file, *PatternFont(7, 9, 3, 3)));
+    }
+}
+
+TEST(ReadFaults, DeeplyNestedFileFailsWithoutExhaustingTheStack) {
+    Scratch s;
+    std::string deep;
+    for (int i = 0; i < 300000; ++i) deep += "<a>";
+    const fs::path file = s.path / "deep.lcd";
+    WriteBytes(file, deep);
+    const auto error = LoadOver(file, *PatternFont(0, 1, 1, 1));
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->BeforeChars());
+}

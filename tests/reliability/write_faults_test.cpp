@@ -1,0 +1,75 @@
+// Everything that writes a file, at every place where the write must fail: the failure is
+// reported with the system's reason, an existing file keeps its bytes and no temporary file
+// stays behind.
+
+#include "fault_places.h"
+#include "../cli/cli_runner.h"
+
+#include "model/atomic_file.h"
+#include "model/new_font.h"
+#include "model/xml_document.h"
+
+#include <gtest/gtest.h>
+
+using namespace dwtest;
+
+namespace {
+
+std::unique_ptr<dw::TGLCDFont> SmallFont() {
+    dw::TNewFontParams params;
+    params.RangeFrom = 65;
+    params.RangeTo = 70;
+    return dw::CreateBlankFont(params);
+}
+
+// The CLI's failures: exit status 1 and "dotwright-cli: " + the message on stderr.
+Writer CliWriter(std::vector<std::string> args) {
+    return [args](const fs::path& target) {
+        std::vector<std::string> all = args;
+        all.insert(all.end(), {"-o", target.string()});
+        const CliResult r = RunCliArgs(all);
+        if (r.exitCode == 0) return std::string();
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        EXPECT_EQ(r.err.rfind("dotwright-cli: ", 0), 0u) << r.err;
+        return r.err;
+    };
+}
+
+} // namespace
+
+TEST(WriteFaults, AtomicWriter) {
+    const Writer write = [](const fs::path& target) {
+        return dw::WriteFileAtomically(target.string(), "new contents\r\n").value_or("");
+    };
+    ExpectWriteSucceeds(write);
+    ExpectEveryWriteFails(write);
+}
+
+TEST(WriteFaults, ProjectFileNamesTheFileAndTheReason) {
+    const auto font = SmallFont();
+    const Writer write = [&font](const fs::path& target) {
+        std::string error;
+        if (font->SaveToFile(target.string(), &error)) return std::string();
+        EXPECT_NE(error.find(target.string()), std::string::npos) << error;
+        return error;
+    };
+    ExpectWriteSucceeds(write);
+    ExpectEveryWriteFails(write);
+}
+
+TEST(WriteFaults, XmlDocument) {
+    const Writer write = [](const fs::path& target) {
+        dw::TXMLDocument doc("FONTFILE");
+        doc.SetDefaultProlog();
+        doc.SetRoot(std::make_unique<dw::TXMLNode>("FONT", nullptr, "x"));
+        return doc.SaveToFile(target.string()).value_or("");
+    };
+    ExpectWriteSucceeds(write);
+    ExpectEveryWriteFails(write);
+}
+
+TEST(WriteFaults, CliNew) {
+    const Writer write = CliWriter({"new", "--name", "Faulty"});
+    ExpectWriteSucceeds(write);
+    ExpectEveryWriteFails(write);
+}
