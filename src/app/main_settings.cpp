@@ -70,8 +70,12 @@ void TfrmMain::LoadSettings() {
 void TfrmMain::SaveSettings() {
     if (FSettingsWritten) return;
     FSettingsWritten = true;
-    QSettings ini(FIniPath, QSettings::IniFormat);
-    SaveToolBarPositions(ini, *this);
+    {
+        QSettings ini(FIniPath, QSettings::IniFormat);
+        ini.remove("ToolBarItems");
+        SaveToolBarPositions(ini, *this);
+        ini.sync();
+    }
     TToolBarItems s;
     s.Left = x();
     s.Top = y();
@@ -82,5 +86,6 @@ void TfrmMain::SaveSettings() {
     s.QuickHelpVisible = FQuickHelp->isVisibleTo(this);
     s.GridVisible = Action("actShowGrid")->isChecked();
     s.GridSize = FGridSize->value();
-    WriteToolBarItems(ini, s);
+    // The window is going away: there is no one left to tell, and the next start reads defaults.
+    WriteToolBarItems(FIniPath, s);
 }

@@ -5,6 +5,7 @@
 #include <QSettings>
 
 #include <optional>
+#include <string>
 
 class QMainWindow;
 
@@ -24,8 +25,10 @@ struct TToolBarItems {
 };
 
 TToolBarItems ReadToolBarItems(QSettings& ini);
-// Writes in the order Left, Top, Width, Height, WSTATE, ColorScheme, QuickHelp, Visible, Size.
-void WriteToolBarItems(QSettings& ini, const TToolBarItems& items);
+// Puts the section in front of what the file holds (QSettings has written and closed it), keys
+// in the order Left, Top, Width, Height, WSTATE, ColorScheme, QuickHelp, Visible, Size; the file
+// is replaced atomically. Returns the system's reason when it could not be written.
+std::optional<std::string> WriteToolBarItems(const QString& path, const TToolBarItems& items);
 
 // One section "TBX_" + object name per toolbar and dock panel of the window.
 void SaveToolBarPositions(QSettings& ini, const QMainWindow& window);
