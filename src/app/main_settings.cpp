@@ -4,6 +4,7 @@
 
 #include "app/global_settings.h"
 #include "app/settings_file.h"
+#include "app/settings_writer.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -70,17 +71,19 @@ void TfrmMain::LoadSettings() {
 void TfrmMain::SaveSettings() {
     if (FSettingsWritten) return;
     FSettingsWritten = true;
-    QSettings ini(FIniPath, QSettings::IniFormat);
-    SaveToolBarPositions(ini, *this);
-    TToolBarItems s;
-    s.Left = x();
-    s.Top = y();
-    s.Width = width();
-    s.Height = height();
-    s.WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-    s.ColorScheme = FColorScheme->currentIndex();
-    s.QuickHelpVisible = FQuickHelp->isVisibleTo(this);
-    s.GridVisible = Action("actShowGrid")->isChecked();
-    s.GridSize = FGridSize->value();
-    WriteToolBarItems(ini, s);
+    const auto failure = WriteSettingsFile(FIniPath, [this](QSettings& ini) {
+        SaveToolBarPositions(ini, *this);
+        TToolBarItems s;
+        s.Left = x();
+        s.Top = y();
+        s.Width = width();
+        s.Height = height();
+        s.WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+        s.ColorScheme = FColorScheme->currentIndex();
+        s.QuickHelpVisible = FQuickHelp->isVisibleTo(this);
+        s.GridVisible = Action("actShowGrid")->isChecked();
+        s.GridSize = FGridSize->value();
+        WriteToolBarItems(ini, s);
+    });
+    if (failure) FPrompter.Error(*failure);
 }
