@@ -16,6 +16,7 @@ int RunInfo(const QStringList& args);
 int RunNew(const QStringList& args);
 int RunTransform(const QStringList& args);
 int RunOptimize(const QStringList& args);
+int RunExport(const QStringList& args);
 
 // Defined in main.cpp: the table of subcommands.
 extern const CommandEntry kCommands[];

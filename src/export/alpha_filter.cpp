@@ -19,13 +19,15 @@ void TKelvoraAlphaLCDFilter::GenerateAlphaChars(TLines& lines) {
         const TPixelGrid& g = reader.Load(code);
         const int w = g.HorizCellCount();
         const int rowBytes = int(BytesFor(w));
-        std::string data;
+        std::string data(8, ' ');
         for (int r = 0; r < fh; ++r)
             for (int k = 0; k < rowBytes; ++k) {
                 AppendHexByte(data, RowByteMsbLeft(g, r, k, w), lang.HexPrefix);
                 data += CommaOrTwoBlanks(code == RangeTo && r == fh - 1 && k == rowBytes - 1);
             }
-        lines.push_back("        " + PaddedComment(data, 40, std::string(lang.Comment) + " Code for char num #" + Dec(code)));
+        AppendPaddedComment(data, 8, 40, lang.Comment, " Code for char num #");
+        data += Dec(code);
+        lines.push_back(std::move(data));
     }
     lines.push_back(std::string("        ") + lang.Closing);
     lines.push_back("");

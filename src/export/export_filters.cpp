@@ -8,17 +8,21 @@
 
 namespace dw {
 
-void AppendHexByte(std::string& out, long long value, const char* prefix) {
+void AppendHexByte(std::string& out, long long value, std::string_view prefix) {
     static const char kDigits[] = "0123456789ABCDEF";
-    out += prefix;
+    out.append(prefix);
     std::uint32_t v = std::uint32_t(value);
+    if (v < 256) {
+        const char two[2] = {kDigits[v >> 4], kDigits[v & 0xF]};
+        out.append(two, 2);
+        return;
+    }
     char buf[8];
     int n = 0;
-    do {
+    while (v != 0) {
         buf[n++] = kDigits[v & 0xF];
         v >>= 4;
-    } while (v != 0);
-    if (n < 2) buf[n++] = '0';
+    }
     while (n > 0) out += buf[--n];
 }
 
@@ -66,10 +70,22 @@ std::string UpperAscii(std::string s) {
     return s;
 }
 
+void PadLine(std::string& line, std::size_t dataStart, int column) {
+    const std::size_t end = dataStart + std::size_t(std::max(column, 0));
+    if (line.size() < end) line.append(end - line.size(), ' ');
+}
+
+void AppendPaddedComment(std::string& line, std::size_t dataStart, int column, std::string_view mark,
+                         std::string_view text) {
+    PadLine(line, dataStart, column);
+    line += ' ';
+    line.append(mark);
+    line.append(text);
+}
+
 std::string PaddedComment(const std::string& data, int column, const std::string& comment) {
-    std::string s = PadRight(data, column, ' ');
-    s += ' ';
-    s += comment;
+    std::string s = data;
+    AppendPaddedComment(s, 0, column, comment, {});
     return s;
 }
 
@@ -161,26 +177,53 @@ const TPixelGrid& TExportReader::Load(long long code) {
     return FGrid;
 }
 
+// The byte builders read the grid's store directly when the whole run lies inside the grid, and
+// otherwise go through GetCellBit pixel by pixel, so a run that leaves the grid fails at the
+// same pixel and with the same message as a plain walk.
+
 int ColumnByte(const TPixelGrid& g, int x, int band, int height) {
-    int v = 0;
     const int top = 8 * band;
-    for (int i = 0; i < 8 && top + i < height; ++i) v |= g.GetCellBit(x, top + i) << i;
+    const int n = std::min(8, height - top);
+    if (n <= 0) return 0;
+    int v = 0;
+    if (g.Contains(x, top) && g.Contains(x, top + n - 1)) {
+        const TColor bg = g.BackgroundColor();
+        const TColor* cell = g.Cells().data() + std::size_t(x) * std::size_t(g.VertCellCount()) + std::size_t(top);
+        for (int i = 0; i < n; ++i) v |= int(cell[i] != bg) << i;
+        return v;
+    }
+    for (int i = 0; i < n; ++i) v |= g.GetCellBit(x, top + i) << i;
     return v;
 }
 
-int RowByteLsbLeft(const TPixelGrid& g, int y, int k, int width) {
+namespace {
+
+// Pixels (left + i, y) for i < n, as 0/1 through `take`, which folds them into the byte.
+template <typename Take>
+int WalkRow(const TPixelGrid& g, int y, int left, int n, Take take) {
     int v = 0;
-    const int left = 8 * k;
-    for (int i = 0; i < 8 && left + i < width; ++i) v |= g.GetCellBit(left + i, y) << i;
+    if (n <= 0) return 0;
+    if (g.Contains(left, y) && g.Contains(left + n - 1, y)) {
+        const TColor bg = g.BackgroundColor();
+        const std::size_t stride = std::size_t(g.VertCellCount());
+        const TColor* cell = g.Cells().data() + std::size_t(left) * stride + std::size_t(y);
+        for (int i = 0; i < n; ++i, cell += stride) v = take(v, i, int(*cell != bg));
+        return v;
+    }
+    for (int i = 0; i < n; ++i) v = take(v, i, g.GetCellBit(left + i, y));
     return v;
+}
+
+} // namespace
+
+int RowByteLsbLeft(const TPixelGrid& g, int y, int k, int width) {
+    const int left = 8 * k;
+    return WalkRow(g, y, left, std::min(8, width - left), [](int v, int i, int bit) { return v | (bit << i); });
 }
 
 int RowByteMsbLeft(const TPixelGrid& g, int y, int k, int width) {
-    int v = 0;
     const int left = 8 * k;
-    const int m = std::min(8, width - left);
-    for (int t = 0; t < m; ++t) v = (v << 1) | g.GetCellBit(left + t, y);
-    return v;
+    return WalkRow(g, y, left, std::min(8, width - left), [](int v, int, int bit) { return (v << 1) | bit; });
 }
 
 std::string ResolveFilterName(const std::string& given, const TGLCDFont& font) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dw {
@@ -20,7 +21,7 @@ inline constexpr const char* kCrLf = "\r\n";
 // Prefix + upper-case hex of the value as an unsigned 32-bit number, at least two digits.
 std::string HexByte(long long value, const std::string& prefix);
 // The same, appended to out: the generators write millions of bytes.
-void AppendHexByte(std::string& out, long long value, const char* prefix);
+void AppendHexByte(std::string& out, long long value, std::string_view prefix);
 // Digits read most significant first; only '1' adds to the value.
 long long BinToInt(const std::string& s);
 // Exactly `digits` characters, the low bits of the value as an unsigned 32-bit number.
@@ -43,6 +44,11 @@ inline const char* CommaOrTwoBlanks(bool lastOfArray) { return lastOfArray ? "  
 
 // data padded with blanks to `column`, one blank, then the comment (its mark included).
 std::string PaddedComment(const std::string& data, int column, const std::string& comment);
+// Blanks after the data that starts at line[dataStart] until it is `column` wide (never cuts).
+void PadLine(std::string& line, std::size_t dataStart, int column);
+// The padded-comment rule in place: PadLine, then one blank, the comment mark and the text.
+void AppendPaddedComment(std::string& line, std::size_t dataStart, int column, std::string_view mark,
+                         std::string_view text);
 
 // The label of a character in a comment: the character itself, but "BackSlash" for code 92
 // (modulo 256), which would otherwise continue a comment line in C.

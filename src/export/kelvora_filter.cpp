@@ -1,5 +1,7 @@
 #include "export/kelvora_filter.h"
 
+#include <cstring>
+
 namespace dw {
 
 std::string TKelvoraFilter::Execute() {
@@ -14,7 +16,7 @@ namespace {
 
 // Column bytes of columns 0 .. width-1, band by band, each followed by the separator; `last`
 // marks the character whose final byte ends the array.
-void AppendColumns(std::string& data, const TPixelGrid& g, int width, const char* prefix, bool last) {
+void AppendColumns(std::string& data, const TPixelGrid& g, int width, std::string_view prefix, bool last) {
     const int h = g.VertCellCount();
     const int bands = int(BytesFor(h));
     for (int c = 0; c < width; ++c)
@@ -24,9 +26,7 @@ void AppendColumns(std::string& data, const TPixelGrid& g, int width, const char
         }
 }
 
-std::string CharLine(const std::string& data, const TLanguageStrings& lang, long long code) {
-    return "        " + PaddedComment(data, 40, std::string(lang.Comment) + " Code for char " + CharLabel(code));
-}
+const std::size_t kIndent = 8;
 
 } // namespace
 
@@ -42,10 +42,12 @@ void TKelvoraFilter::GenerateColumnTable(TLines& lines, bool withWidth) {
     const long long bd = BytesFor(font.FontHeight());
     AddHeaderBlock(lines, lang, FontName, font);
     lines.push_back(Declaration(lang, MakeIdentifier(FontName), ExportCount() * (bd * fw + (withWidth ? 1 : 0))));
+    lines.reserve(lines.size() + std::size_t(std::max(ExportCount(), 0LL)) + 2);
     TExportReader reader(font);
     for (long long code = RangeFrom; code <= RangeTo; ++code) {
         const TPixelGrid& g = reader.Load(code);
-        std::string data;
+        std::string data(kIndent, ' ');
+        data.reserve(std::size_t(fw * BytesFor(g.VertCellCount()) + 1) * (std::strlen(lang.HexPrefix) + 4) + 80);
         if (withWidth) {
             // A blank space still needs room on the display: half the font's width plus one.
             const long long w = (code == 32 && g.IsEmpty()) ? fw / 2 + 1 : UsedWidth(g);
@@ -53,7 +55,9 @@ void TKelvoraFilter::GenerateColumnTable(TLines& lines, bool withWidth) {
             data += ", ";
         }
         AppendColumns(data, g, int(fw), lang.HexPrefix, code == RangeTo);
-        lines.push_back(CharLine(data, lang, code));
+        AppendPaddedComment(data, kIndent, 40, lang.Comment, " Code for char ");
+        data += CharLabel(code);
+        lines.push_back(std::move(data));
     }
     lines.push_back(std::string("        ") + lang.Closing);
     lines.push_back("");

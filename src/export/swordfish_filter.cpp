@@ -25,8 +25,10 @@ void AppendPointer(std::string& out, long long p, long long entry) {
     out += Dec(entry);
 }
 
-std::string DataLine(std::string data, const char* comment) {
-    return "   " + PadRight(data, 80, ' ') + comment;
+// Data lines start with three blanks and carry their comment right after column 80 of the data.
+void FinishDataLine(std::string& line, std::string_view comment) {
+    PadLine(line, 3, 80);
+    line.append(comment);
 }
 
 std::string ArrayDeclaration(const std::string& fontName, long long count) {
@@ -94,7 +96,7 @@ void TSwordfishBasicFilter::GenerateProportional(TLines& lines, bool scanAlongY)
         count += 2;
         if (code != font.RangeTo) pointers += kCrLf;
 
-        std::string data;
+        std::string data = "   ";
         AppendHexByte(data, extent, "$");
         data += ',';
         for (int i = 0; i < extent; ++i)
@@ -105,14 +107,17 @@ void TSwordfishBasicFilter::GenerateProportional(TLines& lines, bool scanAlongY)
                 data += ',';
             }
         count += 1 + (long long)extent * bands;
-        lines.push_back(DataLine(std::move(data), ("// Code for char num " + Dec(code)).c_str()));
+        FinishDataLine(data, "// Code for char num ");
+        data += Dec(code);
+        lines.push_back(std::move(data));
         lastBands = bands;
     }
 
-    std::string space = "$01";
+    std::string space = "   $01";
     for (int b = 0; b < lastBands; ++b) space += ",$00";
     count += 1 + lastBands;
-    lines.push_back(DataLine(std::move(space), "// single pixel letter space"));
+    FinishDataLine(space, "// single pixel letter space");
+    lines.push_back(std::move(space));
     lines.push_back(")");
     lines.push_back("#endif");
     lines.insert(lines.begin() + std::ptrdiff_t(first + 1), ArrayDeclaration(FontName, count));
@@ -140,15 +145,17 @@ void TSwordfishBasicFilter::GenerateFixed(TLines& lines) {
     for (long long code = RangeFrom; code <= RangeTo; ++code) {
         const TPixelGrid& g = reader.Load(code);
         const int bands = int(BytesFor(g.VertCellCount()));
-        std::string data;
+        std::string data = "   ";
         for (int x = 0; x < width; ++x)
             for (int b = 0; b < bands; ++b) {
                 AppendHexByte(data, ColumnByte(g, x, b, g.VertCellCount()), "$");
                 data += ',';
             }
         count += (long long)std::max(width, 0) * bands;
-        if (code == font.RangeTo && !data.empty()) data.pop_back();
-        lines.push_back(DataLine(std::move(data), ("// Code for char num " + Dec(code)).c_str()));
+        if (code == font.RangeTo && data.size() > 3) data.pop_back();
+        FinishDataLine(data, "// Code for char num ");
+        data += Dec(code);
+        lines.push_back(std::move(data));
     }
     lines.push_back(")");
     lines.push_back("#endif");

@@ -11,7 +11,7 @@ std::string TKelvoraMicrochipFilter::Execute() {
 namespace {
 
 // "   " and each value as a byte followed by ",".
-std::string ByteLine(std::initializer_list<long long> values, const char* prefix) {
+std::string ByteLine(std::initializer_list<long long> values, std::string_view prefix) {
     std::string s = "   ";
     for (long long v : values) {
         AppendHexByte(s, v, prefix);
@@ -24,7 +24,7 @@ std::string ByteLine(std::initializer_list<long long> values, const char* prefix
 
 void TKelvoraMicrochipFilter::GenerateScanX(TLines& lines) {
     const TLanguageStrings& lang = LanguageStrings(Language);
-    const char* p = lang.HexPrefix;
+    const std::string_view p = lang.HexPrefix;
     const TGLCDFont& font = *Font;
     const int fh = font.FontHeight();
 
@@ -55,14 +55,17 @@ void TKelvoraMicrochipFilter::GenerateScanX(TLines& lines) {
         table.push_back(ByteLine({w, offset & 255, (offset >> 8) & 255, (offset >> 16) & 255}, p));
         offset += charBytes;
 
-        std::string bytes;
+        std::string bytes = "   ";
+        bytes.reserve(std::size_t(charBytes) * (p.size() + 3) + 110);
         for (int r = 0; r < fh; ++r)
             for (int k = 0; k < rowBytes; ++k) {
-                if (r > 0 || k > 0) bytes += ',';
+                if (bytes.size() > 3) bytes += ',';
                 AppendHexByte(bytes, RowByteLsbLeft(g, r, k, g.HorizCellCount()), p);
             }
         if (code != RangeTo) bytes += ',';
-        data.push_back("   " + PaddedComment(bytes, 80, std::string(lang.Comment) + " Code for char num " + Dec(code)));
+        AppendPaddedComment(bytes, 3, 80, lang.Comment, " Code for char num ");
+        bytes += Dec(code);
+        data.push_back(std::move(bytes));
     }
     data.push_back(std::string("        ") + lang.Closing);
 
