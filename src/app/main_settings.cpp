@@ -4,6 +4,7 @@
 
 #include "app/global_settings.h"
 #include "app/settings_file.h"
+#include "app/settings_writer.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -70,12 +71,6 @@ void TfrmMain::LoadSettings() {
 void TfrmMain::SaveSettings() {
     if (FSettingsWritten) return;
     FSettingsWritten = true;
-    {
-        QSettings ini(FIniPath, QSettings::IniFormat);
-        ini.remove("ToolBarItems");
-        SaveToolBarPositions(ini, *this);
-        ini.sync();
-    }
     TToolBarItems s;
     s.Left = x();
     s.Top = y();
@@ -86,6 +81,12 @@ void TfrmMain::SaveSettings() {
     s.QuickHelpVisible = FQuickHelp->isVisibleTo(this);
     s.GridVisible = Action("actShowGrid")->isChecked();
     s.GridSize = FGridSize->value();
-    // The window is going away: there is no one left to tell, and the next start reads defaults.
-    WriteToolBarItems(FIniPath, s);
+    const auto failure = WriteSettingsFile(
+        FIniPath,
+        [this](QSettings& ini) {
+            ini.remove("ToolBarItems"); // it goes in front, in its own order
+            SaveToolBarPositions(ini, *this);
+        },
+        ToolBarItemsSection(s));
+    if (failure) FPrompter.Error(*failure);
 }

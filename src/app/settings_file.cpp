@@ -1,9 +1,6 @@
 #include "app/settings_file.h"
 
-#include "model/atomic_file.h"
-
 #include <QDockWidget>
-#include <QFile>
 #include <QMainWindow>
 #include <QToolBar>
 
@@ -45,8 +42,7 @@ TToolBarItems ReadToolBarItems(QSettings& ini) {
     return s;
 }
 
-std::optional<std::string> WriteToolBarItems(const QString& path, const TToolBarItems& s) {
-    // QSettings writes the keys of a section sorted; this section keeps its own order.
+QByteArray ToolBarItemsSection(const TToolBarItems& s) {
     QByteArray section = "[ToolBarItems]\n";
     auto put = [&section](const char* key, int value) {
         section += QByteArray(key) + '=' + QByteArray::number(value) + '\n';
@@ -60,11 +56,7 @@ std::optional<std::string> WriteToolBarItems(const QString& path, const TToolBar
     put("QuickHelpPnl_Visible", s.QuickHelpVisible ? 1 : 0);
     put("EditorGrid_Visible", s.GridVisible ? 1 : 0);
     put("EditorGrid_Size", s.GridSize);
-    const std::string file = QFile::encodeName(path).toStdString();
-    std::string rest;
-    dw::ReadFileBytes(file, rest); // a missing file has no other sections
-    if (!rest.empty()) section += '\n';
-    return dw::WriteFileAtomically(file, section.toStdString() + rest);
+    return section + '\n';
 }
 
 // Toolbars and docks keep their side, whether they float and whether they are shown; the

@@ -5,7 +5,6 @@
 #include <QSettings>
 
 #include <optional>
-#include <string>
 
 class QMainWindow;
 
@@ -25,10 +24,10 @@ struct TToolBarItems {
 };
 
 TToolBarItems ReadToolBarItems(QSettings& ini);
-// Puts the section in front of what the file holds (QSettings has written and closed it), keys
-// in the order Left, Top, Width, Height, WSTATE, ColorScheme, QuickHelp, Visible, Size; the file
-// is replaced atomically. Returns the system's reason when it could not be written.
-std::optional<std::string> WriteToolBarItems(const QString& path, const TToolBarItems& items);
+// The section's text, keys in the order Left, Top, Width, Height, WSTATE, ColorScheme,
+// QuickHelp, Visible, Size. QSettings would sort them, so the section is put in front of the
+// file's other sections by hand (WriteSettingsFile's leading text).
+QByteArray ToolBarItemsSection(const TToolBarItems& items);
 
 // One section "TBX_" + object name per toolbar and dock panel of the window.
 void SaveToolBarPositions(QSettings& ini, const QMainWindow& window);
