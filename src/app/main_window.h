@@ -24,6 +24,7 @@ class QScrollArea;
 class QSpinBox;
 class QToolBar;
 class QWidget;
+struct TToolBarItems;
 
 namespace dw {
 class TCharListView;
@@ -121,7 +122,7 @@ private:
     // main_settings.cpp
     void LoadSettings();
     void SaveSettings();
-    void ApplyWindowBounds(const struct TToolBarItems& items);
+    void ApplyWindowBounds(const TToolBarItems& items);
     // main_char_list.cpp
     void CodeSelected(int code);
     void EnableEditor(bool enabled);
