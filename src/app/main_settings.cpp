@@ -71,19 +71,22 @@ void TfrmMain::LoadSettings() {
 void TfrmMain::SaveSettings() {
     if (FSettingsWritten) return;
     FSettingsWritten = true;
-    const auto failure = WriteSettingsFile(FIniPath, [this](QSettings& ini) {
-        SaveToolBarPositions(ini, *this);
-        TToolBarItems s;
-        s.Left = x();
-        s.Top = y();
-        s.Width = width();
-        s.Height = height();
-        s.WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-        s.ColorScheme = FColorScheme->currentIndex();
-        s.QuickHelpVisible = FQuickHelp->isVisibleTo(this);
-        s.GridVisible = Action("actShowGrid")->isChecked();
-        s.GridSize = FGridSize->value();
-        WriteToolBarItems(ini, s);
-    });
+    TToolBarItems s;
+    s.Left = x();
+    s.Top = y();
+    s.Width = width();
+    s.Height = height();
+    s.WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+    s.ColorScheme = FColorScheme->currentIndex();
+    s.QuickHelpVisible = FQuickHelp->isVisibleTo(this);
+    s.GridVisible = Action("actShowGrid")->isChecked();
+    s.GridSize = FGridSize->value();
+    const auto failure = WriteSettingsFile(
+        FIniPath,
+        [this](QSettings& ini) {
+            ini.remove("ToolBarItems"); // it goes in front, in its own order
+            SaveToolBarPositions(ini, *this);
+        },
+        ToolBarItemsSection(s));
     if (failure) FPrompter.Error(*failure);
 }

@@ -6,7 +6,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-std::optional<QString> WriteSettingsFile(const QString& path, const std::function<void(QSettings&)>& write) {
+std::optional<QString> WriteSettingsFile(const QString& path, const std::function<void(QSettings&)>& write,
+                                         const QByteArray& leading) {
     const QString target = QFileInfo(path).absoluteFilePath();
     QTemporaryDir scratch;
     if (!scratch.isValid())
@@ -28,7 +29,7 @@ std::optional<QString> WriteSettingsFile(const QString& path, const std::functio
         QFile composed(composedPath);
         if (ini.status() != QSettings::NoError || !composed.open(QIODevice::ReadOnly))
             return "Cannot write " + target + ": the settings could not be composed";
-        bytes = composed.readAll();
+        bytes = leading + composed.readAll();
     }
     const QByteArray local = QFile::encodeName(target);
     if (auto failure = dw::WriteFileOrExplain(std::string(local.constData(), std::size_t(local.size())),

@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
-// Applies `write` to the settings as they are in the file at `path` and replaces the file.
+// Applies `write` to the settings as they are in the file at `path` and replaces the file, with
+// `leading` (whole sections in their own key order) in front of what QSettings composed.
 // Answers nothing on success, else "Cannot write PATH: REASON".
-std::optional<QString> WriteSettingsFile(const QString& path, const std::function<void(QSettings&)>& write);
+std::optional<QString> WriteSettingsFile(const QString& path, const std::function<void(QSettings&)>& write,
+                                         const QByteArray& leading = QByteArray());
