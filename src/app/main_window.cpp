@@ -25,6 +25,9 @@ TfrmMain::TfrmMain(Prompter& prompter, const QString& iniPath, QWidget* parent)
     QApplication::setApplicationDisplayName(QString::fromLatin1(dw::kProductTitle));
     SetCaption();
     setMinimumSize(800, 600);
+    QFont uiFont = font();
+    uiFont.setFamily(UIFontName());
+    setFont(uiFont);
 
     CreateActions();
     CreateMenus();
