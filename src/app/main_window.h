@@ -63,6 +63,10 @@ public:
     void EditChar(dw::TCharClass* ch);
     // Repaints the thumbnails after characters of the font changed.
     void RepaintCharList();
+    // After the characters changed size (batch insert and delete, optimize): rows and the GLCD
+    // column measured again, the panel resized, the current row kept. The editor, its Modified
+    // flag and the undo history are left alone.
+    void RemeasureCharList();
     void UpdateStatusBar();
     // Window caption: the title, and " - " with the file name when one is given.
     void SetCaption(const QString& fileName = QString());
@@ -136,6 +140,8 @@ private:
     int FBusyCount = 0;
     bool FQuitConfirmed = false;
     bool FSettingsWritten = false;
+    // Set while the program itself moves the list's current row: no user choice to act on.
+    bool FIgnoreSelection = false;
 
     dw::TCharListView* FFontViewer = nullptr;
     dw::TPixelGridView* FCharEditorView = nullptr;
