@@ -40,12 +40,14 @@ void AppendEscaped(std::string& out, std::string_view s) {
     out.append(s.data() + plain, s.size() - plain);
 }
 
+bool IsPlain(std::string_view raw) {
+    return !std::memchr(raw.data(), '&', raw.size()) && !std::memchr(raw.data(), '\r', raw.size()) &&
+           !std::memchr(raw.data(), '\n', raw.size());
+}
+
 // Attribute values and element text lose their line breaks and get their entities back.
 std::string ValueText(std::string_view raw) {
-    const bool plain = !std::memchr(raw.data(), '&', raw.size()) &&
-                       !std::memchr(raw.data(), '\r', raw.size()) &&
-                       !std::memchr(raw.data(), '\n', raw.size());
-    if (plain) return std::string(raw);
+    if (IsPlain(raw)) return std::string(raw);
     std::string kept;
     kept.reserve(raw.size());
     for (char c : raw)
@@ -124,19 +126,21 @@ bool ParseInt32(std::string_view s, int& value) {
     return true;
 }
 
-std::string JoinLines(std::string text) {
-    if (text.empty()) return text;
-    bool joined = text.size() >= 2 && text.back() == '\n' && text[text.size() - 2] == '\r';
+bool IsJoinedLines(std::string_view text) {
+    if (text.empty()) return true;
+    if (text.size() < 2 || text.back() != '\n' || text[text.size() - 2] != '\r') return false;
     // Every CR must be followed by LF and every LF preceded by CR.
-    for (const char* p = text.data(); joined;) {
-        const char* end = text.data() + text.size();
+    const char* end = text.data() + text.size();
+    for (const char* p = text.data();;) {
         const char* cr = static_cast<const char*>(std::memchr(p, '\r', std::size_t(end - p)));
-        const char* lf = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
-        if (!cr && !lf) break;
-        if (!cr || !lf || lf != cr + 1) joined = false;
-        else p = lf + 1;
+        if (!cr) return !std::memchr(p, '\n', std::size_t(end - p));
+        if (cr + 1 == end || cr[1] != '\n' || std::memchr(p, '\n', std::size_t(cr - p))) return false;
+        p = cr + 2;
     }
-    if (joined) return text;
+}
+
+std::string JoinLines(std::string text) {
+    if (IsJoinedLines(text)) return text;
     std::string out;
     out.reserve(text.size() + text.size() / 16 + 2);
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -157,10 +161,20 @@ std::string JoinLines(std::string text) {
 TXMLAttribute::TXMLAttribute(std::string name, TXMLNode* node, std::string value)
     : Name(std::move(name)), Node(node), Value(std::move(value)) {}
 
+void TXMLAttribute::SetValue(std::string value) {
+    Value = std::move(value);
+    FBorrowed = {};
+}
+
+void TXMLAttribute::Borrow(std::string_view text) {
+    Value.clear();
+    FBorrowed = text;
+}
+
 void TXMLAttribute::AppendXml(std::string& out) const {
     out += Name;
     out += "=\"";
-    AppendEscaped(out, Value);
+    AppendEscaped(out, ValueView());
     out += '"';
 }
 
@@ -189,6 +203,7 @@ TXMLNode::~TXMLNode() {
 }
 
 TXMLAttribute* TXMLNode::AddAttribute(std::string name, std::string value) {
+    if (FAttributes.empty()) FAttributes.reserve(4); // an element seldom has more
     FAttributes.push_back(std::make_unique<TXMLAttribute>(std::move(name), this, std::move(value)));
     return FAttributes.back().get();
 }
@@ -290,21 +305,21 @@ bool TXMLNode::FindNextChildWithText(std::string_view name, std::string_view tex
 
 std::string TXMLNode::ReadAttribute(std::string_view name, const std::string& def) const {
     const TXMLAttribute* a = AttributeByName(name);
-    return a ? a->Value : def;
+    return a ? std::string(a->ValueView()) : def;
 }
 
 int TXMLNode::ReadIntAttribute(std::string_view name, int def) const {
     const TXMLAttribute* a = AttributeByName(name);
     if (!a) return def;
     int v = 0;
-    if (!ParseInt32(a->Value, v))
-        throw std::invalid_argument("'" + a->Value + "' is not a valid integer value");
+    if (!ParseInt32(a->ValueView(), v))
+        throw std::invalid_argument("'" + std::string(a->ValueView()) + "' is not a valid integer value");
     return v;
 }
 
 bool TXMLNode::ReadBoolAttribute(std::string_view name, bool def) const {
     const TXMLAttribute* a = AttributeByName(name);
-    return a ? a->Value == "1" : def;
+    return a ? a->ValueView() == "1" : def;
 }
 
 std::string TXMLNode::ReadChildText(std::string_view name, const std::string& def) {
@@ -378,6 +393,7 @@ TXMLDocument::~TXMLDocument() { Clear(); }
 void TXMLDocument::Clear() {
     CurrentNode = nullptr;
     FRoot.reset();
+    FKeepers.clear();
 }
 
 void TXMLDocument::SetRoot(std::unique_ptr<TXMLNode> root) {
@@ -421,7 +437,14 @@ void TXMLDocument::LoadFromString(std::string text) {
     Parse(JoinLines(std::move(text)));
 }
 
-void TXMLDocument::Parse(std::string_view t) {
+void TXMLDocument::Parse(std::string_view text) { ParseText(text, false); }
+
+void TXMLDocument::ParseBorrowing(std::string_view text, std::shared_ptr<const void> keeper) {
+    FKeepers.push_back(std::move(keeper));
+    ParseText(text, true);
+}
+
+void TXMLDocument::ParseText(std::string_view t, bool borrow) {
     const std::size_t n = t.size();
     std::size_t i = 0;
     TXMLNode* node = FRoot.get();
@@ -477,9 +500,13 @@ void TXMLDocument::Parse(std::string_view t) {
                 while (i < n && IsLetter(t[i])) {
                     std::string attrName(readName());
                     remove(2);
-                    std::string value = ValueText(upTo('"'));
+                    const std::string_view raw = upTo('"');
                     remove(1);
-                    node->AddAttribute(std::move(attrName), std::move(value));
+                    // Short values are cheaper copied than looked after.
+                    if (borrow && raw.size() >= 256 && IsPlain(raw))
+                        node->AddAttribute(std::move(attrName), {})->Borrow(raw);
+                    else
+                        node->AddAttribute(std::move(attrName), ValueText(raw));
                     skipWhite();
                 }
                 if (startsWith('/')) {
