@@ -1,12 +1,14 @@
-// Dotwright.ini under faults: writing it where that must fail is reported with the reason and
-// keeps the old file; a file of random bytes reads as the defaults and is replaced by a sound
-// one when the window closes.
+// The window's files under faults. Dotwright.ini: writing it where that must fail is reported
+// with the reason and keeps the old file; a file of random bytes reads as the defaults and is
+// replaced by a sound one when the window closes. The project file saved by "Save Font".
 
 #include "../fault_places.h"
 
 #include "app/main_window.h"
+#include "app/project_commands.h"
 #include "app/scripted_prompter.h"
 #include "app/settings_writer.h"
+#include "model/new_font.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -76,4 +78,31 @@ TEST(SettingsFaults, RandomBytesReadAsDefaultsAndAreReplaced) {
         EXPECT_EQ(frm.edtGridSize()->value(), 23);
         EXPECT_EQ(Listing(s.path), std::set<std::string>{"Dotwright.ini"});
     }
+}
+
+// "Save Font" in the window: the error box holds the command's words and the reason, and the
+// project stays modified under its old name.
+TEST(WindowSaveFaults, SaveFontAtEveryFaultPlace) {
+    Scratch s;
+    const fs::path source = s.path / "source.lcd";
+    ASSERT_TRUE(dw::CreateBlankFont(dw::TNewFontParams{})->SaveToFile(source.string()));
+    const Writer write = [&](const fs::path& target) {
+        ScriptedPrompter prompt;
+        TfrmMain frm(prompt, Q(s.path / "Dotwright.ini"));
+        EXPECT_TRUE(OpenFontProjectFile(frm, Q(source)));
+        frm.FontModified = true;
+        prompt.FileNames = {Q(target)};
+        frm.Action("actSaveFontProject")->trigger();
+        for (const auto& shown : prompt.Log) {
+            if (shown.Kind != "error") continue;
+            EXPECT_TRUE(shown.Text.startsWith("Error saving font\r\n")) << shown.Text.toStdString();
+            EXPECT_TRUE(frm.FontModified);
+            EXPECT_EQ(frm.CurrentFont()->FileName, source.string());
+            return shown.Text.toStdString();
+        }
+        EXPECT_FALSE(frm.FontModified);
+        return std::string();
+    };
+    ExpectWriteSucceeds(write, "font.lcd");
+    ExpectEveryWriteFails(write, "font.lcd");
 }
