@@ -22,5 +22,6 @@ int main(int argc, char** argv) {
     TfrmMain frm(prompter, IniFileName());
     prompter.SetParent(&frm);
     frm.show();
+    OpenFileArgument(frm, QCoreApplication::arguments());
     return app.exec();
 }

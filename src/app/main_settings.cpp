@@ -4,6 +4,7 @@
 
 #include "app/global_settings.h"
 #include "app/settings_file.h"
+#include "app/settings_writer.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -70,8 +71,6 @@ void TfrmMain::LoadSettings() {
 void TfrmMain::SaveSettings() {
     if (FSettingsWritten) return;
     FSettingsWritten = true;
-    QSettings ini(FIniPath, QSettings::IniFormat);
-    SaveToolBarPositions(ini, *this);
     TToolBarItems s;
     s.Left = x();
     s.Top = y();
@@ -82,5 +81,12 @@ void TfrmMain::SaveSettings() {
     s.QuickHelpVisible = FQuickHelp->isVisibleTo(this);
     s.GridVisible = Action("actShowGrid")->isChecked();
     s.GridSize = FGridSize->value();
-    WriteToolBarItems(ini, s);
+    const auto failure = WriteSettingsFile(
+        FIniPath,
+        [this](QSettings& ini) {
+            ini.remove("ToolBarItems"); // it goes in front, in its own order
+            SaveToolBarPositions(ini, *this);
+        },
+        ToolBarItemsSection(s));
+    if (failure) FPrompter.Error(*failure);
 }

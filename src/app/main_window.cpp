@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QScrollArea>
-#include <QTimer>
 
 #include <exception>
 
@@ -25,6 +24,9 @@ TfrmMain::TfrmMain(Prompter& prompter, const QString& iniPath, QWidget* parent)
     QApplication::setApplicationDisplayName(QString::fromLatin1(dw::kProductTitle));
     SetCaption();
     setMinimumSize(800, 600);
+    QFont uiFont = font();
+    uiFont.setFamily(UIFontName());
+    setFont(uiFont);
 
     CreateActions();
     CreateMenus();

@@ -42,6 +42,10 @@ bool OpenFontProject(TfrmMain& frm) {
     if (frm.AskSaveChanges() == mrCancel) return false;
     const QString name = frm.Prompt().OpenFileName(kProjectFilter);
     if (name.isEmpty()) return false;
+    return OpenFontProjectFile(frm, name);
+}
+
+bool OpenFontProjectFile(TfrmMain& frm, const QString& name) {
     TBusyScope busy(frm);
     // Read into a new object: a file that fails early must not cost the open project.
     auto font = std::make_unique<dw::TGLCDFont>();

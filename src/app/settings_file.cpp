@@ -25,8 +25,6 @@ bool ReadBool(QSettings& ini, const QString& key, bool fallback) {
     return n ? *n != 0 : fallback;
 }
 
-void WriteBool(QSettings& ini, const QString& key, bool value) { ini.setValue(key, value ? 1 : 0); }
-
 } // namespace
 
 TToolBarItems ReadToolBarItems(QSettings& ini) {
@@ -44,17 +42,21 @@ TToolBarItems ReadToolBarItems(QSettings& ini) {
     return s;
 }
 
-void WriteToolBarItems(QSettings& ini, const TToolBarItems& s) {
-    ini.setValue(kSection + "MainWinPos_Left", s.Left.value_or(0));
-    ini.setValue(kSection + "MainWinPos_Top", s.Top.value_or(0));
-    ini.setValue(kSection + "MainWinPos_Width", s.Width.value_or(0));
-    ini.setValue(kSection + "MainWinPos_Height", s.Height.value_or(0));
-    ini.setValue(kSection + "MainWinPos_WSTATE", s.WindowState);
-    ini.setValue(kSection + "PreviewPnl_ColorScheme", s.ColorScheme);
-    WriteBool(ini, kSection + "QuickHelpPnl_Visible", s.QuickHelpVisible);
-    WriteBool(ini, kSection + "EditorGrid_Visible", s.GridVisible);
-    ini.setValue(kSection + "EditorGrid_Size", s.GridSize);
-    ini.sync();
+QByteArray ToolBarItemsSection(const TToolBarItems& s) {
+    QByteArray section = "[ToolBarItems]\n";
+    auto put = [&section](const char* key, int value) {
+        section += QByteArray(key) + '=' + QByteArray::number(value) + '\n';
+    };
+    put("MainWinPos_Left", s.Left.value_or(0));
+    put("MainWinPos_Top", s.Top.value_or(0));
+    put("MainWinPos_Width", s.Width.value_or(0));
+    put("MainWinPos_Height", s.Height.value_or(0));
+    put("MainWinPos_WSTATE", s.WindowState);
+    put("PreviewPnl_ColorScheme", s.ColorScheme);
+    put("QuickHelpPnl_Visible", s.QuickHelpVisible ? 1 : 0);
+    put("EditorGrid_Visible", s.GridVisible ? 1 : 0);
+    put("EditorGrid_Size", s.GridSize);
+    return section + '\n';
 }
 
 // Toolbars and docks keep their side, whether they float and whether they are shown; the

@@ -24,8 +24,10 @@ struct TToolBarItems {
 };
 
 TToolBarItems ReadToolBarItems(QSettings& ini);
-// Writes in the order Left, Top, Width, Height, WSTATE, ColorScheme, QuickHelp, Visible, Size.
-void WriteToolBarItems(QSettings& ini, const TToolBarItems& items);
+// The section's text, keys in the order Left, Top, Width, Height, WSTATE, ColorScheme,
+// QuickHelp, Visible, Size. QSettings would sort them, so the section is put in front of the
+// file's other sections by hand (WriteSettingsFile's leading text).
+QByteArray ToolBarItemsSection(const TToolBarItems& items);
 
 // One section "TBX_" + object name per toolbar and dock panel of the window.
 void SaveToolBarPositions(QSettings& ini, const QMainWindow& window);

@@ -1,5 +1,7 @@
 #include "app/start_up.h"
 
+#include "app/main_window.h"
+#include "app/project_commands.h"
 #include "dialogs/splash_window.h"
 
 #include <QGuiApplication>
@@ -16,4 +18,11 @@ QPointer<TfrmSplash> ShowSplash() {
     QCoreApplication::processEvents();
     splash->deleteLater();
     return splash;
+}
+
+void OpenFileArgument(TfrmMain& frm, const QStringList& arguments) {
+    if (arguments.size() < 2)
+        return;
+    const QString file = arguments.at(1);
+    frm.RunCommand([&frm, &file] { OpenFontProjectFile(frm, file); });
 }

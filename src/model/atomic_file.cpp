@@ -33,73 +33,123 @@ int WriteAll(int fd, std::string_view bytes) {
     return 0;
 }
 
-// Devices and pipes cannot be replaced by a rename: they are written as they are.
-std::optional<std::string> WriteInPlace(const std::string& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) return Reason(errno);
-    const int err = WriteAll(fd, bytes);
-    const int closeErr = ::close(fd) == 0 ? 0 : errno;
-    if (err) return Reason(err);
-    if (closeErr) return Reason(closeErr);
-    return std::nullopt;
-}
-
 std::string TempNameBeside(const std::filesystem::path& target) {
     static std::atomic<unsigned> counter{0};
     const auto dir = target.parent_path();
-    const std::string name = "." + target.filename().string() + ".tmp-" +
-                             std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".tmp-";
+    name += std::to_string(::getpid());
+    name += '-';
+    name += std::to_string(counter++);
     return (dir.empty() ? std::filesystem::path(name) : dir / name).string();
 }
 
+// Past this much unsynced text the writer asks the disk to start writing it, so that the final
+// sync finds little left to do while the text was being made.
+constexpr long long kKickBytes = 8LL << 20;
+
 } // namespace
 
-std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    if (path.empty()) return Reason(ENOENT);
+TAtomicFileWriter::TAtomicFileWriter(const std::string& path) {
+    if (path.empty()) {
+        FError = ENOENT;
+        return;
+    }
     std::filesystem::path target(path);
     std::error_code ec;
     if (std::filesystem::is_symlink(target, ec)) {
         const auto resolved = std::filesystem::weakly_canonical(target, ec);
-        if (ec) return ec.message();
-        target = resolved;
+        if (!ec) target = resolved;
     }
+    FTarget = target.string();
 
     struct stat st {};
-    const bool exists = ::stat(target.c_str(), &st) == 0;
-    if (exists && S_ISDIR(st.st_mode)) return Reason(EISDIR);
-    if (exists && !S_ISREG(st.st_mode)) return WriteInPlace(target.string(), bytes);
-
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = TempNameBeside(target);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
-        if (fd < 0 && errno != EEXIST) return Reason(errno);
+    const bool exists = ::stat(FTarget.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode)) {
+        FError = EISDIR;
+        return;
     }
-    if (fd < 0) return Reason(EEXIST);
-
-    auto fail = [&](int err) -> std::optional<std::string> {
-        if (fd >= 0) ::close(fd);
-        ::unlink(temp.c_str());
-        return Reason(err);
-    };
+    if (exists && !S_ISREG(st.st_mode)) {
+        // Devices and pipes cannot be replaced by a rename: they are written as they are.
+        FFd = ::open(FTarget.c_str(), O_WRONLY | O_CLOEXEC);
+        if (FFd < 0) FError = errno;
+        return;
+    }
+    for (int attempt = 0; attempt < 100 && FFd < 0; ++attempt) {
+        FTemp = TempNameBeside(target);
+        FFd = ::open(FTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
+        if (FFd < 0 && errno != EEXIST) break;
+    }
+    if (FFd < 0) {
+        FError = errno;
+        FTemp.clear();
+        return;
+    }
     // The replacement keeps the permissions of the file it replaces.
-    if (exists && ::fchmod(fd, st.st_mode & 07777) != 0) return fail(errno);
-    if (const int err = WriteAll(fd, bytes)) return fail(err);
-    if (::fsync(fd) != 0) return fail(errno);
-    const int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0) return fail(errno);
-    if (::rename(temp.c_str(), target.c_str()) != 0) return fail(errno);
+    if (exists && ::fchmod(FFd, st.st_mode & 07777) != 0) Fail(errno);
+}
 
-    // Makes the rename itself durable; a folder that cannot be synced does not undo the save.
-    const auto dir = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
-    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
+TAtomicFileWriter::~TAtomicFileWriter() {
+    if (!FDone) Abandon();
+}
+
+void TAtomicFileWriter::Abandon() {
+    if (FFd >= 0) ::close(FFd);
+    FFd = -1;
+    if (!FTemp.empty()) ::unlink(FTemp.c_str());
+    FTemp.clear();
+}
+
+void TAtomicFileWriter::Fail(int err) {
+    if (!FError) FError = err;
+    Abandon();
+}
+
+void TAtomicFileWriter::Write(std::string_view bytes) {
+    if (FError || FDone) return;
+    if (const int err = WriteAll(FFd, bytes)) return Fail(err);
+    FWritten += (long long)bytes.size();
+    if (!FTemp.empty() && FWritten - FKicked >= kKickBytes) {
+        // Only a hint: a file system that ignores it is synced in full at Commit.
+        ::sync_file_range(FFd, FKicked, FWritten - FKicked, SYNC_FILE_RANGE_WRITE);
+        FKicked = FWritten;
     }
+}
+
+std::optional<std::string> TAtomicFileWriter::Commit() {
+    if (FDone) return std::nullopt;
+    if (!FError && !FTemp.empty() && ::fsync(FFd) != 0) Fail(errno);
+    if (!FError) {
+        const int closed = ::close(FFd);
+        FFd = -1;
+        if (closed != 0) Fail(errno);
+    }
+    if (!FError && !FTemp.empty() && ::rename(FTemp.c_str(), FTarget.c_str()) != 0) Fail(errno);
+    if (FError) {
+        Abandon();
+        FDone = true;
+        return Reason(FError);
+    }
+    if (!FTemp.empty()) {
+        // Makes the rename itself durable; a folder that cannot be synced does not undo the save.
+        auto dir = std::filesystem::path(FTarget).parent_path();
+        if (dir.empty()) dir = ".";
+        const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dirFd >= 0) {
+            ::fsync(dirFd);
+            ::close(dirFd);
+        }
+    }
+    FTemp.clear();
+    FDone = true;
     return std::nullopt;
+}
+
+std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    TAtomicFileWriter writer(path);
+    writer.Write(bytes);
+    return writer.Commit();
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& path, std::string& out) {

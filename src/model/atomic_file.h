@@ -1,5 +1,5 @@
 #pragma once
-// Replacing a file so that a failed write never leaves it truncated.
+// Replacing a file so that a failed write never leaves it truncated, and reading one whole.
 
 #include <optional>
 #include <string>
@@ -17,6 +17,33 @@ std::optional<std::string> WriteFileAtomically(const std::string& path, std::str
 
 // The same for callers that want one message: "Cannot write PATH: REASON", or nothing.
 std::optional<std::string> WriteFileOrExplain(const std::string& path, std::string_view bytes);
+
+// WriteFileAtomically in pieces, for texts too big to build whole first. Nothing replaces the
+// target before Commit succeeds; a writer dropped without Commit removes its temporary file.
+class TAtomicFileWriter {
+public:
+    explicit TAtomicFileWriter(const std::string& path);
+    ~TAtomicFileWriter();
+    TAtomicFileWriter(const TAtomicFileWriter&) = delete;
+    TAtomicFileWriter& operator=(const TAtomicFileWriter&) = delete;
+
+    // After the first failure the writer only remembers its reason.
+    void Write(std::string_view bytes);
+    // Flushes, syncs and renames; the reason of the first failure, or nothing.
+    std::optional<std::string> Commit();
+
+private:
+    void Fail(int err);
+    void Abandon();
+
+    std::string FTarget;
+    std::string FTemp; // empty when writing in place
+    int FFd = -1;
+    int FError = 0;
+    long long FWritten = 0;
+    long long FKicked = 0; // bytes already handed to the disk's write-back
+    bool FDone = false;
+};
 
 // Reads a whole file into out. Answers nothing on success, else the system's reason.
 std::optional<std::string> ReadFileBytes(const std::string& path, std::string& out);

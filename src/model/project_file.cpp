@@ -1,11 +1,14 @@
 #include "model/project_file.h"
 
 #include "model/atomic_file.h"
+#include "model/file_buffer.h"
+#include "model/pixel_text.h"
 #include "model/format.h"
 #include "model/xml_document.h"
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 namespace dw {
 
@@ -62,10 +65,6 @@ char* PutText(char* p, std::string_view s) {
     return p + s.size();
 }
 
-void AppendInt(std::string& out, long long v) {
-    char buf[24];
-    out.append(buf, std::size_t(PutInt(buf, v) - buf));
-}
 
 char* PutPixel(char* p, TColor c) {
     if (c == clWhite) return PutText(p, "16777215");
@@ -76,13 +75,40 @@ char* PutPixel(char* p, TColor c) {
     return PutInt(p, std::int32_t(c));
 }
 
+// Formats into one buffer and hands it on in pieces of about a megabyte, so that a big project
+// is never held whole as text when it goes to a file.
+class TTextOut {
+public:
+    explicit TTextOut(const std::function<void(std::string_view)>& sink) : FSink(sink) {
+        FBuf.resize(kPiece);
+    }
+    // Room for n more bytes; Advance(end) takes what was written there.
+    char* Room(std::size_t n) {
+        if (FLen + n > FBuf.size()) {
+            Flush();
+            if (n > FBuf.size()) FBuf.resize(n);
+        }
+        return FBuf.data() + FLen;
+    }
+    void Advance(char* end) { FLen = std::size_t(end - FBuf.data()); }
+    void Put(std::string_view s) { Advance(PutText(Room(s.size()), s)); }
+    void PutNumber(long long v) { Advance(PutInt(Room(24), v)); }
+    void Flush() {
+        if (FLen) FSink(std::string_view(FBuf.data(), FLen));
+        FLen = 0;
+    }
+
+private:
+    static constexpr std::size_t kPiece = 1 << 20;
+    const std::function<void(std::string_view)>& FSink;
+    std::string FBuf;
+    std::size_t FLen = 0;
+};
+
 // One CHAR line: CODE, PIXELS and, for a character whose size is not the font's, its own size.
-void AppendCharLine(std::string& out, const TCharClass& ch, int code, int fontW, int fontH) {
+void PutCharLine(TTextOut& out, const TCharClass& ch, int code, int fontW, int fontH) {
     const auto& px = ch.Pixels();
-    const std::size_t worst = 80 + px.size() * 12;
-    const std::size_t at = out.size();
-    out.resize(at + worst);
-    char* p = out.data() + at;
+    char* p = out.Room(100 + px.size() * 12);
     p = PutText(p, "          <CHAR CODE=\"");
     p = PutInt(p, code);
     p = PutText(p, "\" PIXELS=\"");
@@ -98,56 +124,63 @@ void AppendCharLine(std::string& out, const TCharClass& ch, int code, int fontW,
         p = PutInt(p, ch.Height());
         *p++ = '"';
     }
-    p = PutText(p, "/>\r\n");
-    out.resize(std::size_t(p - out.data()));
+    out.Advance(PutText(p, "/>\r\n"));
 }
 
-} // namespace
-
-std::string FontToText(const TGLCDFont& font) {
-    const int fontW = font.FontWidth(), fontH = font.FontHeight();
-    std::size_t estimate = 512;
+// Every code of the range must hold a character before anything is written.
+std::size_t CheckedTextSize(const TGLCDFont& font) {
+    std::size_t estimate = 512 + font.FontName.size() * 6;
     for (long long code = font.RangeFrom; code <= font.RangeTo; ++code) {
         const TCharClass* ch = font.CharByCode(code);
         if (!ch) throw std::runtime_error(Format("Error saving font: code %lld has no character", code));
         estimate += 64 + ch->Pixels().size() * 9;
     }
+    return estimate;
+}
 
-    std::string out;
-    out.reserve(estimate);
-    out += kProlog;
-    out += "<FONT>\r\n";
+// The bytes of the file, in the order the XML writer puts them, handed to sink in pieces.
+void WriteFontText(const TGLCDFont& font, const std::function<void(std::string_view)>& sink) {
+    const int fontW = font.FontWidth(), fontH = font.FontHeight();
+    TTextOut out(sink);
+    out.Put(kProlog);
+    out.Put("<FONT>\r\n");
     if (font.FontName.empty()) {
-        out += "     <FONTNAME/>\r\n";
+        out.Put("     <FONTNAME/>\r\n");
     } else {
-        out += "     <FONTNAME>";
-        out += XmlEscape(font.FontName);
-        out += "</FONTNAME>\r\n";
+        // A carriage return in the name is the one thing that breaks a line the way the XML
+        // writer's line splitting sees it.
+        out.Put(JoinLines("     <FONTNAME>" + XmlEscape(font.FontName) + "</FONTNAME>\r\n"));
     }
-    out += "     <FONTSIZE WIDTH=\"";
-    AppendInt(out, fontW);
-    out += "\" HEIGHT=\"";
-    AppendInt(out, fontH);
-    out += font.Proportional ? "\" PROPORTIONAL=\"1\" FONTKIND=\"" : "\" PROPORTIONAL=\"0\" FONTKIND=\"";
-    AppendInt(out, font.FontKind);
-    out += "\"/>\r\n     <RANGE FROM=\"";
-    AppendInt(out, font.RangeFrom);
-    out += "\" TO=\"";
-    AppendInt(out, font.RangeTo);
-    out += "\"/>\r\n";
+    out.Put("     <FONTSIZE WIDTH=\"");
+    out.PutNumber(fontW);
+    out.Put("\" HEIGHT=\"");
+    out.PutNumber(fontH);
+    out.Put(font.Proportional ? "\" PROPORTIONAL=\"1\" FONTKIND=\"" : "\" PROPORTIONAL=\"0\" FONTKIND=\"");
+    out.PutNumber(font.FontKind);
+    out.Put("\"/>\r\n     <RANGE FROM=\"");
+    out.PutNumber(font.RangeFrom);
+    out.Put("\" TO=\"");
+    out.PutNumber(font.RangeTo);
+    out.Put("\"/>\r\n");
     if (font.RangeFrom > font.RangeTo) {
-        out += "     <CHARS/>\r\n";
+        out.Put("     <CHARS/>\r\n");
     } else {
-        out += "     <CHARS>\r\n";
+        out.Put("     <CHARS>\r\n");
         for (int code = font.RangeFrom; code <= font.RangeTo; ++code)
-            AppendCharLine(out, *font.CharByCode(code), code, fontW, fontH);
-        out += "     </CHARS>\r\n";
+            PutCharLine(out, *font.CharByCode(code), code, fontW, fontH);
+        out.Put("     </CHARS>\r\n");
     }
-    out += "</FONT>\r\n";
-    // Only a carriage return inside the name can break a line the way the XML writer's line
-    // splitting would see it.
-    if (font.FontName.find('\r') != std::string::npos) out = JoinLines(std::move(out));
-    return out;
+    out.Put("</FONT>\r\n");
+    out.Flush();
+}
+
+} // namespace
+
+std::string FontToText(const TGLCDFont& font) {
+    std::string text;
+    text.reserve(CheckedTextSize(font));
+    WriteFontText(font, [&text](std::string_view piece) { text += piece; });
+    return text;
 }
 
 bool TGLCDFont::SaveToFile(const std::string& name, std::string* error) {
@@ -157,13 +190,14 @@ bool TGLCDFont::SaveToFile(const std::string& name, std::string* error) {
         return false;
     };
     if (FileName.empty()) return report("Error saving font: no file name given");
-    std::string text;
     try {
-        text = FontToText(*this);
+        CheckedTextSize(*this);
     } catch (const std::exception& e) {
         return report(e.what());
     }
-    if (auto failure = WriteFileOrExplain(FileName, text)) return report(*failure);
+    TAtomicFileWriter file(FileName);
+    WriteFontText(*this, [&file](std::string_view piece) { file.Write(piece); });
+    if (auto reason = file.Commit()) return report("Cannot write " + FileName + ": " + *reason);
     return true;
 }
 
@@ -177,58 +211,6 @@ using Stage = TFontLoadError::Stage;
 // file spends at least two bytes per pixel, so a claim far beyond that is refused before
 // anything is allocated. Small files may still claim a modest font of set pixels.
 constexpr long long kCellFloor = 1LL << 24;
-
-// Items of a PIXELS value, split at commas and blanks: "1,,2" holds an empty item, a trailing
-// comma one more, blanks around a comma belong to it.
-class TPixelItems {
-public:
-    explicit TPixelItems(std::string_view s) : s_(s) { SkipBlanks(); }
-
-    bool Next(std::string_view& item) {
-        if (pendingEmpty_) {
-            pendingEmpty_ = false;
-            item = {};
-            return true;
-        }
-        if (i_ >= s_.size()) return false;
-        const std::size_t start = i_;
-        while (i_ < s_.size() && !IsBlank(s_[i_]) && s_[i_] != ',') ++i_;
-        item = s_.substr(start, i_ - start);
-        SkipBlanks();
-        if (i_ < s_.size() && s_[i_] == ',') {
-            if (i_ + 1 == s_.size()) pendingEmpty_ = true;
-            ++i_;
-            SkipBlanks();
-        }
-        return true;
-    }
-
-private:
-    static bool IsBlank(char c) { return c >= 1 && c <= ' '; }
-    void SkipBlanks() {
-        while (i_ < s_.size() && IsBlank(s_[i_])) ++i_;
-    }
-    std::string_view s_;
-    std::size_t i_ = 0;
-    bool pendingEmpty_ = false;
-};
-
-// The two values every file is made of take a short road; everything else goes through
-// ParseInt32.
-bool ParsePixel(std::string_view item, TColor& value) {
-    if (item.size() == 1 && item[0] == '0') {
-        value = clBlack;
-        return true;
-    }
-    if (item.size() == 8 && std::memcmp(item.data(), "16777215", 8) == 0) {
-        value = clWhite;
-        return true;
-    }
-    int v = 0;
-    if (!ParseInt32(item, v)) return false;
-    value = TColor(v);
-    return true;
-}
 
 struct TReader {
     TGLCDFont& font;
@@ -253,21 +235,22 @@ struct TReader {
     }
 
     void FillChar(const TXMLNode& node, int index, int count, int fontW, int fontH) const {
-        const std::string where = Format("CHAR element %d of %d", index + 1, count);
+        // Formatted only for a message: it would cost more than the pixels of a character.
+        const auto where = [&] { return Format("CHAR element %d of %d", index + 1, count); };
         const int code = ReadInt(node, "CODE", 0, Stage::WhileFilling);
         TCharClass* ch = font.CharByCode(code);
         if (!ch)
             Fail(Stage::WhileFilling, Format("%s: CODE %d has no character (the range is %d to %d)",
-                                             where.c_str(), code, font.RangeFrom, font.RangeTo));
+                                             where().c_str(), code, font.RangeFrom, font.RangeTo));
         ch->SetCode(code);
 
         const TXMLAttribute* pixelsAttr = node.AttributeByName("PIXELS");
-        const std::string_view pixels = pixelsAttr ? std::string_view(pixelsAttr->Value) : "";
+        const std::string_view pixels = pixelsAttr ? pixelsAttr->ValueView() : "";
         // A character of its own size carries it after PIXELS.
         const int w = ReadInt(node, "WIDTH", fontW, Stage::WhileFilling);
         const int h = ReadInt(node, "HEIGHT", fontH, Stage::WhileFilling);
         if (w < 1 || h < 1)
-            Fail(Stage::WhileFilling, Format("%s (CODE %d): size %d x %d is below 1", where.c_str(),
+            Fail(Stage::WhileFilling, Format("%s (CODE %d): size %d x %d is below 1", where().c_str(),
                                              code, w, h));
         const long long needed = (long long)w * h;
         if (w != ch->Width() || h != ch->Height()) {
@@ -276,38 +259,41 @@ struct TReader {
             if (needed > (long long)(pixels.size() + 1) / 2)
                 Fail(Stage::WhileFilling,
                      Format("%s (CODE %d): PIXELS holds fewer than the %lld values of %d x %d",
-                            where.c_str(), code, needed, w, h));
+                            where().c_str(), code, needed, w, h));
             ch->SetWidth(w);
             ch->SetHeight(h);
         }
 
-        TPixelItems items(pixels);
-        auto& px = ch->Pixels();
-        std::string_view item;
-        for (long long k = 0; k < needed; ++k) {
-            if (!items.Next(item))
+        if (auto bad = ReadPixelText(pixels, ch->Pixels().data(), needed)) {
+            if (bad->Missing)
                 Fail(Stage::WhileFilling, Format("%s (CODE %d): PIXELS holds %lld values, %lld needed",
-                                                 where.c_str(), code, k, needed));
-            if (!ParsePixel(item, px[std::size_t(k)]))
-                Fail(Stage::WhileFilling,
-                     Format("%s (CODE %d): PIXELS value %lld '%s' is not an integer", where.c_str(),
-                            code, k + 1, std::string(item.substr(0, 40)).c_str()));
+                                                 where().c_str(), code, bad->Index, needed));
+            Fail(Stage::WhileFilling, Format("%s (CODE %d): PIXELS value %lld '%s' is not an integer",
+                                             where().c_str(), code, bad->Index + 1, bad->Item.c_str()));
         }
     }
 };
 
 } // namespace
 
-void FontFromText(TGLCDFont& font, std::string text, const std::string& fileName) {
+namespace {
+
+// text lives in keeper's memory, which the parsed document borrows its pixel values from.
+void ReadFontText(TGLCDFont& font, std::string_view text, std::shared_ptr<const void> keeper,
+                  const std::string& fileName) {
     TReader r{font, fileName};
+    if (!IsJoinedLines(text)) {
+        auto joined = std::make_shared<std::string>(JoinLines(std::string(text)));
+        text = *joined;
+        keeper = std::move(joined);
+    }
     const long long textSize = (long long)text.size();
     TXMLDocument doc("FONTFILE");
     try {
-        doc.Parse(JoinLines(std::move(text)));
+        doc.ParseBorrowing(text, std::move(keeper));
     } catch (const std::runtime_error& e) {
         r.Fail(Stage::BeforeChars, std::string("not well-formed: ") + e.what());
     }
-    text = std::string(); // the tree holds what is needed from here on
 
     TXMLNode* root = doc.Root();
     if (!root) r.Fail(Stage::BeforeChars, "no root element; it is not a font project");
@@ -350,9 +336,14 @@ void FontFromText(TGLCDFont& font, std::string text, const std::string& fileName
         if (!node)
             r.Fail(Stage::WhileFilling, Format("CHAR element %d of %d is missing", i + 1, count));
         r.FillChar(*node, i, count, width, height);
-        // What has been read is no longer needed; dropping it keeps the peak low on big files.
-        if (TXMLAttribute* a = node->AttributeByName("PIXELS")) std::string().swap(a->Value);
     }
+}
+
+} // namespace
+
+void FontFromText(TGLCDFont& font, std::string text, const std::string& fileName) {
+    auto keeper = std::make_shared<std::string>(std::move(text));
+    ReadFontText(font, *keeper, keeper, fileName);
 }
 
 void TGLCDFont::LoadFromFile(const std::string& name) {
@@ -360,13 +351,13 @@ void TGLCDFont::LoadFromFile(const std::string& name) {
     std::error_code ec;
     if (FileName.empty() || !std::filesystem::exists(FileName, ec))
         throw TFontLoadError::Missing(FileName);
-    std::string bytes;
-    if (auto reason = ReadFileBytes(FileName, bytes))
+    std::shared_ptr<TFileBuffer> bytes;
+    if (auto reason = TFileBuffer::Read(FileName, bytes))
         throw TFontLoadError(FileName, "cannot read it: " + *reason, TFontLoadError::Stage::BeforeChars);
-    if (bytes.empty())
+    if (bytes->Bytes().empty())
         throw TFontLoadError(FileName, "the file is empty", TFontLoadError::Stage::BeforeChars);
     const std::string file = FileName;
-    FontFromText(*this, std::move(bytes), file);
+    ReadFontText(*this, bytes->Bytes(), bytes, file);
 }
 
 } // namespace dw

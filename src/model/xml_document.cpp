@@ -40,12 +40,14 @@ void AppendEscaped(std::string& out, std::string_view s) {
     out.append(s.data() + plain, s.size() - plain);
 }
 
+bool IsPlain(std::string_view raw) {
+    return !std::memchr(raw.data(), '&', raw.size()) && !std::memchr(raw.data(), '\r', raw.size()) &&
+           !std::memchr(raw.data(), '\n', raw.size());
+}
+
 // Attribute values and element text lose their line breaks and get their entities back.
 std::string ValueText(std::string_view raw) {
-    const bool plain = !std::memchr(raw.data(), '&', raw.size()) &&
-                       !std::memchr(raw.data(), '\r', raw.size()) &&
-                       !std::memchr(raw.data(), '\n', raw.size());
-    if (plain) return std::string(raw);
+    if (IsPlain(raw)) return std::string(raw);
     std::string kept;
     kept.reserve(raw.size());
     for (char c : raw)
@@ -124,19 +126,21 @@ bool ParseInt32(std::string_view s, int& value) {
     return true;
 }
 
-std::string JoinLines(std::string text) {
-    if (text.empty()) return text;
-    bool joined = text.size() >= 2 && text.back() == '\n' && text[text.size() - 2] == '\r';
+bool IsJoinedLines(std::string_view text) {
+    if (text.empty()) return true;
+    if (text.size() < 2 || text.back() != '\n' || text[text.size() - 2] != '\r') return false;
     // Every CR must be followed by LF and every LF preceded by CR.
-    for (const char* p = text.data(); joined;) {
-        const char* end = text.data() + text.size();
+    const char* end = text.data() + text.size();
+    for (const char* p = text.data();;) {
         const char* cr = static_cast<const char*>(std::memchr(p, '\r', std::size_t(end - p)));
-        const char* lf = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
-        if (!cr && !lf) break;
-        if (!cr || !lf || lf != cr + 1) joined = false;
-        else p = lf + 1;
+        if (!cr) return !std::memchr(p, '\n', std::size_t(end - p));
+        if (cr + 1 == end || cr[1] != '\n' || std::memchr(p, '\n', std::size_t(cr - p))) return false;
+        p = cr + 2;
     }
-    if (joined) return text;
+}
+
+std::string JoinLines(std::string text) {
+    if (IsJoinedLines(text)) return text;
     std::string out;
     out.reserve(text.size() + text.size() / 16 + 2);
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -157,10 +161,20 @@ std::string JoinLines(std::string text) {
 TXMLAttribute::TXMLAttribute(std::string name, TXMLNode* node, std::string value)
     : Name(std::move(name)), Node(node), Value(std::move(value)) {}
 
+void TXMLAttribute::SetValue(std::string value) {
+    Value = std::move(value);
+    FBorrowed = {};
+}
+
+void TXMLAttribute::Borrow(std::string_view text) {
+    Value.clear();
+    FBorrowed = text;
+}
+
 void TXMLAttribute::AppendXml(std::string& out) const {
     out += Name;
     out += "=\"";
-    AppendEscaped(out, Value);
+    AppendEscaped(out, ValueView());
     out += '"';
 }
 
@@ -189,6 +203,7 @@ TXMLNode::~TXMLNode() {
 }
 
 TXMLAttribute* TXMLNode::AddAttribute(std::string name, std::string value) {
+    if (FAttributes.empty()) FAttributes.reserve(4); // an element seldom has more
     FAttributes.push_back(std::make_unique<TXMLAttribute>(std::move(name), this, std::move(value)));
     return FAttributes.back().get();
 }
@@ -290,21 +305,21 @@ bool TXMLNode::FindNextChildWithText(std::string_view name, std::string_view tex
 
 std::string TXMLNode::ReadAttribute(std::string_view name, const std::string& def) const {
     const TXMLAttribute* a = AttributeByName(name);
-    return a ? a->Value : def;
+    return a ? std::string(a->ValueView()) : def;
 }
 
 int TXMLNode::ReadIntAttribute(std::string_view name, int def) const {
     const TXMLAttribute* a = AttributeByName(name);
     if (!a) return def;
     int v = 0;
-    if (!ParseInt32(a->Value, v))
-        throw std::invalid_argument("'" + a->Value + "' is not a valid integer value");
+    if (!ParseInt32(a->ValueView(), v))
+        throw std::invalid_argument("'" + std::string(a->ValueView()) + "' is not a valid integer value");
     return v;
 }
 
 bool TXMLNode::ReadBoolAttribute(std::string_view name, bool def) const {
     const TXMLAttribute* a = AttributeByName(name);
-    return a ? a->Value == "1" : def;
+    return a ? a->ValueView() == "1" : def;
 }
 
 std::string TXMLNode::ReadChildText(std::string_view name, const std::string& def) {
@@ -318,48 +333,75 @@ int TXMLNode::Level() const {
     return level;
 }
 
-std::string TXMLNode::Path() const { return (Parent ? Parent->Path() : std::string()) + "\\" + Name; }
+std::string TXMLNode::Path() const {
+    std::vector<const TXMLNode*> chain;
+    for (const TXMLNode* n = this; n; n = n->Parent) chain.push_back(n);
+    std::string path;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        path += '\\';
+        path += (*it)->Name;
+    }
+    return path;
+}
 
 void TXMLNode::AppendXml(std::string& out) const {
-    struct Writer {
-        std::string& out;
-        void Indent(int level) {
-            if (level > 0) out.append(std::size_t(level) * IndentWidth, ' ');
+    auto indent = [&out](int level) {
+        if (level > 0) out.append(std::size_t(level) * IndentWidth, ' ');
+    };
+    // Writes the start of n, or all of it when it has no children; answers whether children follow.
+    auto open = [&](const TXMLNode& n, int level) {
+        indent(level);
+        out += '<';
+        out += n.Name;
+        for (const auto& a : n.FAttributes) {
+            out += ' ';
+            a->AppendXml(out);
         }
-        void Node(const TXMLNode& n, int level) {
-            Indent(level);
-            out += '<';
-            out += n.Name;
-            for (int i = 0; i < n.AttributeCount(); ++i) {
-                out += ' ';
-                n.AttributeAt(i)->AppendXml(out);
-            }
-            if (n.ChildCount() == 0) {
-                if (n.Text.empty() && n.ShortEmptyTag) {
-                    out += "/>";
-                    return;
-                }
-                out += '>';
+        if (!n.FChildren.empty()) {
+            out += ">\r\n";
+            if (!n.Text.empty()) {
+                indent(level + 1);
                 AppendEscaped(out, n.Text);
-            } else {
-                out += ">\r\n";
-                if (!n.Text.empty()) {
-                    Indent(level + 1);
-                    AppendEscaped(out, n.Text);
-                    out += "\r\n";
-                }
-                for (int i = 0; i < n.ChildCount(); ++i) {
-                    Node(*n.ChildAt(i), level + 1);
-                    out += "\r\n";
-                }
-                Indent(level);
+                out += "\r\n";
             }
+            return true;
+        }
+        if (n.Text.empty() && n.ShortEmptyTag) {
+            out += "/>";
+        } else {
+            out += '>';
+            AppendEscaped(out, n.Text);
             out += "</";
             out += n.Name;
             out += '>';
         }
+        return false;
     };
-    Writer{out}.Node(*this, Level());
+    // An explicit stack instead of recursion: a tree read from a file may be very deep.
+    struct Frame {
+        const TXMLNode* node;
+        int level;
+        std::size_t next;
+    };
+    std::vector<Frame> stack;
+    const int level = Level();
+    if (open(*this, level)) stack.push_back({this, level, 0});
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        if (f.next < f.node->FChildren.size()) {
+            const TXMLNode& child = *f.node->FChildren[f.next++];
+            const int childLevel = f.level + 1;
+            if (open(child, childLevel)) stack.push_back({&child, childLevel, 0});
+            else out += "\r\n";
+            continue;
+        }
+        indent(f.level);
+        out += "</";
+        out += f.node->Name;
+        out += '>';
+        stack.pop_back();
+        if (!stack.empty()) out += "\r\n";
+    }
 }
 
 std::string TXMLNode::AsXml() const {
@@ -378,6 +420,7 @@ TXMLDocument::~TXMLDocument() { Clear(); }
 void TXMLDocument::Clear() {
     CurrentNode = nullptr;
     FRoot.reset();
+    FKeepers.clear();
 }
 
 void TXMLDocument::SetRoot(std::unique_ptr<TXMLNode> root) {
@@ -421,7 +464,14 @@ void TXMLDocument::LoadFromString(std::string text) {
     Parse(JoinLines(std::move(text)));
 }
 
-void TXMLDocument::Parse(std::string_view t) {
+void TXMLDocument::Parse(std::string_view text) { ParseText(text, false); }
+
+void TXMLDocument::ParseBorrowing(std::string_view text, std::shared_ptr<const void> keeper) {
+    FKeepers.push_back(std::move(keeper));
+    ParseText(text, true);
+}
+
+void TXMLDocument::ParseText(std::string_view t, bool borrow) {
     const std::size_t n = t.size();
     std::size_t i = 0;
     TXMLNode* node = FRoot.get();
@@ -477,9 +527,13 @@ void TXMLDocument::Parse(std::string_view t) {
                 while (i < n && IsLetter(t[i])) {
                     std::string attrName(readName());
                     remove(2);
-                    std::string value = ValueText(upTo('"'));
+                    const std::string_view raw = upTo('"');
                     remove(1);
-                    node->AddAttribute(std::move(attrName), std::move(value));
+                    // Short values are cheaper copied than looked after.
+                    if (borrow && raw.size() >= 256 && IsPlain(raw))
+                        node->AddAttribute(std::move(attrName), {})->Borrow(raw);
+                    else
+                        node->AddAttribute(std::move(attrName), ValueText(raw));
                     skipWhite();
                 }
                 if (startsWith('/')) {

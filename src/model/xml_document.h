@@ -27,10 +27,18 @@ public:
     TXMLAttribute(std::string name, TXMLNode* node, std::string value);
     std::string AsXml() const; // NAME="escaped value"
     void AppendXml(std::string& out) const;
+    // The value, also when it was borrowed from the text of the document that read it (see
+    // TXMLDocument::ParseBorrowing); every reader of this layer goes through it.
+    std::string_view ValueView() const { return FBorrowed.data() ? FBorrowed : std::string_view(Value); }
+    void SetValue(std::string value);
+    void Borrow(std::string_view text);
 
     std::string Name;
     TXMLNode* Node = nullptr;
-    std::string Value;
+    std::string Value; // empty while the value is borrowed
+
+private:
+    std::string_view FBorrowed;
 };
 
 class TXMLNode {
@@ -96,6 +104,9 @@ private:
 // Answers false for anything else.
 bool ParseInt32(std::string_view s, int& value);
 
+// Whether every line of the text already ends with CR LF (an empty text counts).
+bool IsJoinedLines(std::string_view text);
+
 // The text split into lines at CR, LF or CR LF and joined again with CR LF after each line, the
 // way the reader and the writer see a file. Answers its argument unchanged when it already is.
 std::string JoinLines(std::string text);
@@ -119,6 +130,11 @@ public:
     // Parses one text (its lines already joined) into the tree that exists. Throws
     // std::runtime_error for an end tag with no element open.
     void Parse(std::string_view text);
+    // Parse for big files: long attribute values that need no change (no entity, no line break)
+    // are borrowed from text rather than copied, so that a file of many megabytes of pixel
+    // values is not held twice. keeper owns the memory of text; the document holds it until
+    // Clear.
+    void ParseBorrowing(std::string_view text, std::shared_ptr<const void> keeper);
 
     // Answers nothing on success, else the system's reason; nothing is written without a file
     // name. Unlike a plain overwrite, a failed save leaves the old file as it was.
@@ -136,7 +152,10 @@ public:
     TXMLNode* CurrentNode = nullptr;
 
 private:
+    void ParseText(std::string_view text, bool borrow);
+
     std::unique_ptr<TXMLNode> FRoot;
+    std::vector<std::shared_ptr<const void>> FKeepers; // what borrowed values point into
 };
 
 } // namespace dw

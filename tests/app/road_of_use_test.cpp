@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QSettings>
+#include <QToolButton>
 
 class RoadOfUseTest : public QObject {
     Q_OBJECT
@@ -45,6 +46,11 @@ private slots:
         QCOMPARE(Status(frm, "lblStatusFontSize2"), QString("?? x ??"));
         QCOMPARE(Status(frm, "lblStatusFontRange2"), QString("??"));
         QCOMPARE(Status(frm, "lblStatusFontCharsCount2"), QString("0"));
+        // The Tools panel's shifts and snaps repeat while held; the roll-over toggle does not.
+        for (const char* b : {"btnScrollLeft", "btnScrollUp", "btnSnapTop", "btnSnapRight"})
+            QVERIFY2(frm.findChild<QToolButton*>(b)->autoRepeat(), b);
+        QVERIFY(!frm.findChild<QToolButton*>("btnRollOver")->autoRepeat());
+        QVERIFY(frm.findChild<QToolButton*>("btnRollOver")->isChecked());
     }
 
     void newFontWithTheDefaults() {
@@ -131,13 +137,19 @@ private slots:
         TfrmMain& frm = f.Start();
         f.NewFont();
         frm.FontModified = false;
-        // Yes: the drawing goes into the character that was being edited.
-        f.Press(0, 0);
+        // Yes: the drawing goes into the character that was being edited, and its thumbnail
+        // shows it.
+        dw::TCharListView* list = frm.grdFontViewer();
+        const QRect thumb = list->visualRect(list->model()->index(0, 2));
+        const QImage before = list->viewport()->grab(thumb).toImage();
+        f.Press(0, 0, Qt::ControlModifier);
         f.Release(0, 0);
+        QCOMPARE(list->viewport()->grab(thumb).toImage(), before); // the font is not touched yet
         f.Prompt.Answers = {mrYes};
         f.Select(65);
         QCOMPARE(f.Prompt.TakeTexts("ask"), QStringList{kCharChanged});
         QCOMPARE(f.Char(32).GetCellValue(0, 0), dw::clBlack);
+        QVERIFY(list->viewport()->grab(thumb).toImage() != before);
         QVERIFY(frm.FontModified);
         QCOMPARE(frm.CurrentFont()->CurrentCode, 65);
         QVERIFY(f.Editor().IsEmpty());
@@ -217,6 +229,41 @@ private slots:
         QVERIFY(f.Editor().IsEmpty());
         QCOMPARE(f.Frm->UndoMgr().Count(), states + 1);
         QVERIFY(!f.Frm->Busy());
+    }
+
+    void remeasuringTheListKeepsTheEdit() {
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        f.NewFont();
+        f.Select(40);
+        f.Press(1, 1);
+        f.Release(1, 1);
+        // What a batch insertion of a column does to the font, then the list follows.
+        for (int code = 32; code <= 127; ++code) f.Char(code).SetWidth(9);
+        frm.RemeasureCharList();
+        QCOMPARE(frm.grdFontViewer()->columnWidth(2), 9 * 5 + 8);
+        QCOMPARE(frm.grdFontViewer()->CurrentCode(), 40);
+        QVERIFY(f.Prompt.Log.empty());
+        QVERIFY(f.Editor().Modified);
+        QVERIFY(f.Enabled("actUndo"));
+        QCOMPARE(f.Editor().GetCellBit(1, 1), 1);
+    }
+
+    void shortcutsReachTheCommands() {
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        f.NewFont();
+        QTest::keyClick(&frm, Qt::Key_I, Qt::ControlModifier); // Invert
+        QCOMPARE(f.Editor().GetCellValue(0, 0), dw::clBlack);
+        QTest::keyClick(&frm, Qt::Key_Z, Qt::ControlModifier); // Undo
+        QVERIFY(f.Editor().IsEmpty());
+        f.Press(1, 0);
+        f.Release(1, 0);
+        QTest::keyClick(&frm, Qt::Key_S, Qt::ControlModifier); // Save Char
+        QCOMPARE(f.Char(32).GetCellValue(1, 0), dw::clBlack);
+        QVERIFY(!f.Editor().Modified);
+        QTest::keyClick(&frm, Qt::Key_H, Qt::ControlModifier); // Horizontal Mirror
+        QCOMPARE(f.Editor().GetCellValue(6, 0), dw::clBlack);
     }
 
     void rollOverDecidesWhatShiftLeftKeeps() {

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QScreen>
 #include <QSettings>
+#include <QToolBar>
 
 class SettingsFileTest : public QObject {
     Q_OBJECT
@@ -102,10 +103,21 @@ private slots:
             frm.SetQuickHelpVisible(false);
             frm.Action("actShowGrid")->setChecked(false);
             frm.findChild<QAction*>("mnuToolsTools")->trigger(); // hide the Tools panel
+            frm.addToolBar(Qt::LeftToolBarArea, frm.findChild<QToolBar*>("tbCharacter"));
             QVERIFY(frm.close());
             f.Frm.reset();
         }
-        // Written as the window went, booleans as 1 and 0, panels in their own sections.
+        // Written as the window went, in this order, booleans as 1 and 0, panels in their own
+        // sections.
+        QFile raw(f.Ini());
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = raw.readAll().split('\n');
+        QCOMPARE(lines.value(0), QByteArray("[ToolBarItems]"));
+        QStringList keys;
+        for (int i = 1; i < 10; ++i) keys << QString(lines.value(i)).section('=', 0, 0);
+        QCOMPARE(keys, (QStringList{"MainWinPos_Left", "MainWinPos_Top", "MainWinPos_Width",
+                                    "MainWinPos_Height", "MainWinPos_WSTATE", "PreviewPnl_ColorScheme",
+                                    "QuickHelpPnl_Visible", "EditorGrid_Visible", "EditorGrid_Size"}));
         QSettings ini(f.Ini(), QSettings::IniFormat);
         QCOMPARE(ini.value("ToolBarItems/PreviewPnl_ColorScheme").toInt(), 3);
         QCOMPARE(ini.value("ToolBarItems/QuickHelpPnl_Visible").toString(), QString("0"));
@@ -122,6 +134,8 @@ private slots:
         QVERIFY(!again.Action("actShowGrid")->isChecked());
         QVERIFY(!again.findChild<QWidget*>("pnlTools")->isVisible());
         QVERIFY(again.findChild<QWidget*>("pnlFontChars")->isVisible());
+        QCOMPARE(again.toolBarArea(again.findChild<QToolBar*>("tbCharacter")), Qt::LeftToolBarArea);
+        QCOMPARE(again.toolBarArea(again.findChild<QToolBar*>("tbFont")), Qt::TopToolBarArea);
     }
 
     void unwritableFolderIsReportedAndStartGoesOn() {

@@ -5,11 +5,13 @@
 #include "dialogs/about_dialog.h"
 #include "dialogs/splash_window.h"
 #include "fake_opener.h"
+#include "model/new_font.h"
 #include "model/product_info.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QTest>
+#include <QToolButton>
 
 class HelpCommandsTest : public QObject {
     Q_OBJECT
@@ -74,6 +76,46 @@ private slots:
         // The first round of the event loop takes it away.
         QTRY_VERIFY(!splash);
         QVERIFY(frm.isVisible());
+    }
+
+    void everyActionHasAnIconOfOurOwn() {
+        AppFixture app;
+        TfrmMain& frm = app.Start();
+        int actions = 0;
+        for (QAction* action : frm.findChildren<QAction*>()) {
+            const QString name = action->objectName();
+            if (!name.startsWith("act"))
+                continue;
+            ++actions;
+            QVERIFY2(QFile::exists(":/icons/" + name.mid(3) + ".svg"), qPrintable(name));
+            QVERIFY2(!action->icon().isNull(), qPrintable(name));
+        }
+        QVERIFY(actions > 0);
+        for (QToolButton* button : frm.findChildren<QToolButton*>())
+            if (button->defaultAction() && button->isVisibleTo(&frm))
+                QVERIFY2(!button->icon().isNull(), qPrintable(button->defaultAction()->objectName()));
+    }
+
+    void aProjectHandedOverOnTheCommandLineOpens() {
+        AppFixture app;
+        dw::TNewFontParams params;
+        params.Name = "Handed Over";
+        const QString file = app.Path("handed.lcd");
+        QVERIFY(dw::CreateBlankFont(params)->SaveToFile(file.toStdString()));
+        TfrmMain& frm = app.Start();
+
+        OpenFileArgument(frm, {"dotwright"});
+        QVERIFY(!frm.HasProject());
+
+        OpenFileArgument(frm, {"dotwright", app.Path("missing.lcd")});
+        QVERIFY(!frm.HasProject());
+        QCOMPARE(app.Prompt.TakeTexts("error").size(), 1);
+
+        OpenFileArgument(frm, {"dotwright", file});
+        QVERIFY(frm.HasProject());
+        QCOMPARE(frm.CurrentFont()->FontName, std::string("Handed Over"));
+        QCOMPARE(frm.windowTitle(), Title() + " - " + file);
+        QVERIFY(app.Prompt.Texts("error").isEmpty());
     }
 };
 

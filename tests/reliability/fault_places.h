@@ -100,8 +100,8 @@ inline std::string Reason(int err) { return std::strerror(err); }
 
 // A copy of the full device inside the scratch folder, so that a writer that renamed over it
 // would only spoil our copy; /dev/full itself when device nodes cannot be made.
-inline FaultPlace FullDevice(Scratch& s) {
-    FaultPlace f{"full device", s.path / "full", s.path, {Reason(ENOSPC)}};
+inline FaultPlace FullDevice(Scratch& s, const std::string&, const std::string& name) {
+    FaultPlace f{"full device", s.path / name, s.path, {Reason(ENOSPC)}};
     if (::mknod(f.target.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
         f.target = "/dev/full";
         f.watch = "/dev";
@@ -109,15 +109,15 @@ inline FaultPlace FullDevice(Scratch& s) {
     return f;
 }
 
-inline FaultPlace VanishedFolder(Scratch& s) {
+inline FaultPlace VanishedFolder(Scratch& s, const std::string&, const std::string& name) {
     const fs::path gone = s.path / "gone";
     fs::create_directory(gone);
     fs::remove(gone);
-    return FaultPlace("vanished folder", gone / "font.out", s.path, {Reason(ENOENT)});
+    return FaultPlace("vanished folder", gone / name, s.path, {Reason(ENOENT)});
 }
 
-inline FaultPlace DirectoryTarget(Scratch& s) {
-    const fs::path dir = s.path / "font.out";
+inline FaultPlace DirectoryTarget(Scratch& s, const std::string&, const std::string& name) {
+    const fs::path dir = s.path / name;
     fs::create_directory(dir);
     WriteBytes(dir / "inside", "kept");
     return FaultPlace("target is a folder", dir, s.path, {Reason(EISDIR), Reason(EEXIST), Reason(ENOTEMPTY)});
@@ -126,10 +126,10 @@ inline FaultPlace DirectoryTarget(Scratch& s) {
 // A folder nobody may write in, holding an existing target. Root ignores permission bits, so
 // for root the folder is made immutable instead (which stops root too); where the file system
 // refuses that, the case is skipped.
-inline FaultPlace ReadOnlyFolder(Scratch& s, const std::string& oldBytes) {
+inline FaultPlace ReadOnlyFolder(Scratch& s, const std::string& oldBytes, const std::string& name) {
     const fs::path dir = s.path / "locked";
     fs::create_directory(dir);
-    FaultPlace f{"read-only folder", dir / "font.out", dir, {Reason(EACCES), Reason(EPERM), Reason(EROFS)}, true};
+    FaultPlace f{"read-only folder", dir / name, dir, {Reason(EACCES), Reason(EPERM), Reason(EROFS)}, true};
     WriteBytes(f.target, oldBytes);
     ::chmod(f.target.c_str(), 0444);
     if (::geteuid() != 0) {
@@ -144,10 +144,10 @@ inline FaultPlace ReadOnlyFolder(Scratch& s, const std::string& oldBytes) {
 
 // A tiny file system that is full and holds the target: only a write that keeps the old file
 // until the new one is complete leaves it intact. Mounting needs root; elsewhere it is skipped.
-inline FaultPlace FullFileSystem(Scratch& s, const std::string& oldBytes) {
+inline FaultPlace FullFileSystem(Scratch& s, const std::string& oldBytes, const std::string& name) {
     const fs::path dir = s.path / "small";
     fs::create_directory(dir);
-    FaultPlace f{"full file system", dir / "font.out", dir, {Reason(ENOSPC)}, true};
+    FaultPlace f{"full file system", dir / name, dir, {Reason(ENOSPC)}, true};
     if (::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") != 0) {
         f.skip = "cannot mount a small file system here";
         return f;
@@ -160,15 +160,11 @@ inline FaultPlace FullFileSystem(Scratch& s, const std::string& oldBytes) {
     return f;
 }
 
-using PlaceMaker = std::function<FaultPlace(Scratch&, const std::string& oldBytes)>;
+using PlaceMaker = std::function<FaultPlace(Scratch&, const std::string& oldBytes, const std::string& name)>;
 
 inline std::vector<PlaceMaker> AllFaultPlaces() {
     return {
-        [](Scratch& s, const std::string&) { return FullDevice(s); },
-        FullFileSystem,
-        [](Scratch& s, const std::string&) { return VanishedFolder(s); },
-        [](Scratch& s, const std::string&) { return DirectoryTarget(s); },
-        ReadOnlyFolder,
+        FullDevice, FullFileSystem, VanishedFolder, DirectoryTarget, ReadOnlyFolder,
     };
 }
 
@@ -177,11 +173,11 @@ inline std::vector<PlaceMaker> AllFaultPlaces() {
 // existing target byte for byte and leave the watched folder as it was.
 using Writer = std::function<std::string(const fs::path& target)>;
 
-inline void ExpectEveryWriteFails(const Writer& write) {
+inline void ExpectEveryWriteFails(const Writer& write, const std::string& name = "font.out") {
     const std::string oldBytes = "old contents\r\n";
     for (const PlaceMaker& make : AllFaultPlaces()) {
         Scratch s;
-        const FaultPlace f = make(s, oldBytes);
+        const FaultPlace f = make(s, oldBytes, name);
         SCOPED_TRACE(f.label);
         if (!f.skip.empty()) {
             std::printf("[  SKIPPED ] %s: %s\n", f.label.c_str(), f.skip.c_str());
@@ -210,13 +206,13 @@ inline void ExpectEveryWriteFails(const Writer& write) {
 
 // The control case: in a plain folder the same writer replaces an existing file, reports
 // nothing and leaves no temporary file beside it.
-inline void ExpectWriteSucceeds(const Writer& write) {
+inline void ExpectWriteSucceeds(const Writer& write, const std::string& name = "font.out") {
     Scratch s;
-    const fs::path target = s.path / "font.out";
+    const fs::path target = s.path / name;
     WriteBytes(target, "old contents\r\n");
     const std::string message = write(target);
     EXPECT_EQ(message, "");
-    EXPECT_EQ(Listing(s.path), std::set<std::string>{"font.out"});
+    EXPECT_EQ(Listing(s.path), std::set<std::string>{name});
     EXPECT_NE(FileBytes(target), "old contents\r\n");
 }
 

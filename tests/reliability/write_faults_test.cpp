@@ -73,3 +73,28 @@ TEST(WriteFaults, CliNew) {
     ExpectWriteSucceeds(write);
     ExpectEveryWriteFails(write);
 }
+
+// The commands that read a project and write a result: export, transform, optimize; and import,
+// which rasterizes an installed font.
+TEST(WriteFaults, CliCommandsThatWriteResults) {
+    Scratch s;
+    const std::string in = (s.path / "in.lcd").string();
+    // Drawn characters, so that optimize has blank borders to remove.
+    ASSERT_EQ(RunCli({"import", "-o", in, "--family", "DejaVu Sans", "--size", "10", "--from", "65", "--to", "70",
+                      "--no-trim"}).exitCode,
+              0);
+    const std::vector<std::vector<std::string>> commands = {
+        {"export", in, "--target", "quilvex"},
+        {"export", in, "--target", "tft", "--lang", "c"},
+        {"export", in, "--target", "swordfish"},
+        {"transform", in, "invert"},
+        {"optimize", in},
+        {"import", "--family", "DejaVu Sans", "--size", "8", "--from", "65", "--to", "66"},
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command[0] + " " + command.back());
+        const Writer write = CliWriter(command);
+        ExpectWriteSucceeds(write);
+        ExpectEveryWriteFails(write);
+    }
+}

@@ -1,0 +1,101 @@
+// Saving and loading a project of 65536 codes at 16 x 16 with random pixels (about 95 MB).
+// bench/sections/project_file.sh runs it beside the yardsticks and prints the ratios.
+//
+//   project_file_bench [benchmark flags]   times BM_SaveProject and BM_LoadProject; the file to
+//                                          load is $DW_BIG_LCD, else the one saved here
+//   project_file_bench --peak FILE         loads FILE once and prints "peak_kb N file_bytes N"
+
+#include "model/font_model.h"
+#include "model/project_file.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include <sys/resource.h>
+
+namespace {
+
+std::string WorkFile() {
+    const char* dir = std::getenv("WORK");
+    return (std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().c_str()) /
+            "project_file_bench.lcd")
+        .string();
+}
+
+const dw::TGLCDFont& BigFont() {
+    static const std::unique_ptr<dw::TGLCDFont> font = [] {
+        auto f = std::make_unique<dw::TGLCDFont>("Big");
+        f->RangeFrom = 0;
+        f->RangeTo = dw::kMaxCode;
+        std::mt19937_64 rng(1);
+        for (int code = 0; code <= dw::kMaxCode; ++code) {
+            auto ch = std::make_unique<dw::TCharClass>(code, 16, 16);
+            auto& px = ch->Pixels();
+            for (std::size_t k = 0; k < px.size(); k += 64) {
+                const std::uint64_t bits = rng();
+                for (std::size_t b = 0; b < 64 && k + b < px.size(); ++b)
+                    px[k + b] = ((bits >> b) & 1) ? dw::clBlack : dw::clWhite;
+            }
+            f->SetChar(code, std::move(ch));
+        }
+        return f;
+    }();
+    return *font;
+}
+
+void BM_SaveProject(benchmark::State& state) {
+    auto& font = const_cast<dw::TGLCDFont&>(BigFont());
+    const std::string path = WorkFile();
+    for (auto _ : state) {
+        std::string error;
+        if (!font.SaveToFile(path, &error)) state.SkipWithError(error.c_str());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) *
+                            std::int64_t(std::filesystem::file_size(path)));
+}
+BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_LoadProject(benchmark::State& state) {
+    const char* big = std::getenv("DW_BIG_LCD");
+    std::string path = big ? big : WorkFile();
+    if (!big) {
+        auto& font = const_cast<dw::TGLCDFont&>(BigFont());
+        font.SaveToFile(path);
+    }
+    for (auto _ : state) {
+        dw::TGLCDFont font;
+        font.LoadFromFile(path);
+        benchmark::DoNotOptimize(font.CharByCode(dw::kMaxCode));
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) *
+                            std::int64_t(std::filesystem::file_size(path)));
+}
+BENCHMARK(BM_LoadProject)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int PeakWhileLoading(const char* path) {
+    dw::TGLCDFont font;
+    font.LoadFromFile(path);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak_kb %ld file_bytes %ju\n", usage.ru_maxrss,
+                std::uintmax_t(std::filesystem::file_size(path)));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--peak") == 0) return PeakWhileLoading(argv[2]);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,108 @@
+// The window's files under faults. Dotwright.ini: writing it where that must fail is reported
+// with the reason and keeps the old file; a file of random bytes reads as the defaults and is
+// replaced by a sound one when the window closes. The project file saved by "Save Font".
+
+#include "../fault_places.h"
+
+#include "app/main_window.h"
+#include "app/project_commands.h"
+#include "app/scripted_prompter.h"
+#include "app/settings_writer.h"
+#include "model/new_font.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace dwtest;
+
+namespace {
+
+QString Q(const fs::path& p) { return QString::fromLocal8Bit(p.c_str()); }
+
+std::string WriteSettings(const fs::path& target) {
+    const auto failure = WriteSettingsFile(Q(target), [](QSettings& ini) {
+        ini.setValue("ToolBarItems/EditorGrid_Size", 20);
+    });
+    return failure ? failure->toStdString() : std::string();
+}
+
+} // namespace
+
+TEST(SettingsFaults, WriterAtEveryFaultPlace) {
+    ExpectWriteSucceeds(WriteSettings);
+    ExpectEveryWriteFails(WriteSettings);
+}
+
+TEST(SettingsFaults, ClosingWindowReportsAFailedWrite) {
+    Scratch s;
+    const fs::path ini = s.path / "Dotwright.ini";
+    fs::create_directory(ini);
+    ScriptedPrompter prompt;
+    { TfrmMain frm(prompt, Q(ini)); }
+    ASSERT_EQ(prompt.Log.size(), 1u);
+    EXPECT_EQ(prompt.Log[0].Kind, "error");
+    EXPECT_NE(prompt.Log[0].Text.toStdString().find(Reason(EISDIR)), std::string::npos)
+        << prompt.Log[0].Text.toStdString();
+    EXPECT_TRUE(fs::is_directory(ini));
+}
+
+TEST(SettingsFaults, RandomBytesReadAsDefaultsAndAreReplaced) {
+    std::mt19937 random(9);
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        Scratch s;
+        const fs::path ini = s.path / "Dotwright.ini";
+        std::string junk(std::size_t(random() % 4096), '\0');
+        for (char& c : junk) c = char(random());
+        // Half of the rounds hide the junk under the right section name.
+        if (round % 2) junk = "[ToolBarItems]\n" + junk;
+        WriteBytes(ini, junk);
+        ScriptedPrompter prompt;
+        {
+            TfrmMain frm(prompt, Q(ini));
+            EXPECT_EQ(frm.edtGridSize()->value(), 15);
+            EXPECT_TRUE(frm.Action("actShowGrid")->isChecked());
+            EXPECT_GE(frm.cbPreviewColorScheme()->currentIndex(), 0);
+            frm.edtGridSize()->setValue(23);
+        }
+        EXPECT_TRUE(prompt.Log.empty());
+        // What the window wrote reads back.
+        ScriptedPrompter again;
+        TfrmMain frm(again, Q(ini));
+        EXPECT_EQ(frm.edtGridSize()->value(), 23);
+        EXPECT_EQ(Listing(s.path), std::set<std::string>{"Dotwright.ini"});
+    }
+}
+
+// "Save Font" in the window: the error box holds the command's words and the reason, and the
+// project stays modified under its old name.
+TEST(WindowSaveFaults, SaveFontAtEveryFaultPlace) {
+    Scratch s;
+    const fs::path source = s.path / "source.lcd";
+    ASSERT_TRUE(dw::CreateBlankFont(dw::TNewFontParams{})->SaveToFile(source.string()));
+    const Writer write = [&](const fs::path& target) {
+        ScriptedPrompter prompt;
+        TfrmMain frm(prompt, Q(s.path / "Dotwright.ini"));
+        EXPECT_TRUE(OpenFontProjectFile(frm, Q(source)));
+        frm.FontModified = true;
+        prompt.FileNames = {Q(target)};
+        frm.Action("actSaveFontProject")->trigger();
+        for (const auto& shown : prompt.Log) {
+            if (shown.Kind != "error") continue;
+            EXPECT_TRUE(shown.Text.startsWith("Error saving font\r\n")) << shown.Text.toStdString();
+            EXPECT_TRUE(frm.FontModified);
+            EXPECT_EQ(frm.CurrentFont()->FileName, source.string());
+            return shown.Text.toStdString();
+        }
+        EXPECT_FALSE(frm.FontModified);
+        return std::string();
+    };
+    ExpectWriteSucceeds(write, "font.lcd");
+    ExpectEveryWriteFails(write, "font.lcd");
+}
