@@ -257,6 +257,8 @@ void TfrmMain::CreateToolBars() {
     FFontToolBar->addSeparator();
     FFontToolBar->addAction(A("actExportKelvora"));
     FFontToolBar->addAction(A("actExportMicrochip"));
+    FFontToolBar->widgetForAction(A("actExportKelvora"))->setObjectName("tbiExportKelvora");
+    FFontToolBar->widgetForAction(A("actExportMicrochip"))->setObjectName("tbiExportMicrochip");
     DropDown(FFontToolBar, "tbiExport", {A("actExportCustom")});
     FFontToolBar->findChild<QAction*>("tbiExportItem")->setVisible(false);
 

@@ -65,7 +65,7 @@ void TfrmMain::RefreshCharList() {
 }
 
 void TfrmMain::CodeSelected(int code) {
-    if (!FCurrentFont) return;
+    if (!FCurrentFont || FIgnoreSelection) return;
     dw::TPixelGrid& editor = CharEditor();
     if (editor.Modified && FPrompter.Ask(kCharChanged, TButtons::YesNo) == mrYes) {
         if (dw::TCharClass* previous = FCurrentFont->CharByCode(FCurrentFont->CurrentCode)) {
@@ -85,6 +85,18 @@ void TfrmMain::EditChar(dw::TCharClass* ch) {
     if (!ch) return;
     CharEditor().LoadFromChar(*ch);
     CenterPreview();
+}
+
+void TfrmMain::RemeasureCharList() {
+    if (!FCurrentFont) return;
+    const bool was = FIgnoreSelection;
+    FIgnoreSelection = true;
+    FFontViewer->SetFont(FCurrentFont.get());
+    FFontViewer->SelectCode(FCurrentFont->CurrentCode);
+    FIgnoreSelection = was;
+    resizeDocks({findChild<QDockWidget*>("pnlFontChars")}, {FFontViewer->PreferredPanelWidth()},
+                Qt::Horizontal);
+    UpdateStatusBar();
 }
 
 void TfrmMain::RepaintCharList() {

@@ -143,6 +143,7 @@ void TfrmMain::CreatePanels() {
     quickHelpItem->setObjectName("mnuToolsQuickHelp");
     quickHelpItem->setCheckable(true);
     quickHelpItem->setChecked(true);
+    FActions.insert(quickHelpItem->objectName(), quickHelpItem);
     connect(quickHelpItem, &QAction::toggled, this, &TfrmMain::SetQuickHelpVisible);
     connect(quickHelp, &QAction::toggled, this, &TfrmMain::SetQuickHelpVisible);
     auto addToggle = [tools](QAction* toggle, const char* name, const char* caption) {
@@ -287,8 +288,6 @@ void TfrmMain::ApplyPreviewColorScheme(int index) {
 
 void TfrmMain::SetQuickHelpVisible(bool visible) {
     FQuickHelp->setVisible(visible);
-    for (const char* n : {"tbiQuickHelp", "mnuToolsQuickHelp"}) {
-        QAction* a = n[0] == 't' ? Action(QLatin1String(n)) : findChild<QAction*>(QLatin1String(n));
-        if (a && a->isChecked() != visible) a->setChecked(visible);
-    }
+    for (const char* n : {"tbiQuickHelp", "mnuToolsQuickHelp"})
+        if (QAction* a = Action(QLatin1String(n)); a && a->isChecked() != visible) a->setChecked(visible);
 }

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QScrollArea>
-#include <QTimer>
 
 #include <exception>
 

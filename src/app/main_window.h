@@ -24,6 +24,7 @@ class QScrollArea;
 class QSpinBox;
 class QToolBar;
 class QWidget;
+struct TToolBarItems;
 
 namespace dw {
 class TCharListView;
@@ -62,6 +63,10 @@ public:
     void EditChar(dw::TCharClass* ch);
     // Repaints the thumbnails after characters of the font changed.
     void RepaintCharList();
+    // After the characters changed size (batch insert and delete, optimize): rows and the GLCD
+    // column measured again, the panel resized, the current row kept. The editor, its Modified
+    // flag and the undo history are left alone.
+    void RemeasureCharList();
     void UpdateStatusBar();
     // Window caption: the title, and " - " with the file name when one is given.
     void SetCaption(const QString& fileName = QString());
@@ -121,7 +126,7 @@ private:
     // main_settings.cpp
     void LoadSettings();
     void SaveSettings();
-    void ApplyWindowBounds(const struct TToolBarItems& items);
+    void ApplyWindowBounds(const TToolBarItems& items);
     // main_char_list.cpp
     void CodeSelected(int code);
     void EnableEditor(bool enabled);
@@ -135,6 +140,8 @@ private:
     int FBusyCount = 0;
     bool FQuitConfirmed = false;
     bool FSettingsWritten = false;
+    // Set while the program itself moves the list's current row: no user choice to act on.
+    bool FIgnoreSelection = false;
 
     dw::TCharListView* FFontViewer = nullptr;
     dw::TPixelGridView* FCharEditorView = nullptr;

@@ -2,6 +2,7 @@
 
 #include "model/atomic_file.h"
 #include "model/file_buffer.h"
+#include "model/pixel_text.h"
 #include "model/format.h"
 #include "model/xml_document.h"
 
@@ -211,58 +212,6 @@ using Stage = TFontLoadError::Stage;
 // anything is allocated. Small files may still claim a modest font of set pixels.
 constexpr long long kCellFloor = 1LL << 24;
 
-// Items of a PIXELS value, split at commas and blanks: "1,,2" holds an empty item, a trailing
-// comma one more, blanks around a comma belong to it.
-class TPixelItems {
-public:
-    explicit TPixelItems(std::string_view s, std::size_t from = 0) : s_(s), i_(from) { SkipBlanks(); }
-
-    bool Next(std::string_view& item) {
-        if (pendingEmpty_) {
-            pendingEmpty_ = false;
-            item = {};
-            return true;
-        }
-        if (i_ >= s_.size()) return false;
-        const std::size_t start = i_;
-        while (i_ < s_.size() && !IsBlank(s_[i_]) && s_[i_] != ',') ++i_;
-        item = s_.substr(start, i_ - start);
-        SkipBlanks();
-        if (i_ < s_.size() && s_[i_] == ',') {
-            if (i_ + 1 == s_.size()) pendingEmpty_ = true;
-            ++i_;
-            SkipBlanks();
-        }
-        return true;
-    }
-
-private:
-    static bool IsBlank(char c) { return c >= 1 && c <= ' '; }
-    void SkipBlanks() {
-        while (i_ < s_.size() && IsBlank(s_[i_])) ++i_;
-    }
-    std::string_view s_;
-    std::size_t i_ = 0;
-    bool pendingEmpty_ = false;
-};
-
-// The two values every file is made of take a short road; everything else goes through
-// ParseInt32.
-bool ParsePixel(std::string_view item, TColor& value) {
-    if (item.size() == 1 && item[0] == '0') {
-        value = clBlack;
-        return true;
-    }
-    if (item.size() == 8 && std::memcmp(item.data(), "16777215", 8) == 0) {
-        value = clWhite;
-        return true;
-    }
-    int v = 0;
-    if (!ParseInt32(item, v)) return false;
-    value = TColor(v);
-    return true;
-}
-
 struct TReader {
     TGLCDFont& font;
     const std::string& fileName;
@@ -315,41 +264,12 @@ struct TReader {
             ch->SetHeight(h);
         }
 
-        auto& px = ch->Pixels();
-        // The values every file is made of ("16777215," and "0,") take a short road while
-        // they come one after the other; anything else goes on through TPixelItems from the
-        // same place, which skips the blanks that may follow a comma.
-        long long k = 0;
-        std::size_t at = 0;
-        const char* p = pixels.data();
-        const std::size_t len = pixels.size();
-        // Random pixels make a branch per value a coin toss, so the choice is made without one.
-        static constexpr char kWhiteText[8] = {'1', '6', '7', '7', '7', '2', '1', '5'};
-        std::uint64_t white8 = 0;
-        std::uint16_t black2 = 0;
-        std::memcpy(&white8, kWhiteText, 8);
-        std::memcpy(&black2, "0,", 2);
-        while (k < needed && at + 10 <= len) {
-            std::uint64_t w = 0;
-            std::uint16_t b = 0;
-            std::memcpy(&w, p + at, 8);
-            std::memcpy(&b, p + at, 2);
-            const bool isWhite = (w == white8) & (p[at + 8] == ',');
-            const bool isBlack = b == black2;
-            if (!(isWhite | isBlack)) break;
-            px[std::size_t(k++)] = isWhite ? clWhite : clBlack;
-            at += isWhite ? 9 : 2;
-        }
-        TPixelItems items(pixels, at);
-        std::string_view item;
-        for (; k < needed; ++k) {
-            if (!items.Next(item))
+        if (auto bad = ReadPixelText(pixels, ch->Pixels().data(), needed)) {
+            if (bad->Missing)
                 Fail(Stage::WhileFilling, Format("%s (CODE %d): PIXELS holds %lld values, %lld needed",
-                                                 where().c_str(), code, k, needed));
-            if (!ParsePixel(item, px[std::size_t(k)]))
-                Fail(Stage::WhileFilling,
-                     Format("%s (CODE %d): PIXELS value %lld '%s' is not an integer", where().c_str(),
-                            code, k + 1, std::string(item.substr(0, 40)).c_str()));
+                                                 where().c_str(), code, bad->Index, needed));
+            Fail(Stage::WhileFilling, Format("%s (CODE %d): PIXELS value %lld '%s' is not an integer",
+                                             where().c_str(), code, bad->Index + 1, bad->Item.c_str()));
         }
     }
 };

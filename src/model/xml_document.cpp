@@ -333,48 +333,75 @@ int TXMLNode::Level() const {
     return level;
 }
 
-std::string TXMLNode::Path() const { return (Parent ? Parent->Path() : std::string()) + "\\" + Name; }
+std::string TXMLNode::Path() const {
+    std::vector<const TXMLNode*> chain;
+    for (const TXMLNode* n = this; n; n = n->Parent) chain.push_back(n);
+    std::string path;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        path += '\\';
+        path += (*it)->Name;
+    }
+    return path;
+}
 
 void TXMLNode::AppendXml(std::string& out) const {
-    struct Writer {
-        std::string& out;
-        void Indent(int level) {
-            if (level > 0) out.append(std::size_t(level) * IndentWidth, ' ');
+    auto indent = [&out](int level) {
+        if (level > 0) out.append(std::size_t(level) * IndentWidth, ' ');
+    };
+    // Writes the start of n, or all of it when it has no children; answers whether children follow.
+    auto open = [&](const TXMLNode& n, int level) {
+        indent(level);
+        out += '<';
+        out += n.Name;
+        for (const auto& a : n.FAttributes) {
+            out += ' ';
+            a->AppendXml(out);
         }
-        void Node(const TXMLNode& n, int level) {
-            Indent(level);
-            out += '<';
-            out += n.Name;
-            for (int i = 0; i < n.AttributeCount(); ++i) {
-                out += ' ';
-                n.AttributeAt(i)->AppendXml(out);
-            }
-            if (n.ChildCount() == 0) {
-                if (n.Text.empty() && n.ShortEmptyTag) {
-                    out += "/>";
-                    return;
-                }
-                out += '>';
+        if (!n.FChildren.empty()) {
+            out += ">\r\n";
+            if (!n.Text.empty()) {
+                indent(level + 1);
                 AppendEscaped(out, n.Text);
-            } else {
-                out += ">\r\n";
-                if (!n.Text.empty()) {
-                    Indent(level + 1);
-                    AppendEscaped(out, n.Text);
-                    out += "\r\n";
-                }
-                for (int i = 0; i < n.ChildCount(); ++i) {
-                    Node(*n.ChildAt(i), level + 1);
-                    out += "\r\n";
-                }
-                Indent(level);
+                out += "\r\n";
             }
+            return true;
+        }
+        if (n.Text.empty() && n.ShortEmptyTag) {
+            out += "/>";
+        } else {
+            out += '>';
+            AppendEscaped(out, n.Text);
             out += "</";
             out += n.Name;
             out += '>';
         }
+        return false;
     };
-    Writer{out}.Node(*this, Level());
+    // An explicit stack instead of recursion: a tree read from a file may be very deep.
+    struct Frame {
+        const TXMLNode* node;
+        int level;
+        std::size_t next;
+    };
+    std::vector<Frame> stack;
+    const int level = Level();
+    if (open(*this, level)) stack.push_back({this, level, 0});
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        if (f.next < f.node->FChildren.size()) {
+            const TXMLNode& child = *f.node->FChildren[f.next++];
+            const int childLevel = f.level + 1;
+            if (open(child, childLevel)) stack.push_back({&child, childLevel, 0});
+            else out += "\r\n";
+            continue;
+        }
+        indent(f.level);
+        out += "</";
+        out += f.node->Name;
+        out += '>';
+        stack.pop_back();
+        if (!stack.empty()) out += "\r\n";
+    }
 }
 
 std::string TXMLNode::AsXml() const {

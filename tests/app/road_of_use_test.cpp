@@ -231,6 +231,24 @@ private slots:
         QVERIFY(!f.Frm->Busy());
     }
 
+    void remeasuringTheListKeepsTheEdit() {
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        f.NewFont();
+        f.Select(40);
+        f.Press(1, 1);
+        f.Release(1, 1);
+        // What a batch insertion of a column does to the font, then the list follows.
+        for (int code = 32; code <= 127; ++code) f.Char(code).SetWidth(9);
+        frm.RemeasureCharList();
+        QCOMPARE(frm.grdFontViewer()->columnWidth(2), 9 * 5 + 8);
+        QCOMPARE(frm.grdFontViewer()->CurrentCode(), 40);
+        QVERIFY(f.Prompt.Log.empty());
+        QVERIFY(f.Editor().Modified);
+        QVERIFY(f.Enabled("actUndo"));
+        QCOMPARE(f.Editor().GetCellBit(1, 1), 1);
+    }
+
     void shortcutsReachTheCommands() {
         AppFixture f;
         TfrmMain& frm = f.Start();

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QScreen>
 #include <QSettings>
+#include <QToolBar>
 
 class SettingsFileTest : public QObject {
     Q_OBJECT
@@ -102,6 +103,7 @@ private slots:
             frm.SetQuickHelpVisible(false);
             frm.Action("actShowGrid")->setChecked(false);
             frm.findChild<QAction*>("mnuToolsTools")->trigger(); // hide the Tools panel
+            frm.addToolBar(Qt::LeftToolBarArea, frm.findChild<QToolBar*>("tbCharacter"));
             QVERIFY(frm.close());
             f.Frm.reset();
         }
@@ -132,6 +134,8 @@ private slots:
         QVERIFY(!again.Action("actShowGrid")->isChecked());
         QVERIFY(!again.findChild<QWidget*>("pnlTools")->isVisible());
         QVERIFY(again.findChild<QWidget*>("pnlFontChars")->isVisible());
+        QCOMPARE(again.toolBarArea(again.findChild<QToolBar*>("tbCharacter")), Qt::LeftToolBarArea);
+        QCOMPARE(again.toolBarArea(again.findChild<QToolBar*>("tbFont")), Qt::TopToolBarArea);
     }
 
     void unwritableFolderIsReportedAndStartGoesOn() {

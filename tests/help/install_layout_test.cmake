@@ -14,7 +14,8 @@ set(expected
   share/doc/dotwright/manual/icons/SaveFontProject.svg
   share/applications/dotwright.desktop
   share/mime/packages/dotwright.xml
-  share/icons/hicolor/scalable/apps/dotwright.svg)
+  share/icons/hicolor/scalable/apps/dotwright.svg
+  share/icons/hicolor/scalable/mimetypes/application-x-dotwright-project.svg)
 foreach(size 16 22 24 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/dotwright.png)
 endforeach()

@@ -241,3 +241,31 @@ TEST(XmlDocument, JoinLinesAsTheLineListDoes) {
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(JoinLines(in), out) << in;
 }
+
+TEST(XmlDocument, DeepTreeIsReadWrittenAndFreedWithoutRecursion) {
+    // Deep enough that recursion over the tree would run out of stack.
+    const int depth = 300000;
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "<A>";
+    auto doc = Parsed(text);
+    ASSERT_TRUE(doc->Root());
+    const TXMLNode* n = doc->Root();
+    int levels = 1;
+    while (n->ChildCount()) {
+        n = n->ChildAt(0);
+        ++levels;
+    }
+    EXPECT_EQ(levels, depth);
+    EXPECT_EQ(n->Path().size(), std::size_t(depth) * 2);
+    doc->Clear();
+
+    // Writing: a chain of 2000 levels, checked against its expected layout at the ends.
+    TXMLNode root("R", nullptr, "");
+    TXMLNode* at = &root;
+    for (int i = 0; i < 2000; ++i) at = at->AddChild("N");
+    at->AddAttribute("v", "1");
+    const std::string xml = root.AsXml();
+    EXPECT_EQ(xml.rfind("<R>\r\n     <N>\r\n", 0), 0u);
+    EXPECT_NE(xml.find(std::string(2000 * 5, ' ') + "<N v=\"1\"/>\r\n"), std::string::npos);
+    EXPECT_EQ(xml.substr(xml.size() - 15), "     </N>\r\n</R>");
+}

@@ -1,0 +1,139 @@
+#include "model/pixel_text.h"
+
+#include "model/xml_document.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace dw {
+
+namespace {
+
+// The general reading, item by item.
+class TPixelItems {
+public:
+    TPixelItems(std::string_view s, std::size_t from) : s_(s), i_(from) { SkipBlanks(); }
+
+    bool Next(std::string_view& item) {
+        if (pendingEmpty_) {
+            pendingEmpty_ = false;
+            item = {};
+            return true;
+        }
+        if (i_ >= s_.size()) return false;
+        const std::size_t start = i_;
+        while (i_ < s_.size() && !IsBlank(s_[i_]) && s_[i_] != ',') ++i_;
+        item = s_.substr(start, i_ - start);
+        SkipBlanks();
+        if (i_ < s_.size() && s_[i_] == ',') {
+            if (i_ + 1 == s_.size()) pendingEmpty_ = true;
+            ++i_;
+            SkipBlanks();
+        }
+        return true;
+    }
+
+private:
+    static bool IsBlank(char c) { return c >= 1 && c <= ' '; }
+    void SkipBlanks() {
+        while (i_ < s_.size() && IsBlank(s_[i_])) ++i_;
+    }
+    std::string_view s_;
+    std::size_t i_ = 0;
+    bool pendingEmpty_ = false;
+};
+
+bool ParsePixel(std::string_view item, TColor& value) {
+    int v = 0;
+    if (!ParseInt32(item, v)) return false;
+    value = TColor(v);
+    return true;
+}
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+
+// The top bit of each byte of the eight at p that is a comma.
+std::uint64_t CommaBytes(const char* p) {
+    std::uint64_t x = 0;
+    std::memcpy(&x, p, 8);
+    const std::uint64_t y = x ^ (kOnes * ',');
+    return ~(((y & kLow7) + kLow7) | y | kLow7);
+}
+
+// Reads the items that end at the commas of mask (bit i: the byte at base + i) while they are
+// "0" or "16777215"; answers false, with the values and the place as they were, when one is not.
+bool ReadItemsAtCommas(std::string_view text, std::size_t base, std::uint64_t mask, TColor* out,
+                       long long count, long long& k, std::size_t& at) {
+    std::uint64_t white8 = 0;
+    std::memcpy(&white8, "16777215", 8);
+    const char* p = text.data();
+    const std::size_t len = text.size();
+    const long long k0 = k;
+    const std::size_t at0 = at;
+    TColor before[64];
+    int j = 0;
+    bool bad = false;
+    while (mask && k < count) {
+        const std::size_t comma = base + std::size_t(std::countr_zero(mask));
+        mask &= mask - 1;
+        const std::size_t n = comma - at;
+        std::uint64_t w = 0;
+        if (at + 8 <= len) std::memcpy(&w, p + at, 8);
+        const bool isWhite = (n == 8) & (w == white8);
+        const bool isBlack = (n == 1) & (p[at] == '0');
+        // A comma that ends the text starts an empty item: the general reading judges it.
+        bad |= !(isWhite | isBlack) | (comma + 1 == len);
+        before[j++] = out[k];
+        out[k++] = isWhite ? clWhite : clBlack;
+        at = comma + 1;
+    }
+    if (!bad) return true;
+    for (int i = 0; i < j; ++i) out[k0 + i] = before[i];
+    k = k0;
+    at = at0;
+    return false;
+}
+
+// The two values every file is made of, "0" and "16777215" with single commas between them,
+// read 64 bytes at a time: the commas of a block are found at once and every item is judged by
+// its length without a branch (random pixels would make a branch per value a coin toss). Stops
+// before the first block holding anything else, leaving its values as they were; k and at tell
+// where the general reading goes on.
+void ReadUsualValues(std::string_view text, TColor* out, long long count, long long& k, std::size_t& at) {
+    if constexpr (std::endian::native != std::endian::little) return;
+    const char* p = text.data();
+    const std::size_t len = text.size();
+    std::size_t block = at;
+    for (; block + 64 <= len && k < count; block += 64) {
+        std::uint64_t mask = 0;
+        for (int w = 0; w < 8; ++w) {
+            // Gathers the top bit of each byte into eight bits, lowest byte first.
+            const std::uint64_t top = CommaBytes(p + block + 8 * w) >> 7;
+            mask |= ((top * 0x0102040810204080ULL) >> 56) << (8 * w);
+        }
+        if (!ReadItemsAtCommas(text, block, mask, out, count, k, at)) return;
+    }
+    for (; block + 8 <= len && k < count; block += 8) {
+        const std::uint64_t top = CommaBytes(p + block) >> 7;
+        if (!ReadItemsAtCommas(text, block, (top * 0x0102040810204080ULL) >> 56, out, count, k, at)) return;
+    }
+}
+
+} // namespace
+
+std::optional<TPixelTextError> ReadPixelText(std::string_view text, TColor* out, long long count) {
+    long long k = 0;
+    std::size_t at = 0;
+    ReadUsualValues(text, out, count, k, at);
+    TPixelItems items(text, at);
+    std::string_view item;
+    for (; k < count; ++k) {
+        if (!items.Next(item)) return TPixelTextError{k, true, {}};
+        if (!ParsePixel(item, out[k])) return TPixelTextError{k, false, std::string(item.substr(0, 40))};
+    }
+    return std::nullopt;
+}
+
+} // namespace dw
