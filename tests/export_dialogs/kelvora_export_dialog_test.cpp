@@ -213,18 +213,22 @@ private slots:
     }
 
     void saveIntoAReadOnlyFolderShowsTheError() {
-        if (geteuid() == 0) QSKIP("root writes into read-only folders");
+        // Root writes into any folder whose mode forbids it, but not into /proc.
         QTemporaryDir dir;
-        QVERIFY(chmod(QFile::encodeName(dir.path()).constData(), 0500) == 0);
+        const bool root = geteuid() == 0;
+        const QString folder = root ? QString("/proc") : dir.path();
+        if (!root) QVERIFY(chmod(QFile::encodeName(folder).constData(), 0500) == 0);
         auto font = Exclamation();
         TfrmKelvoraExport dlg(FServices.Make());
         dlg.Open(*font);
-        FServices.FileNames.push_back(dir.filePath("out.kbas"));
+        const QString target = folder + "/dotwright-out.kbas";
+        FServices.FileNames.push_back(target);
         dlg.Save();
-        chmod(QFile::encodeName(dir.path()).constData(), 0700);
+        if (!root) chmod(QFile::encodeName(folder).constData(), 0700);
         QCOMPARE(FServices.Errors.size(), 1);
-        QVERIFY(FServices.Errors.at(0).startsWith("Error Saving file " + dir.filePath("out.kbas") + ".\r\n"));
-        QVERIFY(!QFile::exists(dir.filePath("out.kbas")));
+        QVERIFY2(FServices.Errors.at(0).startsWith("Error Saving file " + target + ".\r\n"), qPrintable(FServices.Errors.at(0)));
+        QVERIFY(FServices.Errors.at(0).size() > ("Error Saving file " + target + ".\r\n").size());
+        QVERIFY(!QFile::exists(target));
     }
 
     void saveOverAFolderShowsTheErrorAndKeepsTheDialog() {
