@@ -12,7 +12,7 @@ namespace dw {
 class TFileBuffer {
 public:
     // Reads the file whole; answers the system's reason when it cannot (a missing file, a
-    // folder). Pipes and devices are read too, into ordinary memory.
+    // folder, a device). Pipes are read too, into ordinary memory.
     static std::optional<std::string> Read(const std::string& path, std::shared_ptr<TFileBuffer>& out);
     ~TFileBuffer();
     TFileBuffer(const TFileBuffer&) = delete;

@@ -85,5 +85,6 @@ TEST(AtomicFile, Refusals) {
     std::string s;
     EXPECT_EQ(ReadFileBytes(d / "absent", s), std::optional<std::string>("No such file or directory"));
     EXPECT_EQ(ReadFileBytes(d.path.string(), s), std::optional<std::string>("Is a directory"));
+    EXPECT_EQ(ReadFileBytes("/dev/zero", s), std::optional<std::string>("it is a device, not a file"));
     EXPECT_TRUE(d.Names().empty());
 }
