@@ -6,6 +6,7 @@
 
 #include <FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -19,9 +20,11 @@ inline std::unique_ptr<dw::TGLCDFont> RandomFont(FuzzedDataProvider& in) {
     font->FontKind = in.ConsumeIntegral<std::uint8_t>() % 3; // 2 is what a damaged file can hold
     font->Proportional = in.ConsumeBool();
     font->RangeFrom = in.ConsumeIntegralInRange(0, dw::kMaxCode);
-    font->RangeTo = font->RangeFrom + in.ConsumeIntegralInRange(-2, 300);
-    const int width = in.ConsumeIntegralInRange(0, 255);
-    const int height = in.ConsumeIntegralInRange(0, 255);
+    // Both ends stay codes, as every font the program makes or reads has them; a range that
+    // ends before it starts is legal.
+    font->RangeTo = std::clamp(font->RangeFrom + in.ConsumeIntegralInRange(-2, 300), 0, dw::kMaxCode);
+    const int width = in.ConsumeIntegralInRange(1, 255);
+    const int height = in.ConsumeIntegralInRange(1, 255);
     std::size_t cells = 0;
     for (long long code = font->RangeFrom; code <= font->RangeTo && in.remaining_bytes() > 0; ++code) {
         if (!dw::IsValidCode(code)) break;
@@ -29,8 +32,8 @@ inline std::unique_ptr<dw::TGLCDFont> RandomFont(FuzzedDataProvider& in) {
         if (kind == 0) continue; // a hole, as a damaged project leaves it
         int w = width, h = height;
         if (kind == 1) { // a character edited to another size
-            w = in.ConsumeIntegralInRange(0, 255);
-            h = in.ConsumeIntegralInRange(0, 255);
+            w = in.ConsumeIntegralInRange(1, 255);
+            h = in.ConsumeIntegralInRange(1, 255);
         }
         cells += dw::CellCount(w, h);
         if (cells > kMaxFontCells) break;

@@ -20,7 +20,7 @@ target=$1 seconds=$2
 shift 2
 [ -f "fuzz/$target.cpp" ] || { echo "no such fuzz target: $target" >&2; exit 2; }
 
-dir=build/fuzz
+dir=${FUZZ_BUILD:-build/fuzz}
 if [ ! -f "$dir/CMakeCache.txt" ]; then
   CC=clang-14 CXX=clang++-14 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DDOTWRIGHT_FUZZ=ON -DDOTWRIGHT_TESTS=OFF -DDOTWRIGHT_BENCH=OFF >/dev/null
@@ -29,11 +29,11 @@ cmake --build "$dir" --target "$target"
 
 corpus=$dir/corpus/$target artifacts=$dir/artifacts/$target seeds=$dir/seeds/$target
 mkdir -p "$corpus" "$artifacts" "$seeds"
-# Seeds: the project fixtures of the test suite and the crashes kept so far.
-find tests/data -type f \( -name '*.lcd' -o -name '*.xml' \) -size -1M -exec cp -f {} "$seeds"/ \; 2>/dev/null || true
-if [ -d "tests/data/fuzz-regressions/$target" ]; then
-  cp -f "tests/data/fuzz-regressions/$target"/* "$seeds"/ 2>/dev/null || true
-fi
+# Seeds: the project fixtures of the test suite, the target's own seeds, the crashes kept so far.
+find tests/data -type f \( -name '*.lcd' -o -name '*.xml' \) -size -1000k -exec cp -f {} "$seeds"/ \; 2>/dev/null || true
+for d in "fuzz/seeds/$target" "tests/data/fuzz-regressions/$target"; do
+  [ -d "$d" ] && cp -f "$d"/* "$seeds"/ 2>/dev/null || true
+done
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

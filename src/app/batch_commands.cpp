@@ -1,6 +1,145 @@
 // The batch commands of the main window. Their actions, menu entries and enabling rules are
-// made in main_actions.cpp; this file connects them.
+// made in main_actions.cpp; this file connects them and holds the routine they share.
+
+#include "app/batch_commands.h"
 
 #include "app/main_window.h"
+#include "editor/batch_commands.h"
+#include "widgets/char_list_view.h"
 
-void InstallBatchCommands(TfrmMain&) {}
+#include <QDockWidget>
+#include <QElapsedTimer>
+#include <QProgressBar>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace {
+
+// The list sizes its rows and thumbnail column for the font's new size, keeping the current row
+// without taking it for a user's choice (that would clear the undo history).
+void RemeasureCharList(TfrmMain& frm, const dw::TGLCDFont& font) {
+    dw::TCharListView* list = frm.grdFontViewer();
+    {
+        const QSignalBlocker quiet(list);
+        list->SetFont(&font);
+        list->SelectCode(font.CurrentCode);
+    }
+    if (auto* panel = frm.findChild<QDockWidget*>("pnlFontChars"))
+        frm.resizeDocks({panel}, {list->PreferredPanelWidth()}, Qt::Horizontal);
+}
+
+// Step 5 of every batch routine; each part runs even when an earlier one fails.
+class TBatchFinish {
+public:
+    TBatchFinish(TfrmMain& frm, dw::TGLCDFont& font, bool sizeChanges)
+        : FFrm(frm), FFont(font), FSizeChanges(sizeChanges) {}
+    ~TBatchFinish() {
+        FFrm.HideBusyMessage();
+        FFrm.FontModified = true;
+        Try([&] {
+            FFrm.EditChar(FFont.CharByCode(FFont.CurrentCode));
+            FFrm.CharEditor().Modified = false;
+        });
+        if (FSizeChanges) Try([&] { RemeasureCharList(FFrm, FFont); });
+        Try([&] {
+            FFrm.RepaintCharList();
+            FFrm.UpdateStatusBar();
+        });
+        FFrm.progressStatus()->hide();
+    }
+    TBatchFinish(const TBatchFinish&) = delete;
+    TBatchFinish& operator=(const TBatchFinish&) = delete;
+
+private:
+    template <typename F>
+    static void Try(F&& f) {
+        try {
+            f();
+        } catch (...) {
+            // The walk's own failure is the one reported.
+        }
+    }
+    TfrmMain& FFrm;
+    dw::TGLCDFont& FFont;
+    bool FSizeChanges;
+};
+
+void RunBatchCommand(TfrmMain& frm, dw::TBatchCommand command) {
+    if (!frm.CurrentFont()) return;
+    SettlePendingEdit(frm);
+    TBusyScope busy(frm);
+    ReportRefusals(frm, {RunBatchPass(frm, dw::BatchStep(command, frm.RollOver))});
+}
+
+} // namespace
+
+dw::TBatchResult RunBatchPass(TfrmMain& frm, const dw::TGridStep& step) {
+    dw::TGLCDFont* font = frm.CurrentFont();
+    if (!font) return {};
+    QProgressBar* bar = frm.progressStatus();
+    const int last = std::max(0, font->RangeTo - font->RangeFrom);
+    bar->setRange(0, last);
+    bar->setValue(0);
+    bar->show();
+    frm.ShowBusyMessage(QString::fromStdString(dw::BusyText(step)));
+    const TBatchFinish finish(frm, *font, dw::ChangesSize(step.Op));
+
+    // Repainting after every one of 65536 characters would cost more than the walk itself.
+    QElapsedTimer sinceRepaint;
+    sinceRepaint.start();
+    dw::TBatchCallbacks callbacks;
+    callbacks.Progress = [bar, last](int done) { bar->setValue(std::min(done, last)); };
+    callbacks.Yield = [&frm, &sinceRepaint] {
+        if (sinceRepaint.elapsed() < 15) return;
+        frm.ProcessEvents();
+        sinceRepaint.restart();
+    };
+    return dw::RunBatch(*font, step, callbacks);
+}
+
+void SettlePendingEdit(TfrmMain& frm) {
+    dw::TPixelGrid& editor = frm.CharEditor();
+    if (!editor.Modified) return;
+    if (frm.Prompt().Ask(QStringLiteral("Current Char has been changed. Save?"), TButtons::YesNo) == mrYes) {
+        dw::TGLCDFont* font = frm.CurrentFont();
+        if (dw::TCharClass* ch = font ? font->CharByCode(font->CurrentCode) : nullptr) {
+            editor.SaveToChar(ch);
+            frm.FontModified = true;
+            frm.RepaintCharList();
+        }
+    }
+    editor.Modified = false;
+}
+
+std::vector<dw::TBatchResult> RunTrims(TfrmMain& frm, const dw::TOptimizeChoice& choice) {
+    dw::TGLCDFont* font = frm.CurrentFont();
+    if (!font || font->CharCount() <= 0) return {};
+    dw::TOptimizations counts;
+    {
+        const TBusyMessage busy(frm, QStringLiteral("Computing Optimizations."));
+        counts = dw::ComputeOptimizations(*font);
+    }
+    std::vector<dw::TBatchResult> results;
+    for (const dw::TGridStep& step : dw::OptimizeSteps(counts, choice)) results.push_back(RunBatchPass(frm, step));
+    return results;
+}
+
+void ReportRefusals(TfrmMain& frm, const std::vector<dw::TBatchResult>& results) {
+    QStringList shown;
+    for (const dw::TBatchResult& r : results) {
+        const QString text = QString::fromStdString(r.Refusal);
+        if (r.Refused == 0 || shown.contains(text)) continue;
+        shown << text;
+        frm.Prompt().Error(text);
+    }
+}
+
+void InstallBatchCommands(TfrmMain& frm) {
+    for (const dw::TBatchCommandInfo& info : dw::BatchCommands()) {
+        const dw::TBatchCommand command = info.Command;
+        frm.OnTriggered(QLatin1String(info.ActionName), [&frm, command] { RunBatchCommand(frm, command); });
+    }
+    InstallOptimizeCommand(frm);
+    InstallImportCommand(frm);
+}

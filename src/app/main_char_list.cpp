@@ -27,13 +27,7 @@ void TfrmMain::ReplaceProject(std::unique_ptr<dw::TGLCDFont> font) {
     CharEditor().Modified = false;
     FUndoMgr.Clear();
     FCurrentFont = std::move(font);
-    EnableEditor(true);
     RefreshCharList();
-}
-
-void TfrmMain::EnableEditor(bool enabled) {
-    FCharEditorView->setVisible(enabled);
-    UpdateActions();
 }
 
 void TfrmMain::RefreshCharList() {
@@ -53,8 +47,7 @@ void TfrmMain::RefreshCharList() {
     FProgressStatus->show();
     // The list computes its rows on demand, so even 65536 codes are listed at once.
     FFontViewer->SetFont(font);
-    resizeDocks({findChild<QDockWidget*>("pnlFontChars")}, {FFontViewer->PreferredPanelWidth()},
-                Qt::Horizontal);
+    FitFontCharsPanel();
     FProgressStatus->setValue(1);
     FProgressStatus->hide();
 
@@ -94,9 +87,12 @@ void TfrmMain::RemeasureCharList() {
     FFontViewer->SetFont(FCurrentFont.get());
     FFontViewer->SelectCode(FCurrentFont->CurrentCode);
     FIgnoreSelection = was;
-    resizeDocks({findChild<QDockWidget*>("pnlFontChars")}, {FFontViewer->PreferredPanelWidth()},
-                Qt::Horizontal);
+    FitFontCharsPanel();
     UpdateStatusBar();
+}
+
+void TfrmMain::FitFontCharsPanel() {
+    resizeDocks({FFontChars}, {FFontViewer->PreferredPanelWidth()}, Qt::Horizontal);
 }
 
 void TfrmMain::RepaintCharList() {

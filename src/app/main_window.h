@@ -129,7 +129,8 @@ private:
     void ApplyWindowBounds(const TToolBarItems& items);
     // main_char_list.cpp
     void CodeSelected(int code);
-    void EnableEditor(bool enabled);
+    // The list's panel as wide as the scroll bar, its three columns and 5.
+    void FitFontCharsPanel();
 
     Prompter& FPrompter;
     QHash<QString, QAction*> FActions;

@@ -24,6 +24,12 @@ public:
     virtual QString OpenFileName(const QString& filter) = 0;
     // The chooser asks before overwriting an existing file; empty when cancelled.
     virtual QString SaveFileName(const QString& filter, const QString& suggestedName) = 0;
+    // The same over several filters: filterIndex (from 0) comes in as the entry to preselect and
+    // goes out as the one chosen, for commands whose extension follows the chosen filter.
+    virtual QString SaveFileNameFiltered(const QString& filter, const QString& suggestedName, int& filterIndex) {
+        (void)filterIndex;
+        return SaveFileName(filter, suggestedName);
+    }
     // font holds the proposal and receives the choice; false when cancelled.
     virtual bool ChooseFont(QFont& font) = 0;
     // Runs a modal dialog and returns its QDialog result (Accepted or Rejected).

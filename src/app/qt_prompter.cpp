@@ -51,6 +51,14 @@ QString QtPrompter::SaveFileName(const QString& filter, const QString& suggested
     return QFileDialog::getSaveFileName(FParent, QString(), suggestedName, filter);
 }
 
+QString QtPrompter::SaveFileNameFiltered(const QString& filter, const QString& suggestedName, int& filterIndex) {
+    const QStringList filters = filter.split(QStringLiteral(";;"));
+    QString selected = filters.value(filterIndex);
+    const QString name = QFileDialog::getSaveFileName(FParent, QString(), suggestedName, filter, &selected);
+    if (!name.isEmpty()) filterIndex = int(filters.indexOf(selected));
+    return name;
+}
+
 bool QtPrompter::ChooseFont(QFont& font) {
     bool ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, font, FParent);

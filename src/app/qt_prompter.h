@@ -17,6 +17,7 @@ public:
     void Information(const QString& text) override;
     QString OpenFileName(const QString& filter) override;
     QString SaveFileName(const QString& filter, const QString& suggestedName) override;
+    QString SaveFileNameFiltered(const QString& filter, const QString& suggestedName, int& filterIndex) override;
     bool ChooseFont(QFont& font) override;
     int RunDialog(QDialog& dialog) override;
 

@@ -20,6 +20,16 @@ QString ScriptedPrompter::SaveFileName(const QString& filter, const QString&) {
     return OpenFileName(filter);
 }
 
+QString ScriptedPrompter::SaveFileNameFiltered(const QString& filter, const QString& suggestedName,
+                                               int& filterIndex) {
+    PreselectedFilters.push_back(filterIndex);
+    if (!FilterChoices.empty()) {
+        filterIndex = FilterChoices.front();
+        FilterChoices.pop_front();
+    }
+    return SaveFileName(filter, suggestedName);
+}
+
 bool ScriptedPrompter::ChooseFont(QFont& font) {
     if (Fonts.empty()) return false;
     const auto f = Fonts.front();

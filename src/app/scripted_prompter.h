@@ -21,6 +21,8 @@ public:
 
     std::deque<TModalResult> Answers;
     std::deque<QString> FileNames;      // for OpenFileName and SaveFileName; "" is a cancel
+    std::deque<int> FilterChoices;      // filters chosen in SaveFileNameFiltered; none keeps the preselected
+    std::vector<int> PreselectedFilters;
     std::deque<std::optional<QFont>> Fonts;
     // Each fills in and closes one dialog (accept()/reject()); without one, the dialog is rejected.
     std::deque<std::function<void(QDialog&)>> Dialogs;
@@ -34,6 +36,7 @@ public:
     void Information(const QString& text) override { Log.push_back({"information", text}); }
     QString OpenFileName(const QString& filter) override;
     QString SaveFileName(const QString& filter, const QString& suggestedName) override;
+    QString SaveFileNameFiltered(const QString& filter, const QString& suggestedName, int& filterIndex) override;
     bool ChooseFont(QFont& font) override;
     int RunDialog(QDialog& dialog) override;
 

@@ -1,5 +1,7 @@
 #include "model/system_font_import.h"
 
+#include "model/new_font.h"
+
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
@@ -50,6 +52,12 @@ void ImportSystemFont(TGLCDFont& font, FontRasterizer& rasterizer, const std::st
         h = std::max(h, e.Height);
         if (yield) yield();
     }
+
+    // A large size over a large range could never be held in memory: refuse it before drawing.
+    const long long pixels = count * w * h;
+    if (pixels > kMaxNewFontPixels)
+        throw std::runtime_error("The font would hold " + std::to_string(pixels) + " pixels; at most " +
+                                 std::to_string(kMaxNewFontPixels) + " are allowed");
 
     TInkCell cell;
     cell.SetSize(w, h);

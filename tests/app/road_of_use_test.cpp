@@ -87,6 +87,16 @@ private slots:
         QCOMPARE(preview->x(), (preview->parentWidget()->width() - 37) / 2);
         QVERIFY(!f.Enabled("actUndo"));
         QVERIFY(!f.Enabled("actPasteCharFromClip"));
+        // The editor's toolbar: Grid Size resizes the cells, Show Grid hides the lines.
+        frm.edtGridSize()->stepUp();
+        QCOMPARE(f.View().CellWidth(), 16);
+        QCOMPARE(f.View().width(), 8 * 16);
+        frm.Action("actShowGrid")->trigger();
+        QVERIFY(!f.View().GridVisible());
+        // Quick Help hides its panel, and the Tools menu's item follows.
+        frm.Action("tbiQuickHelp")->trigger();
+        QVERIFY(!frm.findChild<QFrame*>("pnlQuickHelp")->isVisible());
+        QVERIFY(!frm.Action("mnuToolsQuickHelp")->isChecked());
     }
 
     void strokeWithCtrlAndShiftIsOneUndoStep() {

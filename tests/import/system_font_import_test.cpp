@@ -148,6 +148,22 @@ TEST(ImportSystemFont, FailureLeavesTheFontAsItWas) {
     }
 }
 
+TEST(ImportSystemFont, AFontTooLargeToHoldIsRefusedBeforeDrawing) {
+    FakeRasterizer r;
+    r.LineHeight = 1000;
+    r.Advances = {{0, 1000}};
+    auto font = FontWithOldChars();
+    try {
+        ImportSystemFont(*font, r, "Face", 8, {}, 0, 300);
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "The font would hold 301000000 pixels; at most 268435456 are allowed");
+    }
+    for (const auto& call : r.Calls) EXPECT_EQ(call.first, 'm');
+    EXPECT_EQ(font->RangeFrom, 65);
+    EXPECT_NE(font->CharByCode(65), nullptr);
+}
+
 TEST(ImportSystemFont, CodesOutsideTheTableAreRefused) {
     FakeRasterizer r;
     TGLCDFont font;

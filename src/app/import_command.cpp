@@ -1,0 +1,116 @@
+// "Import An Existing System Font": a new project rasterized from an installed font.
+
+#include "app/batch_commands.h"
+
+#include "app/main_window.h"
+#include "dialogs/import_dialog.h"
+#include "model/system_font_import.h"
+#include "platform/font_backend.h"
+#include "platform/qt_font_rasterizer.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProgressBar>
+
+#include <memory>
+
+namespace {
+
+// The window's font chooser, one for the whole run, so it proposes the last choice next time:
+// its "font" property, at first the system's user-interface face at 8 points, regular.
+class TFontChooser : public QObject {
+public:
+    explicit TFontChooser(QObject* parent) : QObject(parent) {
+        setObjectName("dlgFont");
+        QFont initial = QApplication::font();
+        initial.setPointSize(8);
+        initial.setBold(false);
+        initial.setItalic(false);
+        SetFont(initial);
+    }
+    QFont Font() const { return property("font").value<QFont>(); }
+    void SetFont(const QFont& font) { setProperty("font", font); }
+};
+
+// Hides the progress bar when the import ends, also by a failure.
+class TProgressShown {
+public:
+    explicit TProgressShown(QProgressBar* bar) : FBar(bar) { bar->show(); }
+    ~TProgressShown() { FBar->hide(); }
+    TProgressShown(const TProgressShown&) = delete;
+    TProgressShown& operator=(const TProgressShown&) = delete;
+
+private:
+    QProgressBar* FBar;
+};
+
+class TNewProjectFinish {
+public:
+    explicit TNewProjectFinish(TfrmMain& frm) : FFrm(frm) {}
+    ~TNewProjectFinish() {
+        FFrm.FontModified = true;
+        FFrm.SetCaption();
+        if (dw::TGLCDFont* font = FFrm.CurrentFont()) font->FontKind = 0;
+        FFrm.GraphicFontCreated = true;
+        FFrm.UpdateActions();
+    }
+    TNewProjectFinish(const TNewProjectFinish&) = delete;
+    TNewProjectFinish& operator=(const TNewProjectFinish&) = delete;
+
+private:
+    TfrmMain& FFrm;
+};
+
+void ImportFont(TfrmMain& frm, TFontChooser& chooser) {
+    if (frm.AskSaveChanges() == mrCancel) return;
+    QFont chosen = chooser.Font();
+    if (!frm.Prompt().ChooseFont(chosen)) return;
+    chooser.SetFont(chosen);
+    TfrmImportFont dlg([&frm](const QString& e) { frm.Prompt().Error(e); }, &frm);
+    dlg.SetFontName(chosen.family());
+    if (frm.Prompt().RunDialog(dlg) != QDialog::Accepted) return;
+
+    TBusyScope busy(frm);
+    // The old project stays until the new one is complete: a failure leaves it as it was.
+    auto font = std::make_unique<dw::TGLCDFont>(dlg.FontName().toLatin1().toStdString());
+    const int from = dlg.RangeFrom(), to = dlg.RangeTo();
+    {
+        QProgressBar* bar = frm.progressStatus();
+        const TProgressShown shown(bar);
+        // The import reports code * 100 / CharCount; over these limits the bar runs from empty
+        // to full in each pass.
+        const int count = std::max(1, to - from + 1);
+        bar->setRange(int(from * 100LL / count), int(to * 100LL / count));
+        QElapsedTimer sinceRepaint;
+        sinceRepaint.start();
+        dw::TFontStyles style;
+        style.Bold = chosen.bold();
+        style.Italic = chosen.italic();
+        style.Underline = chosen.underline();
+        style.StrikeOut = chosen.strikeOut();
+        const auto rasterizer = dwplatform::MakeFontRasterizer(dwplatform::ScreenLogicalDpi());
+        dw::ImportSystemFont(
+            *font, *rasterizer, chosen.family().toStdString(), qRound(chosen.pointSizeF()), style, from, to,
+            [bar](const std::string&, int value) { bar->setValue(value); }, // ShowImportProgress
+            [&frm, &sinceRepaint] {
+                if (sinceRepaint.elapsed() < 15) return;
+                frm.ProcessEvents();
+                sinceRepaint.restart();
+            });
+    }
+    font->FontKind = 0;
+    frm.ReplaceProject(std::move(font));
+    // The new project is in place: it counts as a new graphic font even if a trim fails.
+    const TNewProjectFinish finish(frm);
+    // A range whose end is below its start gives nothing to trim.
+    const dw::TOptimizeChoice trim = dlg.Choice();
+    if (frm.CurrentFont()->CharCount() > 0 && (trim.ColsLeft || trim.ColsRight || trim.RowsTop || trim.RowsBottom))
+        ReportRefusals(frm, RunTrims(frm, trim));
+}
+
+} // namespace
+
+void InstallImportCommand(TfrmMain& frm) {
+    auto* chooser = new TFontChooser(&frm);
+    frm.OnTriggered("actNewFontImport", [&frm, chooser] { ImportFont(frm, *chooser); });
+}

@@ -1,0 +1,35 @@
+#pragma once
+// What the export dialogs ask of the window that opens them: the UI font, error boxes, a yes/no
+// question and the save-file chooser. The commands wire these to the window's prompter, tests to
+// scripted answers.
+
+#include <QString>
+
+#include <functional>
+#include <string>
+
+struct TExportDialogServices {
+    QString UiFontName;
+    std::function<void(const QString&)> ShowError;
+    // True for Yes.
+    std::function<bool(const QString&)> AskYesNo;
+    // filter in Qt's form ("A (*.a);;B (*.b)"); filterIndex comes in as the entry to preselect
+    // and goes out as the one chosen. Empty when cancelled.
+    std::function<QString(const QString& filter, int& filterIndex)> ChooseSaveFile;
+};
+
+class QWidget;
+
+// The dialogs take the program's UI font family when one is given.
+void ApplyUiFont(QWidget* dialog, const QString& family);
+
+// name with ext appended when it has no extension of its own (what follows its last dot,
+// trimmed of blanks, is empty; a bare trailing dot counts as an extension).
+QString WithDefaultExtension(const QString& name, const QString& ext);
+
+// Writes text (Latin-1 bytes, CR LF) to the chosen name, with ext appended by the rule above,
+// atomically, so a failed write leaves an existing file as it was. When the rule changed the
+// name and a file of the new name exists, asks before replacing it (the chooser asked about the
+// other name). A failure shows "Error Saving file NAME." + CR LF + the reason. True when written.
+bool SaveExportText(const TExportDialogServices& services, const QString& chosen, const QString& ext,
+                    const std::string& text);

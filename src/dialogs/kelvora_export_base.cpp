@@ -1,0 +1,188 @@
+#include "dialogs/kelvora_export_base.h"
+
+#include "widgets/source_view.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include <exception>
+
+QLineEdit* Latin1LineEdit(const char* objectName, QWidget* parent) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(objectName));
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\x{0}-\\x{FF}]*")), e));
+    return e;
+}
+
+namespace {
+
+QSpinBox* RangeBox(const char* name, int value, QWidget* parent) {
+    auto* s = new QSpinBox(parent);
+    s->setObjectName(QLatin1String(name));
+    s->setRange(0, dw::kMaxCode);
+    s->setSingleStep(1);
+    s->setValue(value);
+    return s;
+}
+
+} // namespace
+
+TKelvoraExportBase::TKelvoraExportBase(TExportDialogServices services, QWidget* parent)
+    : QDialog(parent), FServices(std::move(services)) {
+    ApplyUiFont(this, FServices.UiFontName);
+    edtFontName = Latin1LineEdit("edtFontName", this);
+    edtFontName->setText("Untitled");
+    edtRangeFrom = RangeBox("edtRangeFrom", 32, this);
+    edtRangeTo = RangeBox("edtRangeTo", 127, this);
+    chkAddModuleDecl = new QCheckBox("Add module declaration", this);
+    chkAddModuleDecl->setObjectName("chkAddModuleDecl");
+    lblModuleName = new QLabel("Module Name", this);
+    lblModuleName->setObjectName("lblModuleName");
+    edtModuleName = Latin1LineEdit("edtModuleName", this);
+
+    tbLanguages = new QTabBar(this);
+    tbLanguages->setObjectName("tbLanguages");
+    for (const char* tab : {"KelvoraBasic ", "KelvoraPascal ", "KelvoraC "}) tbLanguages->addTab(QLatin1String(tab));
+    FSource = new dw::TSourceView(this);
+
+    btnCopyToClipboard = new QPushButton("Copy Code To Clipboard", this);
+    btnCopyToClipboard->setObjectName("btnCopyToClipboard");
+    btnSave = new QPushButton(" &Save   ", this);
+    btnSave->setObjectName("btnSave");
+    btnSave->setDefault(true);
+    btnCancel = new QPushButton("&Close", this);
+    btnCancel->setObjectName("btnCancel");
+
+    auto* names = new QFormLayout;
+    names->addRow("Font Name", edtFontName);
+    names->addRow("From Char ", edtRangeFrom);
+    names->addRow("To Char ", edtRangeTo);
+    auto* module = new QHBoxLayout;
+    module->addWidget(chkAddModuleDecl);
+    module->addWidget(lblModuleName);
+    module->addWidget(edtModuleName);
+    auto* left = new QVBoxLayout;
+    left->addLayout(names);
+    left->addLayout(module);
+    FOptionsArea = new QHBoxLayout;
+    FOptionsArea->addLayout(left, 1);
+    FTopArea = new QVBoxLayout;
+    FTabArea = new QHBoxLayout;
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnCopyToClipboard);
+    buttons->addStretch();
+    buttons->addWidget(btnSave);
+    buttons->addWidget(btnCancel);
+
+    auto* box = new QVBoxLayout(this);
+    box->addLayout(FTopArea);
+    box->addLayout(FOptionsArea);
+    box->addWidget(tbLanguages);
+    box->addLayout(FTabArea);
+    box->addWidget(FSource, 1);
+    box->addLayout(buttons);
+    resize(760, 600);
+
+    connect(edtFontName, &QLineEdit::textChanged, this, [this] { RefreshSource(); });
+    connect(edtRangeFrom, &QSpinBox::valueChanged, this, [this] { RefreshSource(); });
+    connect(edtRangeTo, &QSpinBox::valueChanged, this, [this] { RefreshSource(); });
+    connect(edtModuleName, &QLineEdit::textChanged, this, [this] {
+        if (chkAddModuleDecl->isChecked()) RefreshSource();
+    });
+    connect(chkAddModuleDecl, &QCheckBox::toggled, this, [this](bool checked) {
+        edtModuleName->setEnabled(checked);
+        RefreshSource();
+    });
+    connect(tbLanguages, &QTabBar::currentChanged, this, [this](int index) {
+        SelectLanguage(index + 1);
+        RefreshSource();
+    });
+    connect(btnCopyToClipboard, &QPushButton::clicked, this, &TKelvoraExportBase::CopyToClipboard);
+    connect(btnSave, &QPushButton::clicked, this, &TKelvoraExportBase::Save);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    edtModuleName->setEnabled(chkAddModuleDecl->isChecked());
+    tbLanguages->setCurrentIndex(0);
+    SelectLanguage(dw::lngBasic);
+}
+
+void TKelvoraExportBase::Open(const dw::TGLCDFont& font) {
+    PrepareFor(font);
+    SelectLanguage(tbLanguages->currentIndex() + 1);
+    edtFontName->setText(QString::fromLatin1(dw::ProposedKelvoraName(font).c_str()));
+    // Both boxes stay inside the font's range, so every exported code has its character.
+    edtRangeFrom->setRange(font.RangeFrom, font.RangeTo);
+    edtRangeFrom->setValue(font.RangeFrom);
+    edtRangeTo->setRange(font.RangeFrom, font.RangeTo);
+    edtRangeTo->setValue(font.RangeTo);
+    SetFont(&font);
+    RefreshSource();
+}
+
+void TKelvoraExportBase::SetFont(const dw::TGLCDFont* font) {
+    if (font) FFont = font;
+}
+
+void TKelvoraExportBase::SelectLanguage(int language) {
+    if (language < dw::lngBasic || language > dw::lngC) return;
+    FLanguage = language;
+    FSource->SelectLanguage(language);
+    if (language == dw::lngBasic) {
+        chkAddModuleDecl->setText("Add MODULE declaration (+Impl. section)");
+        lblModuleName->setText("Module Name");
+    } else if (language == dw::lngPascal) {
+        chkAddModuleDecl->setText("Add UNIT declaration (+Impl. section)");
+        lblModuleName->setText("Unit Name");
+    }
+    for (QWidget* w : {static_cast<QWidget*>(chkAddModuleDecl), static_cast<QWidget*>(lblModuleName),
+                       static_cast<QWidget*>(edtModuleName)})
+        w->setVisible(language != dw::lngC);
+    LanguageSelected(language);
+}
+
+dw::TKelvoraDialogOptions TKelvoraExportBase::Options() const {
+    dw::TKelvoraDialogOptions o;
+    o.FontName = edtFontName->text().toLatin1().toStdString();
+    o.RangeFrom = edtRangeFrom->value();
+    o.RangeTo = edtRangeTo->value();
+    o.Language = std::uint8_t(FLanguage);
+    o.AddModuleDecl = chkAddModuleDecl->isChecked();
+    o.ModuleName = edtModuleName->text().toLatin1().toStdString();
+    FillOptions(o);
+    return o;
+}
+
+void TKelvoraExportBase::RefreshSource() {
+    FSource->SetSourceText({});
+    if (!FFont || FLanguage == 0) return;
+    std::string text;
+    try {
+        text = BuildText(*FFont, Options());
+    } catch (const std::exception& e) {
+        if (FServices.ShowError) FServices.ShowError(QString::fromLatin1(e.what()));
+        return;
+    }
+    FSource->SetSourceText(text);
+}
+
+void TKelvoraExportBase::CopyToClipboard() { FSource->CopyToClipboard(); }
+
+void TKelvoraExportBase::Save() {
+    if (!FServices.ChooseSaveFile || FLanguage == 0) return;
+    int filterIndex = tbLanguages->currentIndex();
+    const QString name = FServices.ChooseSaveFile(
+        "KelvoraBasic font files (*.kbas);;KelvoraPascal font files (*.kpas);;KelvoraC font files (*.c);;"
+        "Text files (*.txt);;All files (*)",
+        filterIndex);
+    if (name.isEmpty()) return;
+    static const char* const kExt[] = {".kbas", ".kpas", ".c"};
+    SaveExportText(FServices, name, QLatin1String(kExt[FLanguage - 1]), FSource->SourceText());
+}

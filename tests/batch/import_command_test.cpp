@@ -1,0 +1,202 @@
+// "Import An Existing System Font" through the window, on DejaVu Sans, with scripted answers.
+
+#include "../app/app_fixture.h"
+
+#include "dialogs/import_dialog.h"
+#include "editor/optimize.h"
+#include "platform/font_backend.h"
+
+#include <QCheckBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+struct ImportChoice {
+    QString name = "DV";
+    int from = 65, to = 70;
+    bool trim = true;
+    bool ok = true;
+};
+
+} // namespace
+
+class ImportCommandTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AppFixture> F;
+
+    // A window with an unmodified 8 x 8 project, so the import asks nothing about it.
+    TfrmMain& Start() {
+        F = std::make_unique<AppFixture>();
+        TfrmMain& frm = F->Start();
+        F->NewFont();
+        frm.FontModified = false;
+        return frm;
+    }
+    void ScriptDialog(const ImportChoice& c) {
+        F->Prompt.Dialogs.push_back([c](QDialog& dlg) {
+            dlg.findChild<QLineEdit*>("edtFontName")->setText(c.name);
+            dlg.findChild<QSpinBox*>("edtRangeFrom")->setValue(c.from);
+            dlg.findChild<QSpinBox*>("edtRangeTo")->setValue(c.to);
+            for (const char* box : {"chkBlankRowsTop", "chkBlankRowsBottom", "chkBlankColsLeft", "chkBlankColsRight"})
+                dlg.findChild<QCheckBox*>(box)->setChecked(c.trim);
+            if (c.ok) dlg.accept(); else dlg.reject();
+        });
+    }
+    void Import(const QFont& face, const ImportChoice& c = {}) {
+        F->Prompt.Fonts.push_back(face);
+        ScriptDialog(c);
+        F->Trigger("actNewFontImport");
+    }
+    static QFont DejaVu(int points = 12) {
+        QFont f("DejaVu Sans");
+        f.setPointSize(points);
+        return f;
+    }
+
+private slots:
+    void importsTrimmedAsTheCommandLineDoes() {
+        TfrmMain& frm = Start();
+        frm.GraphicFontCreated = false;
+        frm.setWindowTitle("old");
+        Import(DejaVu());
+        const dw::TGLCDFont* font = frm.CurrentFont();
+        QCOMPARE(font->FontName, std::string("DV"));
+        QCOMPARE(font->RangeFrom, 65);
+        QCOMPARE(font->RangeTo, 70);
+        QCOMPARE(font->FontKind, std::uint8_t(0));
+        QVERIFY(!font->Proportional);
+        QVERIFY(frm.FontModified);
+        QVERIFY(frm.GraphicFontCreated);
+        QCOMPARE(frm.windowTitle(), Title());
+        QVERIFY(!frm.Busy());
+        QCOMPARE(frm.BusyCount(), 0);
+        QVERIFY(frm.progressStatus()->isHidden());
+        QVERIFY(F->Prompt.Texts().isEmpty());
+        QVERIFY(F->View().isVisible());
+        QCOMPARE(F->Editor().HorizCellCount(), font->FontWidth());
+        QCOMPARE(frm.grdFontViewer()->CurrentCode(), 65);
+
+        // The same font as the core makes it at 96 DPI, the offscreen screen's resolution.
+        dw::TGLCDFont expected;
+        dw::ImportSystemFont(expected, *dwplatform::MakeFontRasterizer(96), "DejaVu Sans", 12, {}, 65, 70);
+        dw::OptimizeFont(expected, {});
+        QVERIFY(expected.FontHeight() < 19);
+        for (int code = 65; code <= 70; ++code) QCOMPARE(F->Char(code).Pixels(), expected.CharByCode(code)->Pixels());
+    }
+
+    void withoutTrimsTheCellIsWhole() {
+        TfrmMain& frm = Start();
+        ImportChoice c;
+        c.trim = false;
+        Import(DejaVu(), c);
+        QCOMPARE(frm.CurrentFont()->FontHeight(), 19);
+        QCOMPARE(frm.CurrentFont()->CharCount(), 6);
+    }
+
+    void eachCancelKeepsTheOldProject_data() {
+        QTest::addColumn<int>("where"); // 0 the project question, 1 the font chooser, 2 the dialog
+        QTest::newRow("save question") << 0;
+        QTest::newRow("font chooser") << 1;
+        QTest::newRow("import dialog") << 2;
+    }
+    void eachCancelKeepsTheOldProject() {
+        QFETCH(int, where);
+        TfrmMain& frm = Start();
+        frm.FontModified = where == 0;
+        const dw::TGLCDFont* old = frm.CurrentFont();
+        if (where == 0) F->Prompt.Answers.push_back(mrCancel);
+        F->Prompt.Fonts.push_back(where == 1 ? std::nullopt : std::optional<QFont>(DejaVu()));
+        ImportChoice c;
+        c.ok = false;
+        ScriptDialog(c);
+        F->Trigger("actNewFontImport");
+        QCOMPARE(frm.CurrentFont(), old);
+        QCOMPARE(F->Prompt.Fonts.size(), std::size_t(where == 0 ? 1 : 0));
+        QCOMPARE(F->Prompt.Dialogs.size(), std::size_t(where == 2 ? 0 : 1));
+        QCOMPARE(frm.FontModified, where == 0);
+        QVERIFY(!frm.Busy());
+    }
+
+    void aFaceThatIsNotInstalledKeepsTheOldProject() {
+        TfrmMain& frm = Start();
+        const dw::TGLCDFont* old = frm.CurrentFont();
+        QFont missing("No Such Face Anywhere");
+        missing.setPointSize(12);
+        Import(missing);
+        QCOMPARE(frm.CurrentFont(), old);
+        const QStringList errors = F->Prompt.TakeTexts("error");
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(errors[0].contains("is not installed"));
+        QVERIFY(!frm.FontModified);
+        QVERIFY(!frm.Busy());
+        QVERIFY(frm.progressStatus()->isHidden());
+    }
+
+    void anEndBelowTheStartGivesAProjectWithoutCharacters() {
+        TfrmMain& frm = Start();
+        ImportChoice c;
+        c.from = 100;
+        c.to = 90;
+        Import(DejaVu(), c);
+        QCOMPARE(frm.CurrentFont()->RangeFrom, 100);
+        QCOMPARE(frm.CurrentFont()->RangeTo, 90);
+        QVERIFY(frm.CurrentFont()->CharByCode(95) == nullptr);
+        QVERIFY(F->Prompt.Texts().isEmpty());
+        QVERIFY(!F->View().isVisible());
+        QCOMPARE(frm.ListRowCount(), 0);
+        QVERIFY(!frm.Busy());
+        QVERIFY(!F->Enabled("actBatchInvert"));
+    }
+
+    void theChooserProposesTheLastChoice() {
+        TfrmMain& frm = Start();
+        auto* chooser = frm.findChild<QObject*>("dlgFont");
+        QVERIFY(chooser);
+        QCOMPARE(chooser->property("font").value<QFont>().pointSize(), 8);
+        QFont bold = DejaVu(10);
+        bold.setBold(true);
+        Import(bold);
+        QCOMPARE(chooser->property("font").value<QFont>(), bold);
+        QVERIFY(frm.CurrentFont()->FontWidth() > 0);
+    }
+
+    void dialogDefaultsAndCheckAll() {
+        QStringList errors;
+        TfrmImportFont dlg([&](const QString& e) { errors << e; });
+        dlg.show();
+        QCOMPARE(dlg.windowTitle(), QString("Import font"));
+        QCOMPARE(dlg.FontName(), QString("Untitled"));
+        auto* from = dlg.findChild<QSpinBox*>("edtRangeFrom");
+        auto* to = dlg.findChild<QSpinBox*>("edtRangeTo");
+        QCOMPARE(from->value(), 32);
+        QCOMPARE(to->value(), 127);
+        QCOMPARE(from->minimum(), 0);
+        QCOMPARE(to->maximum(), 65535);
+        auto* all = dlg.findChild<QToolButton*>("SpTBXSpeedButton1");
+        QCOMPARE(all->toolTip(), QString("Check/Uncheck All"));
+        QList<QCheckBox*> boxes;
+        for (const char* n : {"chkBlankRowsTop", "chkBlankRowsBottom", "chkBlankColsLeft", "chkBlankColsRight"})
+            boxes << dlg.findChild<QCheckBox*>(n);
+        for (auto* b : boxes) QVERIFY(b->isChecked());
+        boxes[1]->setChecked(false);
+        all->click(); // the top box turns off and the rest follow it
+        for (auto* b : boxes) QVERIFY(!b->isChecked());
+        all->click();
+        for (auto* b : boxes) QVERIFY(b->isChecked());
+
+        dlg.SetFontName("");
+        dlg.accept();
+        QCOMPARE(errors, QStringList{"You must give a NAME to the new font"});
+        QVERIFY(dlg.isVisible());
+        dlg.SetFontName("   ");
+        dlg.accept();
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(dlg.FontName(), QString("   ")); // taken as typed
+    }
+};
+
+QTEST_MAIN(ImportCommandTest)
+#include "import_command_test.moc"

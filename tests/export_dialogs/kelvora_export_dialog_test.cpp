@@ -1,0 +1,262 @@
+// The dialogs for the Kelvora compilers: the text they show is the core builder's for the same
+// choices, and every control regenerates it.
+
+#include "dialog_fixture.h"
+#include "dialogs/kelvora_export_dialog.h"
+#include "dialogs/tft_export_dialog.h"
+#include "export/alpha_filter.h"
+#include "export/tft_filter.h"
+#include "widgets/source_view.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// 5 x 7, codes 32..34, "!" drawn in column 2.
+std::unique_ptr<dw::TGLCDFont> Exclamation() {
+    auto font = BlankFont("My Font", 5, 7, 32, 34);
+    Draw(*font, 33, {"..#..", "..#..", "..#..", "..#..", "..#..", ".....", "..#.."});
+    return font;
+}
+
+dw::TKelvoraDialogOptions Opening(const std::string& name, int from, int to) {
+    dw::TKelvoraDialogOptions o;
+    o.FontName = name;
+    o.RangeFrom = from;
+    o.RangeTo = to;
+    return o;
+}
+
+} // namespace
+
+class KelvoraExportDialogTest : public QObject {
+    Q_OBJECT
+
+    RecordedServices FServices;
+
+    template <typename T>
+    T* Child(QWidget& dlg, const char* name) {
+        T* w = dlg.findChild<T*>(name);
+        if (!w) qFatal("no %s", name);
+        return w;
+    }
+    static std::string Shown(TKelvoraExportBase& dlg) { return dlg.SynEditSrc()->SourceText(); }
+
+private slots:
+    void init() { FServices = RecordedServices(); }
+
+    void openingStateShowsTheBuildersText() {
+        auto font = Exclamation();
+        TfrmKelvoraExport dlg(FServices.Make());
+        dlg.Open(*font);
+        QCOMPARE(dlg.windowTitle(), QString("Export for Kelvora Compilers"));
+        QCOMPARE(Child<QLineEdit>(dlg, "edtFontName")->text(), QString("My_Font5x7"));
+        auto* from = Child<QSpinBox>(dlg, "edtRangeFrom");
+        QCOMPARE(from->minimum(), 32);
+        QCOMPARE(from->maximum(), 34);
+        QCOMPARE(Child<QSpinBox>(dlg, "edtRangeTo")->value(), 34);
+        QVERIFY(Child<QRadioButton>(dlg, "rbQuilvexGlcdLib")->isChecked());
+        QVERIFY(Child<QRadioButton>(dlg, "rbKelvoraGlcdLib")->isEnabled());
+        QVERIFY(Child<QLabel>(dlg, "lblWarnQuilvexLib")->isHidden());
+        QVERIFY(!Child<QLineEdit>(dlg, "edtModuleName")->isEnabled());
+        QCOMPARE(Shown(dlg), dw::BuildGlcdText(*font, Opening("My_Font5x7", 32, 34)));
+        QVERIFY(FServices.Errors.isEmpty());
+
+        // The GLCD Lib choice regenerates with its own warning lines.
+        Child<QRadioButton>(dlg, "rbKelvoraGlcdLib")->click();
+        auto glcd = Opening("My_Font5x7", 32, 34);
+        glcd.UseQuilvexLib = false;
+        QCOMPARE(Shown(dlg), dw::BuildGlcdText(*font, glcd));
+        Child<QSpinBox>(dlg, "edtRangeFrom")->setValue(33);
+        Child<QLineEdit>(dlg, "edtFontName")->setText("Other");
+        glcd.RangeFrom = 33;
+        glcd.FontName = "Other";
+        QCOMPARE(Shown(dlg), dw::BuildGlcdText(*font, glcd));
+    }
+
+    void languageTabsSwitchLexerAndModuleCaptions() {
+        auto font = Exclamation();
+        TfrmKelvoraExport dlg(FServices.Make());
+        dlg.Open(*font);
+        dlg.show();
+        auto* tabs = Child<QTabBar>(dlg, "tbLanguages");
+        auto* chk = Child<QCheckBox>(dlg, "chkAddModuleDecl");
+        auto* gl = Child<QRadioButton>(dlg, "rbKelvoraGlcdLib");
+        QCOMPARE(dlg.SynEditSrc()->LexerId(), int(QsciScintillaBase::SCLEX_VB));
+        QCOMPARE(chk->text(), QString("Add MODULE declaration (+Impl. section)"));
+        QCOMPARE(gl->text(), QString("KelvoraBasic GLCD Lib"));
+
+        tabs->setCurrentIndex(1);
+        QCOMPARE(dlg.Language(), 2);
+        QCOMPARE(dlg.SynEditSrc()->LexerId(), int(QsciScintillaBase::SCLEX_PASCAL));
+        QCOMPARE(chk->text(), QString("Add UNIT declaration (+Impl. section)"));
+        QCOMPARE(Child<QLabel>(dlg, "lblModuleName")->text(), QString("Unit Name"));
+        QCOMPARE(gl->text(), QString("KelvoraPascal GLCD Lib"));
+        QVERIFY(Shown(dlg).find("//WARNING") != std::string::npos);
+
+        // The module box enables its edit and frames the text; typing refreshes.
+        chk->click();
+        QVERIFY(Child<QLineEdit>(dlg, "edtModuleName")->isEnabled());
+        QTest::keyClicks(Child<QLineEdit>(dlg, "edtModuleName"), "My Unit");
+        QVERIFY(Shown(dlg).rfind("Unit My_Unit;\r\n", 0) == 0);
+
+        tabs->setCurrentIndex(2);
+        QCOMPARE(dlg.SynEditSrc()->LexerId(), int(QsciScintillaBase::SCLEX_CPP));
+        QVERIFY(!chk->isVisible());
+        QVERIFY(chk->isChecked());
+        QCOMPARE(gl->text(), QString("KelvoraC GLCD Lib"));
+        // Still ticked, but C has no module frame.
+        auto c = Opening("My_Font5x7", 32, 34);
+        c.Language = dw::lngC;
+        QCOMPARE(Shown(dlg), dw::BuildGlcdText(*font, c));
+    }
+
+    void tallFontOffersOnlyQuilvex() {
+        auto font = BlankFont("Tall", 4, 16, 65, 66);
+        TfrmKelvoraExport dlg(FServices.Make());
+        dlg.Open(*font);
+        QVERIFY(!Child<QRadioButton>(dlg, "rbKelvoraGlcdLib")->isEnabled());
+        QVERIFY(!Child<QLabel>(dlg, "lblWarnQuilvexLib")->isHidden());
+        QVERIFY(!Child<QLabel>(dlg, "ImgWarning")->isHidden());
+        QCOMPARE(Shown(dlg), dw::BuildGlcdText(*font, Opening("Tall4x16", 65, 66)));
+    }
+
+    void hd44780ProjectShowsTheInitRoutineBox() {
+        auto font = BlankFont("My Chars", 5, 8, 0, 7, 1);
+        TfrmKelvoraExport dlg(FServices.Make());
+        dlg.Open(*font);
+        QVERIFY(Child<QGroupBox>(dlg, "grpbFontSizeType")->isHidden());
+        QVERIFY(Child<QRadioButton>(dlg, "rbSamsung")->isHidden());
+        QVERIFY(Child<QRadioButton>(dlg, "rbToshiba")->isHidden());
+        auto* init = Child<QCheckBox>(dlg, "chkAddInitRoutines");
+        QVERIFY(!init->isHidden());
+        QCOMPARE(Shown(dlg), dw::BuildAlphaText(*font, Opening("My_Chars5x8", 0, 7)));
+        init->click();
+        auto withInit = Opening("My_Chars5x8", 0, 7);
+        withInit.AddInitRoutines = true;
+        QCOMPARE(Shown(dlg), dw::BuildAlphaText(*font, withInit));
+        QVERIFY(Shown(dlg).find("  For i = 0 to 63\r\n") != std::string::npos);
+    }
+
+    void generationErrorShowsItsMessageAndLeavesTheViewEmpty() {
+        auto font = Exclamation();
+        font->CharByCode(34)->SetWidth(2);
+        TfrmKelvoraExport dlg(FServices.Make());
+        dlg.Open(*font);
+        QCOMPARE(FServices.Errors, QStringList{"Index (Row:2,Col:0) out of bounds in call to TPixelGrid.GetCellValue"});
+        QVERIFY(Shown(dlg).empty());
+        // The dialog stays usable: a range without the narrow character exports again.
+        Child<QSpinBox>(dlg, "edtRangeTo")->setValue(33);
+        QVERIFY(!Shown(dlg).empty());
+    }
+
+    void tftDialogShowsTheTableText() {
+        auto font = Exclamation();
+        TfrmMicrochipExport dlg(FServices.Make());
+        dlg.Open(*font);
+        QCOMPARE(dlg.windowTitle(), QString("Export for Kelvora TFT & GLCD  Library"));
+        QCOMPARE(Child<QLabel>(dlg, "lblNote")->text(),
+                 QString("NOTE:  GLCD code available only for 4.80 and above compiler versions"));
+        QVERIFY(Child<QLabel>(dlg, "lblNote")->font().bold());
+        QCOMPARE(Shown(dlg), dw::BuildTftText(*font, Opening("My_Font5x7", 32, 34)));
+        // An HD44780 project has no TFT text.
+        auto alpha = BlankFont("A", 5, 8, 0, 7, 1);
+        TfrmMicrochipExport none(FServices.Make());
+        none.Open(*alpha);
+        QVERIFY(Shown(none).empty());
+    }
+
+    void saveAppendsTheLanguagesExtensionAndWritesTheShownBytes() {
+        QTemporaryDir dir;
+        auto font = Exclamation();
+        TfrmKelvoraExport dlg(FServices.Make());
+        dlg.Open(*font);
+        Child<QTabBar>(dlg, "tbLanguages")->setCurrentIndex(1);
+        FServices.FileNames.push_back(dir.filePath("font"));
+        dlg.Save();
+        QCOMPARE(FServices.Preselected, std::vector<int>{1});
+        QVERIFY(FServices.Filters.at(0).startsWith("KelvoraBasic font files (*.kbas);;KelvoraPascal font files (*.kpas)"));
+        QFile f(dir.filePath("font.kpas"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll().toStdString(), Shown(dlg));
+
+        // A name of its own extension is kept; a renamed name that exists is asked about.
+        FServices.FileNames.push_back(dir.filePath("font.txt"));
+        dlg.Save();
+        QVERIFY(QFile::exists(dir.filePath("font.txt")));
+        FServices.FileNames.push_back(dir.filePath("font"));
+        FServices.Answers.push_back(false);
+        Child<QLineEdit>(dlg, "edtFontName")->setText("Changed");
+        dlg.Save();
+        QCOMPARE(FServices.Questions.size(), 1);
+        QVERIFY(FServices.Questions.at(0).contains("font.kpas"));
+        QFile again(dir.filePath("font.kpas"));
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QVERIFY(!again.readAll().contains("Changed"));
+        QVERIFY(FServices.Errors.isEmpty());
+    }
+
+    void saveIntoAReadOnlyFolderShowsTheError() {
+        // Root writes into any folder whose mode forbids it, but not into /proc.
+        QTemporaryDir dir;
+        const bool root = geteuid() == 0;
+        const QString folder = root ? QString("/proc") : dir.path();
+        if (!root) QVERIFY(chmod(QFile::encodeName(folder).constData(), 0500) == 0);
+        auto font = Exclamation();
+        TfrmKelvoraExport dlg(FServices.Make());
+        dlg.Open(*font);
+        const QString target = folder + "/dotwright-out.kbas";
+        FServices.FileNames.push_back(target);
+        dlg.Save();
+        if (!root) chmod(QFile::encodeName(folder).constData(), 0700);
+        QCOMPARE(FServices.Errors.size(), 1);
+        QVERIFY2(FServices.Errors.at(0).startsWith("Error Saving file " + target + ".\r\n"), qPrintable(FServices.Errors.at(0)));
+        QVERIFY(FServices.Errors.at(0).size() > ("Error Saving file " + target + ".\r\n").size());
+        QVERIFY(!QFile::exists(target));
+    }
+
+    void saveOverAFolderShowsTheErrorAndKeepsTheDialog() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("taken.kbas"));
+        auto font = Exclamation();
+        TfrmKelvoraExport dlg(FServices.Make());
+        dlg.Open(*font);
+        dlg.show();
+        FServices.FileNames.push_back(dir.filePath("taken.kbas"));
+        dlg.Save();
+        QCOMPARE(FServices.Errors.size(), 1);
+        QVERIFY(FServices.Errors.at(0).startsWith("Error Saving file " + dir.filePath("taken.kbas") + ".\r\n"));
+        QVERIFY(dlg.isVisible());
+    }
+
+    void copyTakesTheSelectionElseEverything() {
+        auto font = Exclamation();
+        TfrmKelvoraExport dlg(FServices.Make());
+        dlg.Open(*font);
+        dlg.CopyToClipboard();
+        QCOMPARE(QApplication::clipboard()->text().toStdString(), Shown(dlg));
+        QVERIFY(!dlg.SynEditSrc()->hasSelectedText());
+        dlg.SynEditSrc()->setSelection(1, 0, 1, 9);
+        dlg.CopyToClipboard();
+        QCOMPARE(QApplication::clipboard()->text(), QString("'WARNING:"));
+    }
+};
+
+QTEST_MAIN(KelvoraExportDialogTest)
+#include "kelvora_export_dialog_test.moc"
