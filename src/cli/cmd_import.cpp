@@ -85,11 +85,21 @@ int RunImport(const QStringList& args) {
     const auto rasterizer = dwplatform::MakeFontRasterizer(96.0);
     auto font = std::make_unique<dw::TGLCDFont>(*latin1Name);
     dw::ImportSystemFont(*font, *rasterizer, family.toStdString(), *size, style, *from, *to);
-    if (font->CharCount() > 0 && (trim.ColsLeft || trim.ColsRight || trim.RowsTop || trim.RowsBottom))
-        for (const auto& pass : dw::OptimizeFont(*font, trim))
-            if (pass.Result.Refused > 0)
+    if (font->CharCount() > 0) {
+        // A pass that removes nothing rewrites every character unchanged; the window shows it
+        // running, here it would only cost time over large tables.
+        const dw::TOptimizations counts = dw::ComputeOptimizations(*font);
+        trim.ColsLeft = trim.ColsLeft && counts.LeftCols > 0;
+        trim.ColsRight = trim.ColsRight && counts.RightCols > 0;
+        trim.RowsTop = trim.RowsTop && counts.TopRows > 0;
+        trim.RowsBottom = trim.RowsBottom && counts.BottomRows > 0;
+        for (const dw::TGridStep& step : dw::OptimizeSteps(counts, trim)) {
+            const dw::TBatchResult result = dw::RunBatch(*font, step);
+            if (result.Refused > 0)
                 std::fprintf(stderr, "dotwright-cli: %s (%d characters left as they were)\n",
-                             pass.Result.Refusal.c_str(), pass.Result.Refused);
+                             result.Refusal.c_str(), result.Refused);
+        }
+    }
     font->FontKind = 0;
 
     if (auto failure = SaveProject(*font, p.value("output"))) return Fail(*failure);

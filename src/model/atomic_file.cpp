@@ -162,6 +162,11 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::string& o
         ::close(fd);
         return Reason(err);
     }
+    // A device such as /dev/zero would be read without end; pipes are fine.
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) {
+        ::close(fd);
+        return std::string("it is a device, not a file");
+    }
     // A regular file is read into one piece of its size; what follows (a file that grew, a pipe)
     // is appended in chunks.
     out.resize(S_ISREG(st.st_mode) ? std::size_t(st.st_size) : 0);

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <stdexcept>
 #include <strings.h>
+#include <unordered_map>
+#include <vector>
 
 namespace dwplatform {
 
@@ -48,6 +50,48 @@ struct FreeTypeFontRasterizer::Impl {
     bool Underline = false;
     bool StrikeOut = false;
     Line UnderlineLine, StrikeLine;
+
+    // Most codes of a large range share a few glyphs (all those the face lacks draw its default
+    // glyph), so each glyph is loaded and rendered once per selected font.
+    struct Glyph {
+        bool Loaded = false;
+        int Advance = 0;
+        int LineLength = 0;
+        bool Rendered = false;
+        int Left = 0, Top = 0, Width = 0, Rows = 0;
+        std::vector<std::uint8_t> Ink; // row by row, one byte a pixel
+    };
+    std::unordered_map<FT_UInt, Glyph> Glyphs;
+
+    Glyph& Measured(char16_t code) {
+        Glyph& g = Glyphs[FT_Get_Char_Index(Face, code)];
+        if (!g.Loaded && Load(code)) {
+            g.Loaded = true;
+            g.Advance = Advance();
+            // The lines run over the unrounded advance, as Qt draws them.
+            g.LineLength = int(Face->glyph->linearHoriAdvance >> 16);
+        }
+        return g;
+    }
+
+    Glyph& Rendered(char16_t code) {
+        Glyph& g = Measured(code);
+        if (!g.Loaded || g.Rendered) return g;
+        g.Rendered = true;
+        if (!Load(code) || FT_Render_Glyph(Face->glyph, FT_RENDER_MODE_MONO)) return g;
+        const FT_Bitmap& bm = Face->glyph->bitmap;
+        g.Left = Face->glyph->bitmap_left;
+        g.Top = Ascent - Face->glyph->bitmap_top;
+        g.Width = int(bm.width);
+        g.Rows = int(bm.rows);
+        g.Ink.resize(std::size_t(g.Width) * std::size_t(g.Rows));
+        for (int y = 0; y < g.Rows; ++y) {
+            const unsigned char* src = bm.buffer + long(y) * bm.pitch;
+            for (int x = 0; x < g.Width; ++x)
+                g.Ink[std::size_t(y) * std::size_t(g.Width) + std::size_t(x)] = (src[x >> 3] >> (7 - (x & 7))) & 1;
+        }
+        return g;
+    }
 
     ~Impl() {
         if (Face) FT_Done_Face(Face);
@@ -120,6 +164,7 @@ void FreeTypeFontRasterizer::SelectFont(const std::string& fontName, int size, c
         throw std::runtime_error("Cannot open the font file " + std::string(reinterpret_cast<const char*>(file)));
     if (d->Face) FT_Done_Face(d->Face);
     d->Face = face;
+    d->Glyphs.clear();
     d->File = reinterpret_cast<const char*>(file);
     if (FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixels)))
         throw std::runtime_error("Font \"" + fontName + "\" cannot be drawn at that size");
@@ -152,29 +197,23 @@ void FreeTypeFontRasterizer::SelectFont(const std::string& fontName, int size, c
 
 dw::TTextExtent FreeTypeFontRasterizer::TextExtent(char16_t codeUnit) {
     if (!d->Face) throw std::logic_error("No font selected");
-    return {d->Load(codeUnit) ? d->Advance() : 0, d->Height};
+    return {d->Measured(codeUnit).Advance, d->Height};
 }
 
 void FreeTypeFontRasterizer::Draw(char16_t codeUnit, dw::TInkCell& cell) {
     if (!d->Face) throw std::logic_error("No font selected");
-    if (!d->Load(codeUnit)) return;
-    // The lines run over the unrounded advance, as Qt draws them.
-    const int lineLength = int(d->Face->glyph->linearHoriAdvance >> 16);
-    FT_GlyphSlot g = d->Face->glyph;
-    if (!FT_Render_Glyph(g, FT_RENDER_MODE_MONO)) {
-        const FT_Bitmap& bm = g->bitmap;
-        const int x0 = g->bitmap_left, y0 = d->Ascent - g->bitmap_top;
-        for (unsigned by = 0; by < bm.rows; ++by) {
-            const int y = y0 + int(by);
-            if (y < 0 || y >= cell.Height()) continue;
-            const unsigned char* src = bm.buffer + long(by) * bm.pitch;
-            for (unsigned bx = 0; bx < bm.width; ++bx)
-                if (src[bx >> 3] & (0x80 >> (bx & 7))) cell.Set(x0 + int(bx), y);
-        }
+    const Impl::Glyph& g = d->Rendered(codeUnit);
+    if (!g.Loaded) return;
+    // Only the part of the glyph inside the cell is copied.
+    const int x0 = std::max(0, -g.Left), x1 = std::min(g.Width, cell.Width() - g.Left);
+    for (int by = std::max(0, -g.Top); by < g.Rows && g.Top + by < cell.Height(); ++by) {
+        const std::uint8_t* src = g.Ink.data() + std::size_t(by) * std::size_t(g.Width);
+        std::uint8_t* dst = cell.Row(g.Top + by);
+        for (int bx = x0; bx < x1; ++bx) dst[g.Left + bx] |= src[bx];
     }
     auto band = [&](const Line& l) {
         for (int y = l.Top; y < l.Top + l.Thickness; ++y)
-            for (int x = 0; x < lineLength; ++x) cell.Set(x, y);
+            for (int x = 0; x < g.LineLength; ++x) cell.Set(x, y);
     };
     if (d->Underline) band(d->UnderlineLine);
     if (d->StrikeOut) band(d->StrikeLine);

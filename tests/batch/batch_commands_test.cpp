@@ -180,6 +180,20 @@ private slots:
         Q_UNUSED(frm);
     }
 
+    void aFailingWalkStillFinishes() {
+        TfrmMain& frm = Start();
+        frm.FontModified = false;
+        F->Char(40).Pixels().resize(3); // a character the scratch grid cannot load
+        F->Trigger("actBatchInvert");
+        QCOMPARE(F->Prompt.TakeTexts("error"),
+                 QStringList{"Invalid Buffer Size in call to function TPixelGrid.BufferFromBuffer"});
+        QCOMPARE(F->Char(39).GetCellValue(0, 0), dw::clBlack); // walked before the failure
+        QCOMPARE(F->Char(41).GetCellValue(0, 0), dw::clWhite); // never reached
+        QVERIFY(frm.FontModified);
+        QCOMPARE(F->Editor().GetCellValue(0, 0), dw::clBlack); // the current character, reloaded
+        ExpectIdle(frm);
+    }
+
     void everyBatchCommandRunsAndFinishes() {
         TfrmMain& frm = Start();
         Lit(65, 3, 3);

@@ -119,6 +119,21 @@ private slots:
         QVERIFY(F->Editor().Modified);
     }
 
+    void unsavedEditsAreSavedFirstWhenTheUserSaysSo() {
+        TfrmMain& frm = Start();
+        F->Editor().SetCellValue(0, 0, dw::clBlack); // outside the lit box: nothing can be trimmed
+        F->Editor().Modified = true;
+        F->Prompt.Answers.push_back(mrYes);
+        Script(true, true, true, true);
+        F->Trigger("actOptimize");
+        QCOMPARE(F->Prompt.TakeTexts("ask"), QStringList{kCharChanged});
+        QCOMPARE(F->Char(48).GetCellValue(0, 0), dw::clBlack);
+        QCOMPARE(F->Char(48).Width(), 8); // only the right columns 8 and 9 were blank everywhere
+        QCOMPARE(F->Char(48).Height(), 11);
+        QVERIFY(!F->Editor().Modified);
+        QVERIFY(frm.FontModified);
+    }
+
     void allBlankFontReportsEachRefusalOnce() {
         F = std::make_unique<AppFixture>();
         TfrmMain& frm = F->Start();
