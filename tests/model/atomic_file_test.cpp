@@ -38,7 +38,9 @@ TEST(AtomicFile, ReplacesAndKeepsPermissions) {
     EXPECT_EQ(Slurp(target), "first");
     ::chmod(target.c_str(), 0640);
     const bool root = ::geteuid() == 0; // only root can give the file to someone else
-    if (root) ASSERT_EQ(::chown(target.c_str(), 12345, 54321), 0);
+    if (root) {
+        ASSERT_EQ(::chown(target.c_str(), 12345, 54321), 0);
+    }
     EXPECT_FALSE(WriteFileAtomically(target, std::string(100000, 'z')));
     EXPECT_EQ(Slurp(target), std::string(100000, 'z'));
     struct stat st {};
