@@ -3,12 +3,15 @@
 //
 //   project_file_bench [benchmark flags]   times BM_SaveProject and BM_LoadProject; the file to
 //                                          load is $DW_BIG_LCD, else the one saved here
-//   project_file_bench --peak FILE         loads FILE once and prints "peak_kb N file_bytes N"
+//   project_file_bench --peak FILE         loads FILE once and prints its peak memory and the
+//                                          load time: "peak_kb N file_bytes N load_ms T"
 
 #include "model/font_model.h"
 #include "model/project_file.h"
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include <cstdio>
 #include <cstdlib>
@@ -79,13 +82,16 @@ void BM_LoadProject(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadProject)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// One load in a fresh process, as opening a project is: every page it touches is new.
 int PeakWhileLoading(const char* path) {
     dw::TGLCDFont font;
+    const auto start = std::chrono::steady_clock::now();
     font.LoadFromFile(path);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak_kb %ld file_bytes %ju\n", usage.ru_maxrss,
-                std::uintmax_t(std::filesystem::file_size(path)));
+    std::printf("peak_kb %ld file_bytes %ju load_ms %.3f\n", usage.ru_maxrss,
+                std::uintmax_t(std::filesystem::file_size(path)), ms);
     return 0;
 }
 

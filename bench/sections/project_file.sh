@@ -23,14 +23,6 @@ python3 - "$BUILD/bench/project_file_bench" "$WORK/write_big_lcd" "$big" "$fast"
 import json, os, re, statistics, subprocess, sys, time
 bench, writer, big, fast, work, reps = sys.argv[1:6] + [int(sys.argv[6])]
 
-def median_ms(cmd):
-    times = []
-    for _ in range(reps):
-        t = time.perf_counter()
-        subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        times.append((time.perf_counter() - t) * 1e3)
-    return statistics.median(times)
-
 def ours(folder, name):
     env = dict(os.environ, WORK=folder, DW_BIG_LCD=big)
     out = subprocess.run([bench, f"--benchmark_filter={name}", f"--benchmark_repetitions={reps}",
@@ -39,24 +31,40 @@ def ours(folder, name):
     return next(b["real_time"] for b in json.loads(out)["benchmarks"] if b.get("aggregate_name") == "median")
 
 size = os.path.getsize(big)
-xmllint = median_ms(["xmllint", "--noout", "--stream", big])
-load = ours(work, "BM_LoadProject")
+
+def timed(cmd):
+    t = time.perf_counter()
+    out = subprocess.run(cmd, check=True, capture_output=True, text=True).stdout
+    return (time.perf_counter() - t) * 1e3, out
+
+# Loading: ours and xmllint taking turns, so that both see the same load of a machine that other
+# builds share. Ours is one load in a fresh process (timed around it: freeing the font when the
+# process ends is not loading), xmllint its whole run.
+ours_ms, lint_ms, peaks = [], [], []
+for _ in range(reps):
+    out = timed([bench, "--peak", big])[1].split()
+    ours_ms.append(float(out[5]))
+    peaks.append(int(out[1]) * 1024)
+    lint_ms.append(timed(["xmllint", "--noout", "--stream", big])[0])
+load, xmllint = statistics.median(ours_ms), statistics.median(lint_ms)
+load_inproc = ours(work, "BM_LoadProject")
+peak_bytes = max(peaks)
+
 w = subprocess.run([writer, os.path.join(fast, "anchor.lcd"), "-m", "table", "-r", str(reps)],
                    check=True, capture_output=True, text=True).stdout
 anchor = float(re.search(r"write median ([0-9.]+) ms", w).group(1))
 save = ours(fast, "BM_SaveProject")
 save_disk = ours(work, "BM_SaveProject")
-peak = subprocess.run([bench, "--peak", big], check=True, capture_output=True, text=True).stdout.split()
-peak_bytes, file_bytes = int(peak[1]) * 1024, int(peak[3])
 
 def verdict(ok):
     return "ok" if ok else "OVER TARGET"
 print(f"file: {size / 1e6:.1f} MB, 65536 codes of 16 x 16, medians of {reps}")
 print(f"load  ours {load:7.1f} ms   xmllint --stream {xmllint:7.1f} ms   ratio {load / xmllint:5.2f}"
-      f"  (target <= 1.0: {verdict(load <= xmllint)})")
+      f"  (target <= 1.0: {verdict(load <= xmllint)}; first load in a fresh process)")
+print(f"load  ours again in one process (BM_LoadProject, memory reused) {load_inproc:7.1f} ms")
 print(f"save  ours {save:7.1f} ms   write_big_lcd -m table {anchor:7.1f} ms   ratio {save / anchor:5.2f}"
       f"  (target <= 1.5: {verdict(save <= 1.5 * anchor)})")
 print(f"save  ours on the disk of $WORK, synced before the rename: {save_disk:7.1f} ms")
-print(f"peak memory while loading {peak_bytes / 1e6:7.1f} MB = {peak_bytes / file_bytes:4.2f} x file size"
-      f"  (target <= 3: {verdict(peak_bytes <= 3 * file_bytes)})")
+print(f"peak memory while loading {peak_bytes / 1e6:7.1f} MB = {peak_bytes / size:4.2f} x file size"
+      f"  (target <= 3: {verdict(peak_bytes <= 3 * size)})")
 PY

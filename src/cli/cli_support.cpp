@@ -1,6 +1,8 @@
 #include "cli/cli_support.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace dwcli {
 
@@ -12,6 +14,12 @@ int Fail(const std::string& message) {
 int UsageError(const std::string& message) {
     std::fprintf(stderr, "dotwright-cli: %s\nTry 'dotwright-cli --help'.\n", message.c_str());
     return kUsage;
+}
+
+int FinishStdout() {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        return Fail(std::string("Cannot write to standard output: ") + std::strerror(errno));
+    return kOk;
 }
 
 } // namespace dwcli

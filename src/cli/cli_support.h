@@ -13,6 +13,9 @@ enum Exit { kOk = 0, kFailed = 1, kUsage = 2 };
 int Fail(const std::string& message);
 // Prints "dotwright-cli: " + message and a pointer to --help on stderr and answers kUsage.
 int UsageError(const std::string& message);
+// Flushes what a command printed; a standard output that took none of it (a full disk, a closed
+// pipe) fails with "Cannot write to standard output: REASON", so it is never reported as done.
+int FinishStdout();
 
 // A subcommand gets its own name first, then its arguments, as QCommandLineParser expects.
 using Command = int (*)(const QStringList& args);

@@ -95,9 +95,8 @@ int RunExport(const QStringList& args) {
         if (auto failure = dw::WriteFileOrExplain(LocalPath(parser.value("o")), result.Text)) return Fail(*failure);
         return kOk;
     }
-    if (std::fwrite(result.Text.data(), 1, result.Text.size(), stdout) != result.Text.size() || std::fflush(stdout) != 0)
-        return Fail("Cannot write to standard output");
-    return kOk;
+    std::fwrite(result.Text.data(), 1, result.Text.size(), stdout);
+    return FinishStdout();
 }
 
 } // namespace dwcli

@@ -22,7 +22,7 @@ int RunInfo(const QStringList& args) {
                 ForTerminal(font->FontName).c_str(), font->SizeText().c_str(), font->RangeFrom,
                 font->RangeTo, std::max(font->CharCount(), 0),
                 font->FontKind == 1 ? "hd44780" : "glcd", font->Proportional ? "yes" : "no");
-    return kOk;
+    return FinishStdout();
 }
 
 } // namespace dwcli

@@ -86,8 +86,13 @@ TAtomicFileWriter::TAtomicFileWriter(const std::string& path) {
         FTemp.clear();
         return;
     }
-    // The replacement keeps the permissions of the file it replaces.
-    if (exists && ::fchmod(FFd, st.st_mode & 07777) != 0) Fail(errno);
+    // The replacement keeps the owner (where we may set it) and the permissions of the file it
+    // replaces.
+    if (exists) {
+        // Only a privileged process may give a file away; for any other the owner is itself.
+        [[maybe_unused]] const int owned = ::fchown(FFd, st.st_uid, st.st_gid);
+        if (::fchmod(FFd, st.st_mode & 07777) != 0) Fail(errno);
+    }
 }
 
 TAtomicFileWriter::~TAtomicFileWriter() {
@@ -161,6 +166,11 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::string& o
         const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
         ::close(fd);
         return Reason(err);
+    }
+    // A device such as /dev/zero would be read without end; pipes are fine.
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) {
+        ::close(fd);
+        return std::string("it is a device, not a file");
     }
     // A regular file is read into one piece of its size; what follows (a file that grew, a pipe)
     // is appended in chunks.

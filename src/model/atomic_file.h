@@ -45,7 +45,8 @@ private:
     bool FDone = false;
 };
 
-// Reads a whole file into out. Answers nothing on success, else the system's reason.
+// Reads a whole file (or what a pipe delivers) into out. Answers nothing on success, else the
+// system's reason; devices are refused, as one like /dev/zero never ends.
 std::optional<std::string> ReadFileBytes(const std::string& path, std::string& out);
 
 } // namespace dw

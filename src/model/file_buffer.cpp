@@ -3,6 +3,7 @@
 #include "model/atomic_file.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 #include <fcntl.h>
@@ -12,37 +13,74 @@
 
 namespace dw {
 
+namespace {
+
+// Below this a plain read costs next to nothing.
+constexpr std::size_t kMapAtLeast = std::size_t(4) << 20;
+
+} // namespace
+
 std::optional<std::string> TFileBuffer::Read(const std::string& path, std::shared_ptr<TFileBuffer>& out) {
     std::shared_ptr<TFileBuffer> buffer(new TFileBuffer);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::strerror(errno);
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) || !S_ISREG(st.st_mode) || st.st_size == 0) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) {
         ::close(fd);
-        // Folders get their reason, pipes and devices an ordinary read; an empty file (or one
+        // Folders and devices get their reason, pipes an ordinary read; an empty file (or one
         // that only claims to be empty, like those under /proc) is read the same way.
         if (auto reason = ReadFileBytes(path, buffer->FOther)) return reason;
         out = std::move(buffer);
         return std::nullopt;
     }
-    const std::size_t size = std::size_t(st.st_size);
+    if (std::size_t(st.st_size) >= kMapAtLeast && buffer->MapLeased(fd)) {
+        out = std::move(buffer);
+        return std::nullopt;
+    }
+    int err = 0;
+    const bool ok = buffer->ReadIntoMapping(fd, std::size_t(st.st_size), err);
+    ::close(fd);
+    if (!ok) return std::strerror(err);
+    out = std::move(buffer);
+    return std::nullopt;
+}
+
+bool TFileBuffer::MapLeased(int fd) {
+    // The lease is granted only while no one has the file open for writing, and from then on
+    // anyone who opens it to write or cuts it short waits until the lease is given back. Its
+    // notice comes as SIGURG, which is ignored unless a program asks for it, instead of the
+    // default SIGIO, which would end the program.
+    if (::fcntl(fd, F_SETSIG, SIGURG) != 0 || ::fcntl(fd, F_SETLEASE, F_RDLCK) != 0) return false;
+    struct stat st {};
+    void* data = MAP_FAILED;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0)
+        data = ::mmap(nullptr, std::size_t(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    if (data == MAP_FAILED) {
+        ::fcntl(fd, F_SETLEASE, F_UNLCK);
+        return false;
+    }
+    FData = static_cast<char*>(data);
+    FSize = FMapped = std::size_t(st.st_size);
+    FLeaseFd = fd;
+    return true;
+}
+
+bool TFileBuffer::ReadIntoMapping(int fd, std::size_t size, int& err) {
     void* data = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE,
                         -1, 0);
     if (data == MAP_FAILED) {
-        const int err = errno;
-        ::close(fd);
-        return std::strerror(err);
+        err = errno;
+        return false;
     }
-    buffer->FData = static_cast<char*>(data);
-    buffer->FMapped = size;
+    FData = static_cast<char*>(data);
+    FMapped = size;
     std::size_t have = 0;
     while (have < size) {
-        const ssize_t n = ::read(fd, buffer->FData + have, size - have);
+        const ssize_t n = ::read(fd, FData + have, size - have);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            const int err = errno;
-            ::close(fd);
-            return std::strerror(err);
+            err = errno;
+            return false;
         }
         if (n == 0) break; // the file shrank meanwhile: what is there is what we read
         have += std::size_t(n);
@@ -53,23 +91,28 @@ std::optional<std::string> TFileBuffer::Read(const std::string& path, std::share
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
-        buffer->FOther.append(chunk, std::size_t(n));
+        FOther.append(chunk, std::size_t(n));
     }
-    ::close(fd);
-    buffer->FSize = have;
-    if (!buffer->FOther.empty()) {
-        buffer->FOther.insert(0, buffer->FData, have);
-        ::munmap(buffer->FData, buffer->FMapped);
-        buffer->FData = nullptr;
-        buffer->FSize = buffer->FMapped = 0;
+    FSize = have;
+    if (!FOther.empty()) {
+        FOther.insert(0, FData, have);
+        Unmap();
     }
-    out = std::move(buffer);
-    return std::nullopt;
+    return true;
 }
 
-TFileBuffer::~TFileBuffer() {
+void TFileBuffer::Unmap() {
     if (FData) ::munmap(FData, FMapped);
+    FData = nullptr;
+    FSize = FMapped = 0;
+    if (FLeaseFd >= 0) {
+        ::fcntl(FLeaseFd, F_SETLEASE, F_UNLCK);
+        ::close(FLeaseFd);
+        FLeaseFd = -1;
+    }
 }
+
+TFileBuffer::~TFileBuffer() { Unmap(); }
 
 std::string_view TFileBuffer::Bytes() const {
     return FData ? std::string_view(FData, FSize) : std::string_view(FOther);

@@ -1,6 +1,8 @@
 #pragma once
-// A whole file read into memory that is mapped in one call, for big projects: a std::string of
-// 95 MB costs twice the time (it is zero-filled and faulted in page by page before the read).
+// A whole file in memory for parsing, got the cheapest safe way: a big file is mapped while a
+// read lease keeps every other program from changing it (a mapped file cut short by someone else
+// would fault), else it is read into memory mapped for it in one call (a std::string of 95 MB
+// costs twice the time: it is zero-filled and faulted in page by page before the read).
 
 #include <memory>
 #include <optional>
@@ -12,20 +14,27 @@ namespace dw {
 class TFileBuffer {
 public:
     // Reads the file whole; answers the system's reason when it cannot (a missing file, a
-    // folder). Pipes and devices are read too, into ordinary memory.
+    // folder, a device). Pipes are read too, into ordinary memory.
     static std::optional<std::string> Read(const std::string& path, std::shared_ptr<TFileBuffer>& out);
     ~TFileBuffer();
     TFileBuffer(const TFileBuffer&) = delete;
     TFileBuffer& operator=(const TFileBuffer&) = delete;
 
     std::string_view Bytes() const;
+    // Whether the bytes are the file's own pages, held under a lease (for tests).
+    bool Leased() const { return FLeaseFd >= 0; }
 
 private:
     TFileBuffer() = default;
+    bool MapLeased(int fd);
+    bool ReadIntoMapping(int fd, std::size_t size, int& err);
+    void Unmap();
+
     char* FData = nullptr; // mapped
     std::size_t FSize = 0;
     std::size_t FMapped = 0;
-    std::string FOther; // what came from a pipe or device
+    int FLeaseFd = -1;  // open while the lease lasts
+    std::string FOther; // what came from a pipe, or a file that grew while it was read
 };
 
 } // namespace dw

@@ -63,37 +63,39 @@ std::uint64_t CommaBytes(const char* p) {
 }
 
 // Reads the items that end at the commas of mask (bit i: the byte at base + i) while they are
-// "0" or "16777215"; answers false, with the values and the place as they were, when one is not.
+// "0" or "16777215"; answers false, leaving the values and the place as they were, when one is
+// not. Values go to out only once the whole word or block has been judged.
 bool ReadItemsAtCommas(std::string_view text, std::size_t base, std::uint64_t mask, TColor* out,
                        long long count, long long& k, std::size_t& at) {
     std::uint64_t white8 = 0;
     std::memcpy(&white8, "16777215", 8);
     const char* p = text.data();
     const std::size_t len = text.size();
-    const long long k0 = k;
-    const std::size_t at0 = at;
-    TColor before[64];
+    TColor values[64];
     int j = 0;
+    std::size_t next = at;
     bool bad = false;
-    while (mask && k < count) {
+    const long long room = count - k;
+    while (mask && j < room) {
         const std::size_t comma = base + std::size_t(std::countr_zero(mask));
         mask &= mask - 1;
-        const std::size_t n = comma - at;
+        const std::size_t n = comma - next;
         std::uint64_t w = 0;
-        if (at + 8 <= len) std::memcpy(&w, p + at, 8);
+        if (next + 8 <= len) std::memcpy(&w, p + next, 8);
         const bool isWhite = (n == 8) & (w == white8);
-        const bool isBlack = (n == 1) & (p[at] == '0');
+        const bool isBlack = (n == 1) & (p[next] == '0');
         // A comma that ends the text starts an empty item: the general reading judges it.
         bad |= !(isWhite | isBlack) | (comma + 1 == len);
-        before[j++] = out[k];
-        out[k++] = isWhite ? clWhite : clBlack;
-        at = comma + 1;
+        // Arithmetic rather than a choice: a compiler may turn "isWhite ? a : b" into a branch.
+        values[j++] = (TColor(0) - TColor(isWhite)) & clWhite;
+        next = comma + 1;
     }
-    if (!bad) return true;
-    for (int i = 0; i < j; ++i) out[k0 + i] = before[i];
-    k = k0;
-    at = at0;
-    return false;
+    if (bad) return false;
+    // A plain loop: a few values are copied faster than a call that sizes itself first.
+    for (int i = 0; i < j; ++i) out[k + i] = values[i];
+    k += j;
+    at = next;
+    return true;
 }
 
 // The two values every file is made of, "0" and "16777215" with single commas between them,

@@ -103,6 +103,7 @@ TEST(CliInfo, BadFilesAreReportedNotCrashed) {
         {t / "none.lcd", "File " + (t / "none.lcd") + " does not exists."},
         {t / "empty.lcd", "Cannot read font project " + (t / "empty.lcd") + ": the file is empty"},
         {t / "text.lcd", "Cannot read font project " + (t / "text.lcd") + ": no root element"},
+        {"/dev/zero", "Cannot read font project /dev/zero: cannot read it: it is a device, not a file"},
         {t / "bad.lcd", "Cannot read font project " + (t / "bad.lcd") +
                             ": CHAR element 1 of 2 (CODE 0): PIXELS value 1 'zz' is not an integer"},
     };

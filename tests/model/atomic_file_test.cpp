@@ -1,4 +1,5 @@
 #include "model/atomic_file.h"
+#include "model/file_buffer.h"
 
 #include "temp_dir.h"
 
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -35,11 +37,19 @@ TEST(AtomicFile, ReplacesAndKeepsPermissions) {
     EXPECT_FALSE(WriteFileAtomically(target, "first"));
     EXPECT_EQ(Slurp(target), "first");
     ::chmod(target.c_str(), 0640);
+    const bool root = ::geteuid() == 0; // only root can give the file to someone else
+    if (root) {
+        ASSERT_EQ(::chown(target.c_str(), 12345, 54321), 0);
+    }
     EXPECT_FALSE(WriteFileAtomically(target, std::string(100000, 'z')));
     EXPECT_EQ(Slurp(target), std::string(100000, 'z'));
     struct stat st {};
     ASSERT_EQ(::stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
+    if (root) {
+        EXPECT_EQ(st.st_uid, 12345u);
+        EXPECT_EQ(st.st_gid, 54321u);
+    }
     EXPECT_EQ(d.Names(), std::vector<std::string>{"f.txt"});
 }
 
@@ -85,5 +95,41 @@ TEST(AtomicFile, Refusals) {
     std::string s;
     EXPECT_EQ(ReadFileBytes(d / "absent", s), std::optional<std::string>("No such file or directory"));
     EXPECT_EQ(ReadFileBytes(d.path.string(), s), std::optional<std::string>("Is a directory"));
+    EXPECT_EQ(ReadFileBytes("/dev/zero", s), std::optional<std::string>("it is a device, not a file"));
     EXPECT_TRUE(d.Names().empty());
+}
+
+TEST(FileBuffer, BigFileIsMappedUnderALeaseThatHoldsWritersOff) {
+    Dir d;
+    const std::string path = d / "big.lcd";
+    const std::string bytes(std::size_t(5) << 20, 'q');
+    ASSERT_FALSE(WriteFileAtomically(path, bytes));
+    auto tryTruncate = [&path] {
+        // A child process: one that does not wait is told at once that the file is held.
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK);
+            ::_exit(fd >= 0 ? 0 : errno == EWOULDBLOCK ? 1 : 2);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    {
+        std::shared_ptr<TFileBuffer> buffer;
+        ASSERT_FALSE(TFileBuffer::Read(path, buffer));
+        ASSERT_TRUE(buffer->Leased());
+        EXPECT_EQ(tryTruncate(), 1);
+        EXPECT_EQ(buffer->Bytes(), bytes);
+    }
+    EXPECT_EQ(tryTruncate(), 0); // the lease ended with the buffer
+
+    // A file someone has open for writing gets no lease and is read into memory instead.
+    ASSERT_FALSE(WriteFileAtomically(path, bytes));
+    const int writer = ::open(path.c_str(), O_WRONLY);
+    std::shared_ptr<TFileBuffer> buffer;
+    ASSERT_FALSE(TFileBuffer::Read(path, buffer));
+    EXPECT_FALSE(buffer->Leased());
+    EXPECT_EQ(buffer->Bytes(), bytes);
+    ::close(writer);
 }

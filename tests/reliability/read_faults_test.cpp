@@ -5,6 +5,7 @@
 #include "fault_places.h"
 #include "../cli/cli_runner.h"
 #include "export_check.h"
+#include "hostile_fonts.h"
 
 #include "model/project_file.h"
 
@@ -13,20 +14,6 @@
 using namespace dwtest;
 
 namespace {
-
-// Characters of a project with a pattern in them, so that a lost pixel shows.
-std::unique_ptr<dw::TGLCDFont> PatternFont(int from, int to, int width, int height) {
-    auto font = std::make_unique<dw::TGLCDFont>("Pattern");
-    font->RangeFrom = from;
-    font->RangeTo = to;
-    for (int code = from; code <= to; ++code) {
-        auto ch = std::make_unique<dw::TCharClass>(code, width, height);
-        for (std::size_t i = 0; i < ch->Pixels().size(); ++i)
-            ch->Pixels()[i] = (i * 7 + std::size_t(code)) % 3 ? dw::clWhite : dw::clBlack;
-        font->SetChar(code, std::move(ch));
-    }
-    return font;
-}
 
 // Loads a file into a font that already holds `previous`' project. Answers the error, if any,
 // after checking what it promises about the font.
@@ -49,16 +36,13 @@ std::optional<dw::TFontLoadError> LoadOver(const fs::path& file, const dw::TGLCD
 
 TEST(ReadFaults, TruncatedAtEveryTenthFailsOrLosesNothing) {
     Scratch s;
-    auto font = PatternFont(32, 127, 6, 8);
-    // One character of another size, kept by its own WIDTH and HEIGHT.
-    auto odd = std::make_unique<dw::TCharClass>(127, 5, 7);
-    font->SetChar(127, std::move(odd));
-    const std::string whole = dw::FontToText(*font);
+    const std::string whole = MixedProjectText();
+    const auto cuts = Tenths(whole);
     const auto previous = PatternFont(0, 3, 2, 2);
-    for (int tenth = 0; tenth <= 10; ++tenth) {
+    for (std::size_t tenth = 0; tenth < cuts.size(); ++tenth) {
         SCOPED_TRACE(tenth);
         const fs::path file = s.path / ("cut" + std::to_string(tenth) + ".lcd");
-        WriteBytes(file, whole.substr(0, whole.size() * std::size_t(tenth) / 10));
+        WriteBytes(file, cuts[tenth]);
         const auto error = LoadOver(file, *previous);
         const CliResult info = RunCli({"info", file.string()});
         if (!error) {
@@ -69,7 +53,7 @@ TEST(ReadFaults, TruncatedAtEveryTenthFailsOrLosesNothing) {
             EXPECT_EQ(info.exitCode, 0) << info.err;
             continue;
         }
-        EXPECT_LT(tenth, 10);
+        EXPECT_LT(tenth, 10u);
         EXPECT_EQ(info.exitCode, 1);
         EXPECT_EQ(info.err.rfind("dotwright-cli: ", 0), 0u) << info.err;
         EXPECT_NE(info.err.find(file.string()), std::string::npos) << info.err;
@@ -104,14 +88,7 @@ TEST(ReadFaults, WholeCodeRangeOfTinyCharacters) {
 
 TEST(ReadFaults, CharactersUpTo255By255) {
     Scratch s;
-    // The font's own size is the largest; other characters claim their own, up to the same.
-    auto font = PatternFont(0, 4, 255, 255);
-    const std::pair<int, int> sizes[] = {{255, 255}, {1, 255}, {255, 1}, {8, 8}, {254, 3}};
-    for (int code = 0; code <= 4; ++code) {
-        auto ch = std::make_unique<dw::TCharClass>(code, sizes[code].first, sizes[code].second);
-        for (std::size_t i = 0; i < ch->Pixels().size(); ++i) ch->Pixels()[i] = i % 5 ? dw::clWhite : dw::clBlack;
-        font->SetChar(code, std::move(ch));
-    }
+    const auto font = LargeCharsFont();
     const fs::path file = s.path / "big.lcd";
     ASSERT_TRUE(font->SaveToFile(file.string()));
     dw::TGLCDFont back;
@@ -119,7 +96,7 @@ TEST(ReadFaults, CharactersUpTo255By255) {
     for (int code = 0; code <= 4; ++code) {
         SCOPED_TRACE(code);
         ASSERT_TRUE(back.CharByCode(code));
-        EXPECT_EQ(back.CharByCode(code)->Width(), sizes[code].first);
+        EXPECT_EQ(back.CharByCode(code)->Width(), kLargeSizes[code].first);
         EXPECT_EQ(back.CharByCode(code)->Pixels(), font->CharByCode(code)->Pixels());
     }
     // Every export either writes its text or refuses with a message: characters narrower than
@@ -166,10 +143,8 @@ TEST(ReadFaults, ClaimsTheFileCannotBackAreRefusedByName) {
 
 TEST(ReadFaults, DeeplyNestedFileFailsWithoutExhaustingTheStack) {
     Scratch s;
-    std::string deep;
-    for (int i = 0; i < 300000; ++i) deep += "<a>";
     const fs::path file = s.path / "deep.lcd";
-    WriteBytes(file, deep);
+    WriteBytes(file, DeeplyNestedText());
     const auto error = LoadOver(file, *PatternFont(0, 1, 1, 1));
     ASSERT_TRUE(error);
     EXPECT_TRUE(error->BeforeChars());

@@ -98,3 +98,20 @@ TEST(WriteFaults, CliCommandsThatWriteResults) {
         ExpectEveryWriteFails(write);
     }
 }
+
+// Text for standard output (info, export without -o) that cannot be written is a failure too.
+TEST(WriteFaults, CliStandardOutputOnAFullDevice) {
+    Scratch s;
+    const FaultPlace full = FullDevice(s, "", "stdout");
+    const std::string in = (s.path / "in.lcd").string();
+    ASSERT_EQ(RunCli({"new", "-o", in}).exitCode, 0);
+    for (const std::string& command : {"info " + ShellQuote(in), "export " + ShellQuote(in) + " --target tft"}) {
+        SCOPED_TRACE(command);
+        const std::string err = (s.path / "err").string();
+        const int status = std::system((ShellQuote(DOTWRIGHT_CLI) + " " + command + " >" + ShellQuote(full.target.string()) +
+                                        " 2>" + ShellQuote(err))
+                                           .c_str());
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+        EXPECT_EQ(FileBytes(err), "dotwright-cli: Cannot write to standard output: " + Reason(ENOSPC) + "\n");
+    }
+}

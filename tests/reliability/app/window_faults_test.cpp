@@ -1,8 +1,10 @@
 // The window's files under faults. Dotwright.ini: writing it where that must fail is reported
 // with the reason and keeps the old file; a file of random bytes reads as the defaults and is
-// replaced by a sound one when the window closes. The project file saved by "Save Font".
+// replaced by a sound one when the window closes. The project file saved by "Save Font", and
+// hostile files opened by "Open Font".
 
 #include "../fault_places.h"
+#include "../hostile_fonts.h"
 
 #include "app/main_window.h"
 #include "app/project_commands.h"
@@ -105,4 +107,51 @@ TEST(WindowSaveFaults, SaveFontAtEveryFaultPlace) {
     };
     ExpectWriteSucceeds(write, "font.lcd");
     ExpectEveryWriteFails(write, "font.lcd");
+}
+
+// "Open Font" on hostile files: the window shows an error that names the file or opens the
+// project; a file that fails before its characters leaves the open project in place, and
+// whatever was opened can be edited, saved and reopened.
+TEST(WindowOpenFaults, HostileFilesNeverCostTheOpenProject) {
+    Scratch s;
+    std::vector<std::pair<std::string, std::string>> files;
+    const auto cuts = Tenths(MixedProjectText());
+    for (std::size_t i = 0; i < cuts.size(); ++i) files.emplace_back("cut" + std::to_string(i) + ".lcd", cuts[i]);
+    files.emplace_back("large.lcd", dw::FontToText(*LargeCharsFont()));
+    files.emplace_back("deep.lcd", DeeplyNestedText());
+    const fs::path previous = s.path / "previous.lcd";
+    ASSERT_TRUE(PatternFont(65, 70, 4, 4)->SaveToFile(previous.string()));
+
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        const fs::path file = s.path / name;
+        WriteBytes(file, bytes);
+        ScriptedPrompter prompt;
+        TfrmMain frm(prompt, Q(s.path / "Dotwright.ini"));
+        ASSERT_TRUE(OpenFontProjectFile(frm, Q(previous)));
+        const bool opened = OpenFontProjectFile(frm, Q(file));
+        ASSERT_TRUE(frm.CurrentFont());
+        if (!opened) {
+            ASSERT_FALSE(prompt.Log.empty());
+            EXPECT_EQ(prompt.Log.back().Kind, "error");
+            EXPECT_TRUE(prompt.Log.back().Text.contains(Q(file))) << prompt.Log.back().Text.toStdString();
+            // Either the open project stayed, or what was read of the new one is shown.
+            const std::string shown = frm.CurrentFont()->FileName;
+            EXPECT_TRUE(shown == previous.string() || shown == file.string()) << shown;
+        }
+        dw::TGLCDFont& font = *frm.CurrentFont();
+        // Edit the first character, save it back and the whole project, and read it again.
+        if (font.CharCount() > 0) {
+            frm.EditChar(font.CharByCode(font.RangeFrom));
+            frm.CharEditor().SetCellValue(0, 0, dw::clBlack);
+            frm.CharEditor().Modified = true;
+            frm.Action("actSaveModifiedChar")->trigger();
+        }
+        const fs::path again = s.path / ("again-" + name);
+        std::string error;
+        ASSERT_TRUE(font.SaveToFile(again.string(), &error)) << error;
+        dw::TGLCDFont back;
+        back.LoadFromFile(again.string());
+        EXPECT_EQ(dw::FontToText(back), dw::FontToText(font));
+    }
 }
