@@ -9,9 +9,8 @@
 namespace dw {
 
 namespace {
-constexpr int kSpacing = 6;
-// Extra room after each pair, so that pairs on one line stand apart.
-constexpr int kPairGap = 12;
+// Between a rule's key and its text, and between one pair and the next on a line.
+constexpr int kSpacing = 10;
 } // namespace
 
 TQuickHelpPanel::TQuickHelpPanel(const QList<QPair<QString, QString>>& rules, QWidget* parent)
@@ -25,9 +24,7 @@ TQuickHelpPanel::TQuickHelpPanel(const QList<QPair<QString, QString>>& rules, QW
         bold.setBold(true);
         k->setFont(bold);
         FKeys << k;
-        auto* t = new QLabel(text, this);
-        t->setContentsMargins(0, 0, kPairGap, 0);
-        FTexts << t;
+        FTexts << new QLabel(text, this);
     }
     // Its width is whatever the window gives; the character list's panel comes first.
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
