@@ -153,11 +153,16 @@ void TfrmMain::CreateToolsPanel() {
     auto* content = new QWidget(this);
     content->setObjectName("pnlToolsContent");
     auto* box = new QVBoxLayout(content);
+    // Tight spacing: the five groups and the preview below share the window's height.
+    box->setContentsMargins(4, 2, 4, 2);
+    box->setSpacing(2);
     // Buttons at grid positions; the shifts and snaps repeat while held.
     auto group = [&](const char* title, std::initializer_list<std::tuple<const char*, int, int>> items,
                      bool repeat) {
         auto* g = new QGroupBox(QLatin1String(title), content);
         auto* grid = new QGridLayout(g);
+        grid->setContentsMargins(4, 2, 4, 2);
+        grid->setSpacing(2);
         for (const auto& [name, row, col] : items) {
             auto* b = new QToolButton(g);
             QAction* a = Action(QLatin1String(name));
