@@ -271,6 +271,7 @@ void TfrmMain::CreateToolBars() {
     FCharToolBar->addActions({A("actCopyCharToClip"), A("actPasteCharFromClip")});
     FCharToolBar->addSeparator();
     FCharToolBar->addActions({A("actClearAllPixels"), A("actInvertGrid"), A("actOutlineChar")});
+    FCharToolBar->addSeparator();
     FCharToolBar->addActions({A("actHorizMirror"), A("actVertMirror")});
     FCharToolBar->addSeparator();
     FCharToolBar->addActions({A("actInsetColLeft"), A("actInsertColRight"), A("actInsertRowTop"),
