@@ -86,8 +86,13 @@ TAtomicFileWriter::TAtomicFileWriter(const std::string& path) {
         FTemp.clear();
         return;
     }
-    // The replacement keeps the permissions of the file it replaces.
-    if (exists && ::fchmod(FFd, st.st_mode & 07777) != 0) Fail(errno);
+    // The replacement keeps the owner (where we may set it) and the permissions of the file it
+    // replaces.
+    if (exists) {
+        // Only a privileged process may give a file away; for any other the owner is itself.
+        [[maybe_unused]] const int owned = ::fchown(FFd, st.st_uid, st.st_gid);
+        if (::fchmod(FFd, st.st_mode & 07777) != 0) Fail(errno);
+    }
 }
 
 TAtomicFileWriter::~TAtomicFileWriter() {

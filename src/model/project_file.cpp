@@ -220,12 +220,17 @@ struct TReader {
         throw TFontLoadError(fileName, problem, stage);
     }
 
-    int ReadInt(const TXMLNode& node, const char* attr, int def, Stage stage) const {
+    // where names the element in a message; by default its name.
+    template <typename Where>
+    int ReadInt(const TXMLNode& node, const char* attr, int def, Stage stage, Where where) const {
         try {
             return node.ReadIntAttribute(attr, def);
         } catch (const std::invalid_argument& e) {
-            Fail(stage, Format("%s %s: %s", node.Name.c_str(), attr, e.what()));
+            Fail(stage, Format("%s %s: %s", where().c_str(), attr, e.what()));
         }
+    }
+    int ReadInt(const TXMLNode& node, const char* attr, int def, Stage stage) const {
+        return ReadInt(node, attr, def, stage, [&node] { return node.Name; });
     }
 
     TXMLNode& Need(TXMLNode& root, const char* name) const {
@@ -237,7 +242,7 @@ struct TReader {
     void FillChar(const TXMLNode& node, int index, int count, int fontW, int fontH) const {
         // Formatted only for a message: it would cost more than the pixels of a character.
         const auto where = [&] { return Format("CHAR element %d of %d", index + 1, count); };
-        const int code = ReadInt(node, "CODE", 0, Stage::WhileFilling);
+        const int code = ReadInt(node, "CODE", 0, Stage::WhileFilling, where);
         TCharClass* ch = font.CharByCode(code);
         if (!ch)
             Fail(Stage::WhileFilling, Format("%s: CODE %d has no character (the range is %d to %d)",
@@ -247,8 +252,8 @@ struct TReader {
         const TXMLAttribute* pixelsAttr = node.AttributeByName("PIXELS");
         const std::string_view pixels = pixelsAttr ? pixelsAttr->ValueView() : "";
         // A character of its own size carries it after PIXELS.
-        const int w = ReadInt(node, "WIDTH", fontW, Stage::WhileFilling);
-        const int h = ReadInt(node, "HEIGHT", fontH, Stage::WhileFilling);
+        const int w = ReadInt(node, "WIDTH", fontW, Stage::WhileFilling, where);
+        const int h = ReadInt(node, "HEIGHT", fontH, Stage::WhileFilling, where);
         if (w < 1 || h < 1)
             Fail(Stage::WhileFilling, Format("%s (CODE %d): size %d x %d is below 1", where().c_str(),
                                              code, w, h));

@@ -37,11 +37,19 @@ TEST(AtomicFile, ReplacesAndKeepsPermissions) {
     EXPECT_FALSE(WriteFileAtomically(target, "first"));
     EXPECT_EQ(Slurp(target), "first");
     ::chmod(target.c_str(), 0640);
+    const bool root = ::geteuid() == 0; // only root can give the file to someone else
+    if (root) {
+        ASSERT_EQ(::chown(target.c_str(), 12345, 54321), 0);
+    }
     EXPECT_FALSE(WriteFileAtomically(target, std::string(100000, 'z')));
     EXPECT_EQ(Slurp(target), std::string(100000, 'z'));
     struct stat st {};
     ASSERT_EQ(::stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
+    if (root) {
+        EXPECT_EQ(st.st_uid, 12345u);
+        EXPECT_EQ(st.st_gid, 54321u);
+    }
     EXPECT_EQ(d.Names(), std::vector<std::string>{"f.txt"});
 }
 

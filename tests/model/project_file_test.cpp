@@ -305,7 +305,7 @@ TEST(ProjectFile, FailuresWhileFillingKeepWhatWasRead) {
         {"<CHARS>" + CharLine(1, "1,1") + CharLine(2, "2,,2") + CharLine(3, "3,3") + "</CHARS>",
          "PIXELS value 2 '' is not an integer", {2, 0}},
         {"<CHARS>" + CharLine(1, "1,1") + "<CHAR CODE=\"two\" PIXELS=\"2,2\"/>" + CharLine(3, "3,3") + "</CHARS>",
-         "CHAR CODE: 'two' is not a valid integer", {0, 0}},
+         "CHAR element 2 of 3 CODE: 'two' is not a valid integer", {0, 0}},
         {"<CHARS>" + CharLine(1, "1,1") + CharLine(70000, "2,2") + CharLine(3, "3,3") + "</CHARS>",
          "CHAR element 2 of 3: CODE 70000 has no character", {0, 0}},
         {"<CHARS>" + CharLine(1, "1,1") + CharLine(-1, "2,2") + CharLine(3, "3,3") + "</CHARS>",
