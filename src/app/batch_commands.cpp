@@ -5,29 +5,13 @@
 
 #include "app/main_window.h"
 #include "editor/batch_commands.h"
-#include "widgets/char_list_view.h"
 
-#include <QDockWidget>
 #include <QElapsedTimer>
 #include <QProgressBar>
-#include <QSignalBlocker>
 
 #include <algorithm>
 
 namespace {
-
-// The list sizes its rows and thumbnail column for the font's new size, keeping the current row
-// without taking it for a user's choice (that would clear the undo history).
-void RemeasureCharList(TfrmMain& frm, const dw::TGLCDFont& font) {
-    dw::TCharListView* list = frm.grdFontViewer();
-    {
-        const QSignalBlocker quiet(list);
-        list->SetFont(&font);
-        list->SelectCode(font.CurrentCode);
-    }
-    if (auto* panel = frm.findChild<QDockWidget*>("pnlFontChars"))
-        frm.resizeDocks({panel}, {list->PreferredPanelWidth()}, Qt::Horizontal);
-}
 
 // Step 5 of every batch routine; each part runs even when an earlier one fails.
 class TBatchFinish {
@@ -41,7 +25,7 @@ public:
             FFrm.EditChar(FFont.CharByCode(FFont.CurrentCode));
             FFrm.CharEditor().Modified = false;
         });
-        if (FSizeChanges) Try([&] { RemeasureCharList(FFrm, FFont); });
+        if (FSizeChanges) Try([&] { FFrm.RemeasureCharList(); });
         Try([&] {
             FFrm.RepaintCharList();
             FFrm.UpdateStatusBar();
