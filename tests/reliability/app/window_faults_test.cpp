@@ -1,7 +1,7 @@
 // The window's files under faults. Dotwright.ini: writing it where that must fail is reported
 // with the reason and keeps the old file; a file of random bytes reads as the defaults and is
-// replaced by a sound one when the window closes. The project file saved by "Save Font", and
-// hostile files opened by "Open Font".
+// replaced by a sound one when the window closes. The project file saved by "Save Font", the
+// source files the exports save, and hostile files opened by "Open Font".
 
 #include "../fault_places.h"
 #include "../hostile_fonts.h"
@@ -10,6 +10,7 @@
 #include "app/project_commands.h"
 #include "app/scripted_prompter.h"
 #include "app/settings_writer.h"
+#include "dialogs/export_services.h"
 #include "model/new_font.h"
 
 #include <QAction>
@@ -154,4 +155,22 @@ TEST(WindowOpenFaults, HostileFilesNeverCostTheOpenProject) {
         back.LoadFromFile(again.string());
         EXPECT_EQ(dw::FontToText(back), dw::FontToText(font));
     }
+}
+
+// The export dialogs' "Save to file" (and the Swordfish and Proton file commands) share one
+// writer: its error box holds "Error Saving file NAME." and the reason.
+TEST(WindowSaveFaults, ExportTextAtEveryFaultPlace) {
+    const Writer write = [](const fs::path& target) {
+        QStringList shown;
+        TExportDialogServices services;
+        services.ShowError = [&shown](const QString& text) { shown << text; };
+        services.AskYesNo = [](const QString&) { return true; };
+        const bool saved = SaveExportText(services, Q(target), ".c", "const unsigned short f[] = {\r\n};\r\n");
+        EXPECT_EQ(saved, shown.isEmpty());
+        if (saved) return std::string();
+        EXPECT_TRUE(shown.front().startsWith("Error Saving file " + Q(target) + ".\r\n")) << shown.front().toStdString();
+        return shown.front().toStdString();
+    };
+    ExpectWriteSucceeds(write, "font.c");
+    ExpectEveryWriteFails(write, "font.c");
 }
