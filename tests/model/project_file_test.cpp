@@ -184,6 +184,19 @@ TEST(ProjectFile, CharacterOfAnotherSizeSurvives) {
     TGLCDFont again;
     ASSERT_FALSE(LoadText(again, FontToText(*font)));
     ExpectSameFont(*font, again);
+
+    // A big first character over a big range of small ones: the file names the font by the
+    // first, yet every other slot is as small as its CHAR says, and the project reopens.
+    auto wide = RandomFont(0, 8191, 1, 1, 8);
+    TCharClass* first = wide->CharByCode(0);
+    first->SetWidth(64);
+    first->SetHeight(64);
+    first->Fill(clWhite);
+    first->SetCellValue(63, 63, clBlack);
+    TGLCDFont reopened;
+    auto err = LoadText(reopened, FontToText(*wide));
+    ASSERT_FALSE(err) << err->what();
+    ExpectSameFont(*wide, reopened);
 }
 
 TEST(ProjectFile, ReadingRules) {
