@@ -320,8 +320,9 @@ void ReadFontText(TGLCDFont& font, std::string_view text, std::shared_ptr<const 
         if (width < 1 || height < 1)
             r.Fail(Stage::BeforeChars,
                    Format("FONTSIZE %d x %d: width and height must be at least 1", width, height));
-        const long long cells = (long long)count * width * height;
-        if (cells > std::max(kCellFloor, 4 * textSize))
+        // Divided rather than multiplied: a count times two sizes can pass 64 bits.
+        const long long limit = std::max(kCellFloor, 4 * textSize);
+        if ((long long)width * height > limit / count)
             r.Fail(Stage::BeforeChars,
                    Format("%d characters of %d x %d are far more than the file holds", count,
                           width, height));

@@ -268,6 +268,11 @@ TEST(ProjectFile, FailuresBeforeTheCharactersLeaveTheFontAsItWas) {
         {Project("<RANGE FROM=\"0\" TO=\"65535\"/>", "<FONTSIZE WIDTH=\"65535\" HEIGHT=\"65535\"/>", chars),
          "far more than the file holds"},
         {Project(range, "<FONTSIZE WIDTH=\"2147483647\" HEIGHT=\"2147483647\"/>", chars), "far more"},
+        // Eight characters of these sizes hold about 2^65 pixels, which wraps when multiplied.
+        {Project("<RANGE FROM=\"1\" TO=\"8\"/>", "<FONTSIZE WIDTH=\"2147483647\" HEIGHT=\"2147483647\"/>", chars),
+         "8 characters of 2147483647 x 2147483647 are far more"},
+        {Project("<RANGE FROM=\"0\" TO=\"15\"/>", "<FONTSIZE WIDTH=\"1073741824\" HEIGHT=\"1073741824\"/>", chars),
+         "far more than the file holds"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 200));
