@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QSpinBox>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -57,14 +58,15 @@ TEST(SettingsFaults, ClosingWindowReportsAFailedWrite) {
 
 TEST(SettingsFaults, RandomBytesReadAsDefaultsAndAreReplaced) {
     std::mt19937 random(9);
-    for (int round = 0; round < 8; ++round) {
+    for (int round = 0; round < 12; ++round) {
         SCOPED_TRACE(round);
         Scratch s;
         const fs::path ini = s.path / "Dotwright.ini";
         std::string junk(std::size_t(random() % 4096), '\0');
         for (char& c : junk) c = char(random());
-        // Half of the rounds hide the junk under the right section name.
-        if (round % 2) junk = "[ToolBarItems]\n" + junk;
+        // Some rounds hide the junk under the right section name or in the window's saved layout.
+        if (round % 3 == 1) junk = "[ToolBarItems]\n" + junk;
+        if (round % 3 == 2) junk = "[TBX_frmMain]\nState=@ByteArray(" + junk + ")\n";
         WriteBytes(ini, junk);
         ScriptedPrompter prompt;
         {
@@ -173,4 +175,41 @@ TEST(WindowSaveFaults, ExportTextAtEveryFaultPlace) {
     };
     ExpectWriteSucceeds(write, "font.c");
     ExpectEveryWriteFails(write, "font.c");
+}
+
+// The window's saved layout, damaged byte by byte, restores what it can and nothing worse.
+TEST(SettingsFaults, DamagedWindowLayoutIsSurvived) {
+    Scratch s;
+    const QString ini = Q(s.path / "Dotwright.ini");
+    QByteArray state;
+    {
+        ScriptedPrompter prompt;
+        TfrmMain frm(prompt, ini);
+        frm.findChild<QToolBar*>("tbFont")->hide();
+        state = frm.saveState();
+    }
+    {
+        // A sound layout is restored: with its own key gone, only the layout hides the toolbar.
+        QSettings settings(ini, QSettings::IniFormat);
+        settings.remove("TBX_tbFont");
+    }
+    {
+        ScriptedPrompter prompt;
+        TfrmMain frm(prompt, ini);
+        EXPECT_FALSE(frm.findChild<QToolBar*>("tbFont")->isVisibleTo(&frm));
+    }
+    std::mt19937 random(3);
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        QByteArray damaged = state;
+        for (int k = 0; k < 1 + round % 4; ++k) damaged[qsizetype(random() % damaged.size())] = char(random());
+        {
+            QSettings settings(ini, QSettings::IniFormat);
+            settings.setValue("TBX_frmMain/State", damaged);
+        }
+        ScriptedPrompter prompt;
+        TfrmMain frm(prompt, ini);
+        frm.show();
+        EXPECT_TRUE(frm.Action("actShowGrid")->isChecked());
+    }
 }
