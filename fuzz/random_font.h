@@ -13,7 +13,7 @@
 namespace dwfuzz {
 
 // Keeps one input's work small enough that a slow filter shows up as a hang, not a big font.
-inline constexpr std::size_t kMaxFontCells = 1u << 18;
+inline constexpr std::size_t kMaxFontCells = 1u << 15;
 
 inline std::unique_ptr<dw::TGLCDFont> RandomFont(FuzzedDataProvider& in) {
     auto font = std::make_unique<dw::TGLCDFont>(in.ConsumeRandomLengthString(40));

@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets with clang and runs one of them for a while.
 #   tools/fuzz.sh TARGET SECONDS [libFuzzer options...]
 #   tools/fuzz.sh --list
-# TARGET is a fuzz/*_fuzz.cpp name without the extension (project_fuzz, export_fuzz).
+# TARGET is a fuzz/*_fuzz.cpp name without the extension (project_fuzz, export_fuzz, transform_fuzz).
 # The corpus grows in build/fuzz/corpus/TARGET, findings land in build/fuzz/artifacts/TARGET;
 # replay one with: build/fuzz/fuzz/TARGET FILE. A crash worth keeping goes to
 # tests/data/fuzz-regressions/TARGET/, which the reliability tests replay on every run.

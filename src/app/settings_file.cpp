@@ -1,5 +1,6 @@
 #include "app/settings_file.h"
 
+#include <QCryptographicHash>
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QToolBar>
@@ -23,6 +24,12 @@ int ReadIntOr(QSettings& ini, const QString& key, int fallback) {
 bool ReadBool(QSettings& ini, const QString& key, bool fallback) {
     const auto n = ReadInt(ini, key);
     return n ? *n != 0 : fallback;
+}
+
+// QMainWindow::restoreState trusts its input and crashes on a damaged layout, which would stop
+// every later start; a layout is restored only when it is exactly what was saved.
+QString StateDigest(const QByteArray& state) {
+    return QString::fromLatin1(QCryptographicHash::hash(state, QCryptographicHash::Sha256).toHex());
 }
 
 } // namespace
@@ -75,12 +82,16 @@ void SaveToolBarPositions(QSettings& ini, const QMainWindow& window) {
         ini.setValue(s + "Floating", dk->isFloating() ? 1 : 0);
         ini.setValue(s + "Visible", dk->isVisibleTo(&window) ? 1 : 0);
     }
-    ini.setValue("TBX_" + window.objectName() + "/State", window.saveState());
+    const QByteArray state = window.saveState();
+    ini.setValue("TBX_" + window.objectName() + "/State", state);
+    ini.setValue("TBX_" + window.objectName() + "/StateDigest", StateDigest(state));
 }
 
 void RestoreToolBarPositions(QSettings& ini, QMainWindow& window) {
     const QVariant state = ini.value("TBX_" + window.objectName() + "/State");
-    if (state.isValid()) window.restoreState(state.toByteArray());
+    if (state.isValid() &&
+        ini.value("TBX_" + window.objectName() + "/StateDigest").toString() == StateDigest(state.toByteArray()))
+        window.restoreState(state.toByteArray());
     for (QToolBar* tb : window.findChildren<QToolBar*>()) {
         const QString s = "TBX_" + tb->objectName() + "/";
         const auto area = ReadInt(ini, s + "Area");

@@ -6,7 +6,11 @@ namespace dw {
 
 TOptimizations ComputeOptimizations(const TGLCDFont& font) {
     const int width = font.FontWidth(), height = font.FontHeight();
-    int minLeft = width, minTop = height, maxRight = 0, maxBottom = 0;
+    // The right and bottom margins are measured from each character's own edge: in a font whose
+    // characters differ in size, counting them from the first character's edge would cut lit
+    // pixels off a narrower one. For characters of one size this is the font's width (height)
+    // less one, less the last used column (row) of all; blank characters never lower a count.
+    int minLeft = width, minTop = height, minRight = width - 1, minBottom = height - 1;
     TPixelGrid scratch;
     const int from = std::max(font.RangeFrom, 0), to = std::min(font.RangeTo, kMaxCode);
     for (int code = from; code <= to; ++code) {
@@ -14,12 +18,13 @@ TOptimizations ComputeOptimizations(const TGLCDFont& font) {
         if (!ch) continue;
         LoadCharAtOwnSize(scratch, *ch);
         minTop = std::min(minTop, scratch.FirstUsedRow());
-        maxBottom = std::max(maxBottom, scratch.LastUsedRow());
         minLeft = std::min(minLeft, scratch.FirstUsedCol());
-        maxRight = std::max(maxRight, scratch.LastUsedCol());
+        if (scratch.IsEmpty()) continue;
+        minBottom = std::min(minBottom, scratch.VertCellCount() - 1 - scratch.LastUsedRow());
+        minRight = std::min(minRight, scratch.HorizCellCount() - 1 - scratch.LastUsedCol());
     }
-    return TOptimizations{std::max(minLeft, 0), std::max(width - 1 - maxRight, 0), std::max(minTop, 0),
-                          std::max(height - 1 - maxBottom, 0)};
+    return TOptimizations{std::max(minLeft, 0), std::max(minRight, 0), std::max(minTop, 0),
+                          std::max(minBottom, 0)};
 }
 
 std::vector<TGridStep> OptimizeSteps(const TOptimizations& counts, const TOptimizeChoice& choice) {

@@ -17,7 +17,8 @@ struct TOptimizations {
 };
 
 // Measures the font and changes nothing. Blank characters never reduce the counts, so an
-// all-blank font reports width - 1 and height - 1. Counts are never negative (a font without
+// all-blank font reports width - 1 and height - 1. Right and bottom margins count from each
+// character's own edge, so no lit pixel is cut off a character smaller than the first. Counts are never negative (a font without
 // characters, or one whose characters are larger than the first, gives 0 where it would).
 TOptimizations ComputeOptimizations(const TGLCDFont& font);
 

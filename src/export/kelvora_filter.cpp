@@ -44,6 +44,9 @@ void TKelvoraFilter::GenerateColumnTable(TLines& lines, bool withWidth) {
     lines.push_back(Declaration(lang, MakeIdentifier(FontName), ExportCount() * (bd * fw + (withWidth ? 1 : 0))));
     lines.reserve(lines.size() + std::size_t(std::max(ExportCount(), 0LL)) + 2);
     TExportReader reader(font);
+    // Every character is iterated over the first one's width; without a first character there is
+    // no width, and the export is refused by that code rather than sized from -1.
+    if (fw < 0 && ExportCount() > 0) (void)reader.Load(font.RangeFrom);
     for (long long code = RangeFrom; code <= RangeTo; ++code) {
         const TPixelGrid& g = reader.Load(code);
         std::string data(kIndent, ' ');

@@ -1,5 +1,7 @@
 #include "model/new_font.h"
 
+#include <climits>
+
 namespace dw {
 
 TNewFontParams HD44780FontParams() {
@@ -23,13 +25,21 @@ std::optional<std::string> ValidateNewFont(const TNewFontParams& p) {
     if (p.Width < 1 || p.Height < 1) return "Width and height must be at least 1";
     if (!IsValidCode(p.RangeFrom) || !IsValidCode(p.RangeTo))
         return "Codes must lie between 0 and 65535";
-    // Sizes are multiplied in 64 bits: a font that could never be held in memory is refused
-    // instead of being allocated.
+    // A font that could never be held in memory is refused instead of being allocated.
     const long long count = p.RangeTo >= p.RangeFrom ? (long long)p.RangeTo - p.RangeFrom + 1 : 0;
-    if (count * p.Width * p.Height > kMaxNewFontPixels)
-        return "The font would hold " + std::to_string(count * p.Width * p.Height) +
-               " pixels; at most " + std::to_string(kMaxNewFontPixels) + " are allowed";
-    return std::nullopt;
+    return PixelBudgetRefusal(count, p.Width, p.Height);
+}
+
+std::optional<std::string> PixelBudgetRefusal(long long count, long long width, long long height) {
+    if (count <= 0 || width <= 0 || height <= 0) return std::nullopt;
+    // 65536 characters of two sizes near 2^31 pass 64 bits, so the budget is divided rather
+    // than the pixels multiplied; one character's pixels (below 2^62) always fit.
+    const long long perChar = width * height;
+    if (perChar <= kMaxNewFontPixels / count) return std::nullopt;
+    const std::string total = perChar <= LLONG_MAX / count ? std::to_string(count * perChar)
+                                                           : "more than " + std::to_string(LLONG_MAX);
+    return "The font would hold " + total + " pixels; at most " + std::to_string(kMaxNewFontPixels) +
+           " are allowed";
 }
 
 std::unique_ptr<TGLCDFont> CreateBlankFont(const TNewFontParams& p) {

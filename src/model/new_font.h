@@ -25,6 +25,10 @@ TNewFontParams HD44780FontParams();
 // The most pixels a new font may hold over its whole range (1 GiB of colour values).
 inline constexpr long long kMaxNewFontPixels = 1LL << 28;
 
+// "The font would hold N pixels; at most M are allowed" when count characters of width x height
+// pass kMaxNewFontPixels, nothing otherwise. Counted without overflow for any sizes and counts.
+std::optional<std::string> PixelBudgetRefusal(long long count, long long width, long long height);
+
 // "You must give a NAME to the new font" for an empty name (checked before trimming); other
 // problems (sizes below 1, codes outside 0..65535, more than kMaxNewFontPixels pixels) with a clear text.
 std::optional<std::string> ValidateNewFont(const TNewFontParams& params);

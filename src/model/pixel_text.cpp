@@ -62,39 +62,43 @@ std::uint64_t CommaBytes(const char* p) {
     return ~(((y & kLow7) + kLow7) | y | kLow7);
 }
 
-// Reads the items that end at the commas of mask (bit i: the byte at base + i) while they are
-// "0" or "16777215"; answers false, leaving the values and the place as they were, when one is
-// not. Values go to out only once the whole word or block has been judged.
+// Reads the items that end at the commas of mask (bit i: the byte at base + i) when every one of
+// them is "0" or "16777215"; answers false, leaving the values and the place as they were, when
+// one is not. The items are judged all at once: they are written out again, as their lengths
+// say they must read, into a scratch copy that is compared with the text. Only then are their
+// values stored, each chosen by its length without a branch (random pixels would make a branch
+// per value a coin toss).
 bool ReadItemsAtCommas(std::string_view text, std::size_t base, std::uint64_t mask, TColor* out,
                        long long count, long long& k, std::size_t& at) {
-    std::uint64_t white8 = 0;
+    if (!mask) return true;
+    // The first item began before the block; one longer than the white value cannot be read here.
+    if (base - at > 9) return false;
+    std::uint64_t white8 = 0, black8 = 0;
     std::memcpy(&white8, "16777215", 8);
+    std::memcpy(&black8, "0,", 2);
     const char* p = text.data();
-    const std::size_t len = text.size();
-    TColor values[64];
-    int j = 0;
-    std::size_t next = at;
-    bool bad = false;
     const long long room = count - k;
-    while (mask && j < room) {
-        const std::size_t comma = base + std::size_t(std::countr_zero(mask));
-        mask &= mask - 1;
-        const std::size_t n = comma - next;
-        std::uint64_t w = 0;
-        if (next + 8 <= len) std::memcpy(&w, p + next, 8);
-        const bool isWhite = (n == 8) & (w == white8);
-        const bool isBlack = (n == 1) & (p[next] == '0');
-        // A comma that ends the text starts an empty item: the general reading judges it.
-        bad |= !(isWhite | isBlack) | (comma + 1 == len);
-        // Arithmetic rather than a choice: a compiler may turn "isWhite ? a : b" into a branch.
-        values[j++] = (TColor(0) - TColor(isWhite)) & clWhite;
+    char scratch[96]; // from at: at most 9 bytes before the block, 64 in it, a value past it
+    std::uint64_t m = mask;
+    std::size_t next = at;
+    for (long long j = 0; m && j < room; ++j) {
+        const std::size_t comma = base + std::size_t(std::countr_zero(m));
+        m &= m - 1;
+        const std::uint64_t white = 0 - std::uint64_t(comma - next == 8);
+        // The comma first, then the value over it: an empty item thus fails the comparison.
+        scratch[comma - at] = ',';
+        const std::uint64_t token = black8 ^ ((white8 ^ black8) & white);
+        std::memcpy(scratch + (next - at), &token, 8);
         next = comma + 1;
     }
-    if (bad) return false;
-    // A plain loop: a few values are copied faster than a call that sizes itself first.
-    for (int i = 0; i < j; ++i) out[k + i] = values[i];
-    k += j;
-    at = next;
+    // A comma that ends the text starts an empty item: the general reading judges it.
+    if (next == text.size() || std::memcmp(scratch, p + at, next - at) != 0) return false;
+    for (; mask && k < count; ++k) {
+        const std::size_t comma = base + std::size_t(std::countr_zero(mask));
+        mask &= mask - 1;
+        out[k] = (TColor(0) - TColor(comma - at == 8)) & clWhite;
+        at = comma + 1;
+    }
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 namespace dw {
 
@@ -283,6 +284,35 @@ struct TReader {
 
 namespace {
 
+struct TSlotSize {
+    int Width;
+    int Height;
+};
+
+// The size each slot of the range is made at before the CHAR elements fill it: the font's, or
+// the size the slot's CHAR carries (a character saved at another size than the first one), so
+// that one big character at the start of a big range does not make every slot as big. Only a
+// size FillChar will take is adopted; anything it refuses is left for it to report in order.
+std::vector<TSlotSize> SlotSizes(const TXMLNode& chars, int from, int count, int width, int height) {
+    auto read = [](const TXMLNode& node, const char* attr, int& value) {
+        const TXMLAttribute* a = node.AttributeByName(attr);
+        return !a || ParseInt32(a->ValueView(), value);
+    };
+    std::vector<TSlotSize> sizes(std::size_t(count), TSlotSize{width, height});
+    for (int i = 0; i < count; ++i) {
+        const TXMLNode* node = chars.ChildAt(i);
+        if (!node) break;
+        int code = 0, w = width, h = height;
+        if (!read(*node, "CODE", code) || code < from || code - from >= count) continue;
+        if (!read(*node, "WIDTH", w) || !read(*node, "HEIGHT", h) || w < 1 || h < 1) continue;
+        const TXMLAttribute* pixels = node->AttributeByName("PIXELS");
+        const long long room = ((long long)(pixels ? pixels->ValueView().size() : 0) + 1) / 2;
+        if ((w != width || h != height) && (long long)w * h > room) continue;
+        sizes[std::size_t(code - from)] = {w, h}; // the last CHAR of a code wins, as in filling
+    }
+    return sizes;
+}
+
 // text lives in keeper's memory, which the parsed document borrows its pixel values from.
 void ReadFontText(TGLCDFont& font, std::string_view text, std::shared_ptr<const void> keeper,
                   const std::string& fileName) {
@@ -316,15 +346,23 @@ void ReadFontText(TGLCDFont& font, std::string_view text, std::shared_ptr<const 
     const int height = r.ReadInt(size, "HEIGHT", 1, Stage::BeforeChars);
     TXMLNode& chars = r.Need(*root, "CHARS");
     const int count = to - from + 1;
+    std::vector<TSlotSize> sizes;
     if (count > 0) {
         if (width < 1 || height < 1)
             r.Fail(Stage::BeforeChars,
                    Format("FONTSIZE %d x %d: width and height must be at least 1", width, height));
-        const long long cells = (long long)count * width * height;
-        if (cells > std::max(kCellFloor, 4 * textSize))
-            r.Fail(Stage::BeforeChars,
-                   Format("%d characters of %d x %d are far more than the file holds", count,
-                          width, height));
+        sizes = SlotSizes(chars, from, count, width, height);
+        // Summed against the limit, never past it, so no product of sizes overflows.
+        const long long limit = std::max(kCellFloor, 4 * textSize);
+        long long cells = 0;
+        for (const TSlotSize& slot : sizes) {
+            const long long c = (long long)slot.Width * slot.Height;
+            if (c > limit - cells)
+                r.Fail(Stage::BeforeChars,
+                       Format("%d characters of %d x %d are far more than the file holds", count,
+                              width, height));
+            cells += c;
+        }
     }
 
     font.FontName = name;
@@ -333,8 +371,10 @@ void ReadFontText(TGLCDFont& font, std::string_view text, std::shared_ptr<const 
     font.Proportional = proportional;
     font.FontKind = std::uint8_t(kind & 0xFF);
     font.ClearChars();
-    for (int code = from; code <= to; ++code)
-        font.SetChar(code, std::make_unique<TCharClass>(code, width, height));
+    for (int code = from; code <= to; ++code) {
+        const TSlotSize& slot = sizes[std::size_t(code - from)];
+        font.SetChar(code, std::make_unique<TCharClass>(code, slot.Width, slot.Height));
+    }
 
     for (int i = 0; i < count; ++i) {
         TXMLNode* node = chars.ChildAt(i);

@@ -54,10 +54,7 @@ void ImportSystemFont(TGLCDFont& font, FontRasterizer& rasterizer, const std::st
     }
 
     // A large size over a large range could never be held in memory: refuse it before drawing.
-    const long long pixels = count * w * h;
-    if (pixels > kMaxNewFontPixels)
-        throw std::runtime_error("The font would hold " + std::to_string(pixels) + " pixels; at most " +
-                                 std::to_string(kMaxNewFontPixels) + " are allowed");
+    if (auto refusal = PixelBudgetRefusal(count, w, h)) throw std::runtime_error(*refusal);
 
     TInkCell cell;
     cell.SetSize(w, h);

@@ -71,6 +71,13 @@ TEST(CliNew, Refusals) {
         {{"new", "-o", out, "--to", "65536"}, 1, "Codes must lie between 0 and 65535"},
         {{"new", "-o", out, "--width", "99999999999"}, 1, "--width 99999999999 is out of range"},
         {{"new", "-o", out, "--width", "60000", "--height", "60000"}, 1, "The font would hold"},
+        // Products past 64 bits: 16 x 2^30 x 2^30 is 2^64, which wraps to 0 when multiplied.
+        {{"new", "-o", out, "--width", "1073741824", "--height", "1073741824", "--from", "0", "--to", "15"}, 1,
+         "The font would hold more than 9223372036854775807 pixels; at most 268435456 are allowed"},
+        {{"new", "-o", out, "--width", "2147483647", "--height", "2147483647", "--from", "0", "--to", "3"}, 1,
+         "The font would hold more than 9223372036854775807 pixels"},
+        {{"new", "-o", out, "--width", "2147483647", "--height", "2", "--from", "0", "--to", "0"}, 1,
+         "The font would hold 4294967294 pixels; at most 268435456 are allowed"},
         {{"new", "-o", out, "--name", "\xE2\x82\xAC"}, 1, "the font name must use ISO 8859-1"},
         {{"new", "-o", out, "--width", "eight"}, 2, "--width needs a whole number"},
         {{"new", "-o", out, "--hd44780", "--width", "6"}, 2, "--width and --height do not go"},

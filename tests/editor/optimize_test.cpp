@@ -90,3 +90,25 @@ TEST(Optimize, ALargerCharacterNeverMakesACountNegative) {
     font->SetChar(1, std::make_unique<TCharClass>(1, 6, 6)); // all black, wider and higher
     ExpectCounts(ComputeOptimizations(*font), 0, 0, 0, 0);
 }
+
+TEST(Optimize, ASmallerCharacterKeepsItsLitPixels) {
+    // An 8 x 8 font lit at (2, 2) and a 6 x 6 character lit in its own bottom right corner:
+    // counted from the font's edges, the right and bottom trims would cut that dot off.
+    auto font = BlankFont(8, 8, 0, 3);
+    font->CharByCode(0)->SetCellValue(2, 2, clBlack);
+    font->SetChar(2, std::make_unique<TCharClass>(2, 6, 6));
+    Paint(*font->CharByCode(2), {"......", "......", "......", "......", "......", ".....#"});
+    font->SetChar(3, std::make_unique<TCharClass>(3, 3, 3));
+    Paint(*font->CharByCode(3), {"...", "...", "..."}); // blank: it lowers no count
+    ExpectCounts(ComputeOptimizations(*font), 2, 0, 2, 0);
+    for (const auto& pass : OptimizeFont(*font, {})) EXPECT_EQ(pass.Result.Refused, 0);
+    EXPECT_EQ(Picture(*font->CharByCode(2)), (Rows{"....", "....", "....", "...#"}));
+    EXPECT_EQ(Picture(*font->CharByCode(0)), (Rows{"#.....", "......", "......", "......", "......", "......"}));
+
+    // A smaller character's right and bottom margins count from its own edges.
+    auto other = BlankFont(8, 8, 0, 1);
+    other->CharByCode(0)->SetCellValue(2, 2, clBlack);
+    other->SetChar(1, std::make_unique<TCharClass>(1, 5, 5));
+    Paint(*other->CharByCode(1), {".....", "..#..", ".....", ".....", "....."});
+    ExpectCounts(ComputeOptimizations(*other), 2, 2, 1, 3);
+}

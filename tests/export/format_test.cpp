@@ -80,6 +80,8 @@ TEST(ExportFormat, WrapAtCommas) {
              Case{",abcdef", 2, ",abcdef"},
              // Nothing follows the last comma: no break text.
              Case{"abcd,", 3, "abcd,"},
+             // One character after the comma is text that follows: it goes on a line of its own.
+             Case{"ab,c", 3, "ab,_\r\n  c"},
              // Quoted commas are skipped.
              Case{"'a,b,c',d,e", 3, "'a,b,c',_\r\n  d,_\r\n  e"},
          })

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace dw;
 using dwtest::BlankFont;
 using dwtest::Draw;
@@ -47,6 +49,21 @@ TEST(ProtonExport, RangeBelowThirtyTwoAndLabelsBeforeTheRange) {
     EXPECT_EQ(lines[20].substr(0, 6), "L_34:-");
     EXPECT_EQ(lines[21].substr(0, 6), "L_35:-");
     EXPECT_EQ(lines[22], "   CDATA 2,0,0,0");
+}
+
+// Unlike the Kelvora comments, a Proton label line shows the byte itself: code 92 stays a
+// backslash, and a code above 255 shows its low 8 bits.
+TEST(ProtonExport, LabelCommentsShowTheLowByteOfTheCode) {
+    auto font = BlankFont("P", 2, 8, 32, 350);
+    const auto lines = SplitCrLf(BuildProtonFileText(*font, {"P", 350, 350}));
+    struct Case { int code; const char* shown; };
+    for (const Case& c : {Case{92, "\\"}, Case{321, "A"}, Case{348, "\\"}, Case{288, " "}}) {
+        const std::string label = "P_" + std::to_string(c.code) + ":-";
+        const auto it = std::find_if(lines.begin(), lines.end(),
+                                     [&](const std::string& l) { return l.rfind(label, 0) == 0; });
+        ASSERT_NE(it, lines.end()) << label;
+        EXPECT_EQ(*it, PadRight(label, 80, ' ') + "' Code for char " + c.shown);
+    }
 }
 
 TEST(ProtonExport, HeightRules) {

@@ -184,6 +184,19 @@ TEST(ProjectFile, CharacterOfAnotherSizeSurvives) {
     TGLCDFont again;
     ASSERT_FALSE(LoadText(again, FontToText(*font)));
     ExpectSameFont(*font, again);
+
+    // A big first character over a big range of small ones: the file names the font by the
+    // first, yet every other slot is as small as its CHAR says, and the project reopens.
+    auto wide = RandomFont(0, 8191, 1, 1, 8);
+    TCharClass* first = wide->CharByCode(0);
+    first->SetWidth(64);
+    first->SetHeight(64);
+    first->Fill(clWhite);
+    first->SetCellValue(63, 63, clBlack);
+    TGLCDFont reopened;
+    auto err = LoadText(reopened, FontToText(*wide));
+    ASSERT_FALSE(err) << err->what();
+    ExpectSameFont(*wide, reopened);
 }
 
 TEST(ProjectFile, ReadingRules) {
@@ -268,6 +281,11 @@ TEST(ProjectFile, FailuresBeforeTheCharactersLeaveTheFontAsItWas) {
         {Project("<RANGE FROM=\"0\" TO=\"65535\"/>", "<FONTSIZE WIDTH=\"65535\" HEIGHT=\"65535\"/>", chars),
          "far more than the file holds"},
         {Project(range, "<FONTSIZE WIDTH=\"2147483647\" HEIGHT=\"2147483647\"/>", chars), "far more"},
+        // Eight characters of these sizes hold about 2^65 pixels, which wraps when multiplied.
+        {Project("<RANGE FROM=\"1\" TO=\"8\"/>", "<FONTSIZE WIDTH=\"2147483647\" HEIGHT=\"2147483647\"/>", chars),
+         "8 characters of 2147483647 x 2147483647 are far more"},
+        {Project("<RANGE FROM=\"0\" TO=\"15\"/>", "<FONTSIZE WIDTH=\"1073741824\" HEIGHT=\"1073741824\"/>", chars),
+         "far more than the file holds"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 200));

@@ -1,7 +1,7 @@
 // The window's files under faults. Dotwright.ini: writing it where that must fail is reported
 // with the reason and keeps the old file; a file of random bytes reads as the defaults and is
-// replaced by a sound one when the window closes. The project file saved by "Save Font", and
-// hostile files opened by "Open Font".
+// replaced by a sound one when the window closes. The project file saved by "Save Font", the
+// source files the exports save, and hostile files opened by "Open Font".
 
 #include "../fault_places.h"
 #include "../hostile_fonts.h"
@@ -10,12 +10,14 @@
 #include "app/project_commands.h"
 #include "app/scripted_prompter.h"
 #include "app/settings_writer.h"
+#include "dialogs/export_services.h"
 #include "model/new_font.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFrame>
 #include <QSpinBox>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -56,14 +58,15 @@ TEST(SettingsFaults, ClosingWindowReportsAFailedWrite) {
 
 TEST(SettingsFaults, RandomBytesReadAsDefaultsAndAreReplaced) {
     std::mt19937 random(9);
-    for (int round = 0; round < 8; ++round) {
+    for (int round = 0; round < 12; ++round) {
         SCOPED_TRACE(round);
         Scratch s;
         const fs::path ini = s.path / "Dotwright.ini";
         std::string junk(std::size_t(random() % 4096), '\0');
         for (char& c : junk) c = char(random());
-        // Half of the rounds hide the junk under the right section name.
-        if (round % 2) junk = "[ToolBarItems]\n" + junk;
+        // Some rounds hide the junk under the right section name or in the window's saved layout.
+        if (round % 3 == 1) junk = "[ToolBarItems]\n" + junk;
+        if (round % 3 == 2) junk = "[TBX_frmMain]\nState=@ByteArray(" + junk + ")\n";
         WriteBytes(ini, junk);
         ScriptedPrompter prompt;
         {
@@ -153,5 +156,60 @@ TEST(WindowOpenFaults, HostileFilesNeverCostTheOpenProject) {
         dw::TGLCDFont back;
         back.LoadFromFile(again.string());
         EXPECT_EQ(dw::FontToText(back), dw::FontToText(font));
+    }
+}
+
+// The export dialogs' "Save to file" (and the Swordfish and Proton file commands) share one
+// writer: its error box holds "Error Saving file NAME." and the reason.
+TEST(WindowSaveFaults, ExportTextAtEveryFaultPlace) {
+    const Writer write = [](const fs::path& target) {
+        QStringList shown;
+        TExportDialogServices services;
+        services.ShowError = [&shown](const QString& text) { shown << text; };
+        services.AskYesNo = [](const QString&) { return true; };
+        const bool saved = SaveExportText(services, Q(target), ".c", "const unsigned short f[] = {\r\n};\r\n");
+        EXPECT_EQ(saved, shown.isEmpty());
+        if (saved) return std::string();
+        EXPECT_TRUE(shown.front().startsWith("Error Saving file " + Q(target) + ".\r\n")) << shown.front().toStdString();
+        return shown.front().toStdString();
+    };
+    ExpectWriteSucceeds(write, "font.c");
+    ExpectEveryWriteFails(write, "font.c");
+}
+
+// The window's saved layout, damaged byte by byte, restores what it can and nothing worse.
+TEST(SettingsFaults, DamagedWindowLayoutIsSurvived) {
+    Scratch s;
+    const QString ini = Q(s.path / "Dotwright.ini");
+    QByteArray state;
+    {
+        ScriptedPrompter prompt;
+        TfrmMain frm(prompt, ini);
+        frm.findChild<QToolBar*>("tbFont")->hide();
+        state = frm.saveState();
+    }
+    {
+        // A sound layout is restored: with its own key gone, only the layout hides the toolbar.
+        QSettings settings(ini, QSettings::IniFormat);
+        settings.remove("TBX_tbFont");
+    }
+    {
+        ScriptedPrompter prompt;
+        TfrmMain frm(prompt, ini);
+        EXPECT_FALSE(frm.findChild<QToolBar*>("tbFont")->isVisibleTo(&frm));
+    }
+    std::mt19937 random(3);
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        QByteArray damaged = state;
+        for (int k = 0; k < 1 + round % 4; ++k) damaged[qsizetype(random() % damaged.size())] = char(random());
+        {
+            QSettings settings(ini, QSettings::IniFormat);
+            settings.setValue("TBX_frmMain/State", damaged);
+        }
+        ScriptedPrompter prompt;
+        TfrmMain frm(prompt, ini);
+        frm.show();
+        EXPECT_TRUE(frm.Action("actShowGrid")->isChecked());
     }
 }
