@@ -15,7 +15,7 @@
 
 namespace {
 
-struct TActionSpec {
+struct TActionDef {
     const char* Name;
     const char* Caption;
     const char* Hint;
@@ -25,7 +25,7 @@ struct TActionSpec {
 };
 
 // clang-format off
-const TActionSpec kActions[] = {
+const TActionDef kActions[] = {
     // Project
     {"actNewFontProject", "New Font From Scratch", "New font project from scratch", "", "document-new", false},
     {"actNewFontImport", "Import An Existing System Font", "New font project from an existing system font", "", "", false},
@@ -91,10 +91,10 @@ const TActionSpec kActions[] = {
 // clang-format on
 
 // "actSaveFontProject" -> :/icons/SaveFontProject.svg; the theme icon wins where there is one.
-QIcon ActionIcon(const TActionSpec& spec) {
-    const QString file = QStringLiteral(":/icons/%1.svg").arg(QLatin1String(spec.Name).mid(3));
+QIcon ActionIcon(const TActionDef& def) {
+    const QString file = QStringLiteral(":/icons/%1.svg").arg(QLatin1String(def.Name).mid(3));
     const QIcon own = QFile::exists(file) ? QIcon(file) : QIcon();
-    if (*spec.Theme) return QIcon::fromTheme(QLatin1String(spec.Theme), own);
+    if (*def.Theme) return QIcon::fromTheme(QLatin1String(def.Theme), own);
     return own;
 }
 
@@ -140,14 +140,14 @@ QToolButton* DropDown(QToolBar* tb, const char* name, const QList<QAction*>& act
 } // namespace
 
 void TfrmMain::CreateActions() {
-    for (const TActionSpec& spec : kActions) {
-        auto* a = new QAction(QLatin1String(spec.Caption), this);
-        a->setObjectName(QLatin1String(spec.Name));
-        a->setToolTip(QLatin1String(spec.Hint));
-        a->setStatusTip(QLatin1String(spec.Hint));
-        if (*spec.Shortcut) a->setShortcut(QKeySequence(QLatin1String(spec.Shortcut)));
-        a->setIcon(ActionIcon(spec));
-        a->setCheckable(spec.Checkable);
+    for (const TActionDef& def : kActions) {
+        auto* a = new QAction(QLatin1String(def.Caption), this);
+        a->setObjectName(QLatin1String(def.Name));
+        a->setToolTip(QLatin1String(def.Hint));
+        a->setStatusTip(QLatin1String(def.Hint));
+        if (*def.Shortcut) a->setShortcut(QKeySequence(QLatin1String(def.Shortcut)));
+        a->setIcon(ActionIcon(def));
+        a->setCheckable(def.Checkable);
         addAction(a); // shortcuts work while the menus are closed
         FActions.insert(a->objectName(), a);
     }
@@ -271,6 +271,7 @@ void TfrmMain::CreateToolBars() {
     FCharToolBar->addActions({A("actCopyCharToClip"), A("actPasteCharFromClip")});
     FCharToolBar->addSeparator();
     FCharToolBar->addActions({A("actClearAllPixels"), A("actInvertGrid"), A("actOutlineChar")});
+    FCharToolBar->addSeparator();
     FCharToolBar->addActions({A("actHorizMirror"), A("actVertMirror")});
     FCharToolBar->addSeparator();
     FCharToolBar->addActions({A("actInsetColLeft"), A("actInsertColRight"), A("actInsertRowTop"),

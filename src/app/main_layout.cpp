@@ -7,6 +7,7 @@
 #include "widgets/char_list_view.h"
 #include "widgets/pixel_grid_view.h"
 #include "widgets/preview_color_scheme.h"
+#include "widgets/quick_help_panel.h"
 #include "widgets/single_char_viewer.h"
 #include "widgets/stroke_painter.h"
 
@@ -75,19 +76,10 @@ void TfrmMain::CreatePanels() {
     centre->setContentsMargins(0, 0, 0, 0);
     centre->setSpacing(0);
 
-    FQuickHelp = new QFrame(FCentre);
+    QList<QPair<QString, QString>> rules;
+    for (const auto& [key, text] : kQuickHelp) rules.append({QLatin1String(key), QLatin1String(text)});
+    FQuickHelp = new dw::TQuickHelpPanel(rules, FCentre);
     FQuickHelp->setObjectName("pnlQuickHelp");
-    FQuickHelp->setFrameShape(QFrame::StyledPanel);
-    auto* help = new QGridLayout(FQuickHelp);
-    for (int i = 0; i < 6; ++i) {
-        QLabel* key = Label(QLatin1String(kQuickHelp[i][0]), FQuickHelp);
-        QFont bold = key->font();
-        bold.setBold(true);
-        key->setFont(bold);
-        help->addWidget(key, i % 2, (i / 2) * 2);
-        help->addWidget(Label(QLatin1String(kQuickHelp[i][1]), FQuickHelp), i % 2, (i / 2) * 2 + 1);
-    }
-    help->setColumnStretch(6, 1);
     centre->addWidget(FQuickHelp);
 
     auto* editorDock = new QWidget(FCentre);
@@ -161,11 +153,16 @@ void TfrmMain::CreateToolsPanel() {
     auto* content = new QWidget(this);
     content->setObjectName("pnlToolsContent");
     auto* box = new QVBoxLayout(content);
+    // Tight spacing: the five groups and the preview below share the window's height.
+    box->setContentsMargins(4, 2, 4, 2);
+    box->setSpacing(2);
     // Buttons at grid positions; the shifts and snaps repeat while held.
     auto group = [&](const char* title, std::initializer_list<std::tuple<const char*, int, int>> items,
                      bool repeat) {
         auto* g = new QGroupBox(QLatin1String(title), content);
         auto* grid = new QGridLayout(g);
+        grid->setContentsMargins(4, 2, 4, 2);
+        grid->setSpacing(2);
         for (const auto& [name, row, col] : items) {
             auto* b = new QToolButton(g);
             QAction* a = Action(QLatin1String(name));

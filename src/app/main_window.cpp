@@ -20,8 +20,9 @@ TfrmMain::TfrmMain(Prompter& prompter, const QString& iniPath, QWidget* parent)
     : QMainWindow(parent), FPrompter(prompter), FIniPath(iniPath) {
     setObjectName("frmMain");
     GlobalSettings.Title = dw::kProductTitle;
-    // The application title; captions that hold it get no suffix from the window system.
-    QApplication::setApplicationDisplayName(QString::fromLatin1(dw::kProductTitle));
+    // No application display name: Qt would append it to every caption that does not end with
+    // it, and the caption after Open and Save would read the title twice. The caption itself
+    // carries the title.
     SetCaption();
     setMinimumSize(800, 600);
     QFont uiFont = font();

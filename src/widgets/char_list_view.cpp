@@ -47,7 +47,10 @@ void TCharListView::SetFont(const TGLCDFont* font) {
 bool TCharListView::SelectCode(int code) {
     const int row = FModel.RowOf(code);
     if (row < 0) return false;
-    const QModelIndex index = FModel.index(row, TCharListModel::ColCode);
+    // The current cell is in the column shown at the left edge, so bringing the row into view
+    // never scrolls the list sideways (a narrow panel would otherwise jump to another column).
+    const int shown = columnAt(0);
+    const QModelIndex index = FModel.index(row, shown < 0 ? 0 : shown);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(index);
     return true;

@@ -3,6 +3,7 @@
 #include "widgets/qt_color.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -146,6 +147,25 @@ private slots:
         QCOMPARE(view.rowAt(view.viewport()->height() - 1), 65535);
         QCOMPARE(view.Model().data(view.Model().index(65535, 1), Qt::DisplayRole).toString(),
                  QString(" 65535"));
+    }
+
+    void selectingScrollsOnlyDownward() {
+        // A panel narrower than the three columns: choosing a code must not slide the Char
+        // column out of sight.
+        auto font = MakeFont(0, 999, 22, 15);
+        TCharListView view;
+        view.resize(90, 300);
+        view.SetFont(font.get());
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(view.horizontalScrollBar()->maximum() > 0);
+        for (int code : {0, 500, 999}) {
+            QVERIFY(view.SelectCode(code));
+            QCoreApplication::processEvents();
+            QCOMPARE(view.horizontalScrollBar()->value(), 0);
+            QCOMPARE(view.CurrentCode(), code);
+        }
+        QVERIFY(view.rowAt(view.viewport()->height() - 1) == 999);
     }
 };
 

@@ -1,0 +1,54 @@
+// What the designed window shows without the user rearranging it: every column of the character
+// list and every word of the quick help.
+
+#include "app_fixture.h"
+
+#include <QDockWidget>
+#include <QFrame>
+#include <QLabel>
+#include <QScrollBar>
+
+class WindowLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void listPanelFitsItsColumns_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("8 x 8") << 8 << 8;
+        QTest::newRow("22 x 15") << 22 << 15;
+        QTest::newRow("32 x 32") << 32 << 32;
+    }
+    void listPanelFitsItsColumns() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        dw::TNewFontParams p;
+        p.Width = width;
+        p.Height = height;
+        f.NewFont(p);
+        QCoreApplication::processEvents();
+        dw::TCharListView* list = frm.grdFontViewer();
+        QCOMPARE(list->columnWidth(2), width * 5 + 8);
+        const int columns = list->columnWidth(0) + list->columnWidth(1) + list->columnWidth(2);
+        QVERIFY2(list->viewport()->width() >= columns,
+                 qPrintable(QString("viewport %1 < columns %2").arg(list->viewport()->width()).arg(columns)));
+        QCOMPARE(list->horizontalScrollBar()->value(), 0);
+    }
+
+    void quickHelpIsReadableInTheDesignedWindow() {
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        f.NewFont();
+        QCoreApplication::processEvents();
+        auto* help = frm.findChild<QFrame*>("pnlQuickHelp");
+        const QList<QLabel*> labels = help->findChildren<QLabel*>();
+        QCOMPARE(labels.size(), 12);
+        for (const QLabel* l : labels)
+            QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(l->text()));
+    }
+};
+
+QTEST_MAIN(WindowLayoutTest)
+#include "window_layout_test.moc"
