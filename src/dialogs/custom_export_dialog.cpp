@@ -117,9 +117,9 @@ TfrmExportCustom::TfrmExportCustom(const QString& uiFontName, QWidget* parent) :
     rbDataSize16Bits = Radio("rbDataSize16Bits", "16 bits ", size);
     rbDataSize32Bits = Radio("rbDataSize32Bits", "32 bits ", size);
     rbDataSize8Bits->setChecked(true);
-    auto* sizeBox = new QVBoxLayout(size);
+    auto* sizeBox = new QHBoxLayout(size);
     for (QRadioButton* rb : {rbDataSize4Bits, rbDataSize8Bits, rbDataSize16Bits, rbDataSize32Bits}) sizeBox->addWidget(rb);
-    groups->addWidget(size, 0, 2, 2, 1);
+    groups->addWidget(size, 2, 0, 1, 2);
     auto* panel = new QFrame(config);
     panel->setObjectName("Panel1");
     panel->setFrameShape(QFrame::StyledPanel);
@@ -127,12 +127,14 @@ TfrmExportCustom::TfrmExportCustom(const QString& uiFontName, QWidget* parent) :
     auto* picture = new QLabel(panel);
     picture->setObjectName("Image1");
     (new QVBoxLayout(panel))->addWidget(picture);
+    // Room for the longest preview, 32 binary digits between a short prefix and suffix.
+    edtResultFormat->setMinimumWidth(edtResultFormat->fontMetrics().horizontalAdvance(QString(38, QLatin1Char('0'))));
 
     auto* page = new QHBoxLayout(config);
     page->addLayout(form, 1);
     auto* right = new QVBoxLayout;
     right->addLayout(groups);
-    right->addWidget(panel);
+    right->addWidget(panel, 1);
     page->addLayout(right);
 
     auto* btnSave = new QPushButton(" &Save   ", this);

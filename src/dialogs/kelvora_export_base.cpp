@@ -65,15 +65,16 @@ TKelvoraExportBase::TKelvoraExportBase(TExportDialogServices services, QWidget* 
     names->addRow("Font Name", edtFontName);
     names->addRow("From Char ", edtRangeFrom);
     names->addRow("To Char ", edtRangeTo);
+    // The module row gets the dialog's whole width, so the library group beside the name and
+    // range boxes never squeezes the module name out of sight.
     auto* module = new QHBoxLayout;
     module->addWidget(chkAddModuleDecl);
     module->addWidget(lblModuleName);
     module->addWidget(edtModuleName);
-    auto* left = new QVBoxLayout;
-    left->addLayout(names);
-    left->addLayout(module);
+    module->addStretch();
+    edtModuleName->setMinimumWidth(edtModuleName->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 14);
     FOptionsArea = new QHBoxLayout;
-    FOptionsArea->addLayout(left, 1);
+    FOptionsArea->addLayout(names, 1);
     FTopArea = new QVBoxLayout;
     FTabArea = new QHBoxLayout;
     auto* buttons = new QHBoxLayout;
@@ -85,6 +86,7 @@ TKelvoraExportBase::TKelvoraExportBase(TExportDialogServices services, QWidget* 
     auto* box = new QVBoxLayout(this);
     box->addLayout(FTopArea);
     box->addLayout(FOptionsArea);
+    box->addLayout(module);
     box->addWidget(tbLanguages);
     box->addLayout(FTabArea);
     box->addWidget(FSource, 1);

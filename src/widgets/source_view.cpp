@@ -58,6 +58,18 @@ void TSourceView::SelectLanguage(int language) {
     case LangC: setLexer(FLexerC); break;
     default: return;
     }
+    if (QsciLexer* l = lexer()) {
+        // Styles the lexer leaves undescribed keep Scintilla's default font, which is the
+        // program's UI font; the line height counts them, so they get the text's font too.
+        const QByteArray family = FFont.family().toLatin1();
+        for (unsigned long style = 0; style < 256; ++style)
+            if (l->description(int(style)).isEmpty()) {
+                SendScintilla(SCI_STYLESETFONT, style, family.constData());
+                SendScintilla(SCI_STYLESETSIZE, style, long(FFont.pointSize()));
+            }
+    }
+    // A lexer brings its own margin style; the line numbers keep the text's font.
+    setMarginsFont(FFont);
     FLanguage = language;
 }
 

@@ -127,6 +127,19 @@ private slots:
         QCOMPARE(Shown(dlg), dw::BuildGlcdText(*font, c));
     }
 
+    void moduleNameStaysReadableBesideTheLibraryGroup() {
+        // The group with its height warning is the widest thing beside the name boxes.
+        auto font = BlankFont("Tall", 4, 16, 65, 66);
+        TfrmKelvoraExport dlg(FServices.Make());
+        dlg.Open(*font);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        Child<QCheckBox>(dlg, "chkAddModuleDecl")->click();
+        auto* module = Child<QLineEdit>(dlg, "edtModuleName");
+        QTest::keyClicks(module, "MyFontModule");
+        QVERIFY(module->contentsRect().width() > module->fontMetrics().horizontalAdvance(module->text()));
+    }
+
     void tallFontOffersOnlyQuilvex() {
         auto font = BlankFont("Tall", 4, 16, 65, 66);
         TfrmKelvoraExport dlg(FServices.Make());

@@ -53,6 +53,26 @@ private slots:
         QVERIFY(QFontInfo(TSourceView::SourceFont()).fixedPitch());
     }
 
+    void everyLanguageKeepsTheTextsLineHeight() {
+        // A UI font larger than the text's used to make the C lines and line numbers taller.
+        const QFont before = QGuiApplication::font();
+        QFont big = before;
+        big.setPointSize(24);
+        QGuiApplication::setFont(big);
+        TSourceView view;
+        view.SetSourceText("const x = 0xFF;\r\n");
+        QList<long> heights;
+        for (int lang : {TSourceView::LangBasic, TSourceView::LangPascal, TSourceView::LangC}) {
+            view.SelectLanguage(lang);
+            heights << view.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL);
+            QCOMPARE(view.SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE, 33UL), // line numbers
+                     long(TSourceView::SourceFont().pointSize()));
+        }
+        QGuiApplication::setFont(before);
+        QCOMPARE(heights.at(1), heights.at(0));
+        QCOMPARE(heights.at(2), heights.at(0));
+    }
+
     void latin1TextRoundTrips() {
         TSourceView view;
         std::string text = "// \xA9 \xE9t\xE9\r\nconst x = 0xFF;\r\n";
