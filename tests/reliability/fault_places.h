@@ -99,12 +99,14 @@ struct FaultPlace {
 inline std::string Reason(int err) { return std::strerror(err); }
 
 // A copy of the full device inside the scratch folder, so that a writer that renamed over it
-// would only spoil our copy; /dev/full itself when device nodes cannot be made.
+// would only spoil our copy; /dev/full itself when device nodes cannot be made (not for a
+// writer that needs an extension, which /dev/full lacks).
 inline FaultPlace FullDevice(Scratch& s, const std::string&, const std::string& name) {
     FaultPlace f{"full device", s.path / name, s.path, {Reason(ENOSPC)}};
     if (::mknod(f.target.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
         f.target = "/dev/full";
         f.watch = "/dev";
+        if (fs::path(name).has_extension()) f.skip = "no device node can be made here";
     }
     return f;
 }
@@ -173,7 +175,7 @@ inline std::vector<PlaceMaker> AllFaultPlaces() {
 // existing target byte for byte and leave the watched folder as it was.
 using Writer = std::function<std::string(const fs::path& target)>;
 
-inline void ExpectEveryWriteFails(const Writer& write, const std::string& name = "font.out") {
+inline void ExpectEveryWriteFails(const Writer& write, const std::string& name = "fontfile") {
     const std::string oldBytes = "old contents\r\n";
     for (const PlaceMaker& make : AllFaultPlaces()) {
         Scratch s;
@@ -206,7 +208,7 @@ inline void ExpectEveryWriteFails(const Writer& write, const std::string& name =
 
 // The control case: in a plain folder the same writer replaces an existing file, reports
 // nothing and leaves no temporary file beside it.
-inline void ExpectWriteSucceeds(const Writer& write, const std::string& name = "font.out") {
+inline void ExpectWriteSucceeds(const Writer& write, const std::string& name = "fontfile") {
     Scratch s;
     const fs::path target = s.path / name;
     WriteBytes(target, "old contents\r\n");
