@@ -314,8 +314,10 @@ void TfrmMain::UpdateActions() {
           "actBatchVertShiftUp", "actBatchVertShiftDown", "actBatchHorizShiftLeft",
           "actBatchHorizShiftRight", "actBatchSnapTop", "actBatchSnapBottom", "actBatchSnapLeft",
           "actBatchSnapRight", "actOptimize", "actExportKelvora", "actExportSWFToFile",
-          "actExportProtonToFile", "actExportCustom"})
+          "actExportProtonToFile"})
         set(n, idle && rows);
+    // The custom export reads no font: it only previews number formats.
+    set("actExportCustom", idle);
     set("actExportMicrochip", idle && rows && GraphicFontCreated);
     if (FGridSize) FGridSize->setEnabled(project);
     set("tbiQuickHelp", project);

@@ -1,6 +1,7 @@
 #include "dialogs/kelvora_export_dialog.h"
 
 #include "export/alpha_filter.h"
+#include "widgets/source_view.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -66,6 +67,15 @@ TfrmKelvoraExport::TfrmKelvoraExport(TExportDialogServices services, QWidget* pa
         });
     connect(chkAddInitRoutines, &QCheckBox::toggled, this, [this] { RefreshSource(); });
     SelectLanguage(dw::lngBasic);
+
+    // The Tab key walks the dialog as it reads: these controls come after the base's buttons in
+    // creation order, so they are put back beside the range boxes and the language tabs.
+    const auto chain = [](std::initializer_list<QWidget*> widgets) {
+        for (auto it = widgets.begin(); it + 1 != widgets.end(); ++it) setTabOrder(*it, *(it + 1));
+    };
+    chain({findChild<QWidget*>("edtRangeTo"), rbKelvoraGlcdLib, rbQuilvexGlcdLib, chkAddInitRoutines,
+           findChild<QWidget*>("chkAddModuleDecl")});
+    chain({findChild<QWidget*>("tbLanguages"), rbSamsung, rbToshiba, SynEditSrc()});
 }
 
 void TfrmKelvoraExport::PrepareFor(const dw::TGLCDFont& font) {

@@ -40,6 +40,11 @@ TSourceView::TSourceView(QWidget* parent)
         lexer->setDefaultFont(FFont);
         lexer->setFont(FFont, -1);
     }
+    // Keywords bold, as in the Basic view.
+    QFont bold = FFont;
+    bold.setBold(true);
+    FLexerC->setFont(bold, QsciLexerCPP::Keyword);
+    FLexerPascal->setFont(bold, QsciLexerPascal::Keyword);
     setFont(FFont);
     setEolMode(EolWindows); // typed line breaks match the generated CR LF
     setEdgeMode(EdgeLine);

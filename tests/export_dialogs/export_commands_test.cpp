@@ -235,6 +235,20 @@ private slots:
         F->Trigger("actExportCustom");
         QCOMPARE(results, (QStringList{"$20", "$32", "$00100000", "$0020", "$FFFFFFFF", "$FF", "F"}));
     }
+
+    void customExportNeedsNoProject() {
+        F = std::make_unique<AppFixture>();
+        F->Start();
+        QVERIFY(F->Enabled("actExportCustom"));
+        bool shown = false;
+        F->Prompt.Dialogs.push_back([&](QDialog& dlg) {
+            shown = dlg.objectName() == "frmExportCustom";
+            dlg.reject();
+        });
+        F->Trigger("actExportCustom");
+        QVERIFY(shown);
+        QCOMPARE(F->Prompt.Texts("warning"), QStringList{"Sorry, this module is not finished yet !!!"});
+    }
 };
 
 QTEST_MAIN(ExportCommandsTest)

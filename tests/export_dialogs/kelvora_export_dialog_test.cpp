@@ -140,6 +140,27 @@ private slots:
         QVERIFY(module->contentsRect().width() > module->fontMetrics().horizontalAdvance(module->text()));
     }
 
+    void tabKeyWalksTheDialogAsItReads() {
+        auto font = Exclamation();
+        TfrmKelvoraExport dlg(FServices.Make());
+        dlg.Open(*font);
+        QStringList chain;
+        QWidget* w = Child<QWidget>(dlg, "edtFontName");
+        do {
+            if (w->focusPolicy() & Qt::TabFocus) chain << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w->objectName() != "edtFontName");
+        const QStringList reading{"edtFontName", "edtRangeFrom", "edtRangeTo", "rbKelvoraGlcdLib",
+                                  "rbQuilvexGlcdLib", "chkAddModuleDecl", "edtModuleName", "tbLanguages",
+                                  "rbSamsung", "SynEditSrc", "btnCopyToClipboard", "btnSave", "btnCancel"};
+        qsizetype last = -1;
+        for (const QString& name : reading) {
+            const qsizetype at = chain.indexOf(name);
+            QVERIFY2(at > last, qPrintable(name + " in " + chain.join(' ')));
+            last = at;
+        }
+    }
+
     void tallFontOffersOnlyQuilvex() {
         auto font = BlankFont("Tall", 4, 16, 65, 66);
         TfrmKelvoraExport dlg(FServices.Make());

@@ -43,6 +43,24 @@ private slots:
         QCOMPARE(comment, 1);
     }
 
+    void keywordsAreBoldInEveryLanguage() {
+        TSourceView view;
+        for (int lang : {TSourceView::LangBasic, TSourceView::LangPascal, TSourceView::LangC}) {
+            view.SelectLanguage(lang);
+            view.SetSourceText("const x = 1;\r\n");
+            view.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+            const auto keyword = static_cast<unsigned long>(view.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 0UL));
+            const auto name = static_cast<unsigned long>(view.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 6UL));
+            // QScintilla hands a lexer's font weights to Scintilla in a form of its own.
+            const auto bold = [&view](unsigned long style) {
+                return view.lexer() ? view.lexer()->font(int(style)).bold()
+                                    : view.SendScintilla(QsciScintillaBase::SCI_STYLEGETBOLD, style) != 0;
+            };
+            QVERIFY2(bold(keyword), qPrintable(QString::number(lang)));
+            QVERIFY(!bold(name));
+        }
+    }
+
     void lookOfTheView() {
         TSourceView view;
         QCOMPARE(view.objectName(), QString("SynEditSrc"));
