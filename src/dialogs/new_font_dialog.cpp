@@ -87,6 +87,8 @@ TfrmNewFont::TfrmNewFont(std::function<void(const QString&)> showError, QWidget*
 
 void TfrmNewFont::SetParams(const dw::TNewFontParams& p) {
     edtFontName->setText(QString::fromLatin1(p.Name.c_str()));
+    // The proposed name is selected, so typing replaces it.
+    edtFontName->selectAll();
     edtRangeFrom->setValue(p.RangeFrom);
     edtRangeTo->setValue(p.RangeTo);
     edtFontWidth->setValue(p.Width);

@@ -2,6 +2,7 @@
 
 #include "dialogs/new_font_dialog.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
@@ -33,6 +34,14 @@ private slots:
         QCOMPARE(Spin("edtFontWidth")->minimum(), 1);
         QCOMPARE(Spin("edtFontWidth")->maximum(), 255);
         QCOMPARE(Spin("edtRangeTo")->maximum(), 65535);
+    }
+
+    void typingReplacesTheProposedName() {
+        TfrmNewFont& dlg = Dialog();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QCOMPARE(QApplication::focusWidget(), Name());
+        QTest::keyClicks(QApplication::focusWidget(), "Tiny");
+        QCOMPARE(dlg.Params().Name, std::string("Tiny"));
     }
 
     void badValuesKeepTheDialogOpen_data() {
