@@ -66,4 +66,8 @@ int TCharListView::PreferredPanelWidth() const {
            columnWidth(TCharListModel::ColCode) + columnWidth(TCharListModel::ColLCD) + 5;
 }
 
+QSize TCharListView::sizeHint() const {
+    return {PreferredPanelWidth(), QTableView::sizeHint().height()};
+}
+
 } // namespace dw

@@ -25,6 +25,8 @@ public:
     int CurrentCode() const;
     // Width the panel holding the list needs: vertical scroll bar, the three columns and 5.
     int PreferredPanelWidth() const;
+    // As wide as PreferredPanelWidth, so a panel that nobody sized yet fits the columns.
+    QSize sizeHint() const override;
 
 signals:
     // The current row moved to another code (by the user or by SelectCode).

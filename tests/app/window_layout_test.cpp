@@ -37,6 +37,16 @@ private slots:
         QCOMPARE(list->horizontalScrollBar()->value(), 0);
     }
 
+    void listPanelStartsAtTheWidthOfItsColumns() {
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        QCoreApplication::processEvents();
+        const auto* panel = frm.findChild<QDockWidget*>("pnlFontChars");
+        const int wanted = frm.grdFontViewer()->PreferredPanelWidth();
+        QVERIFY2(qAbs(panel->width() - wanted) <= 8,
+                 qPrintable(QString("panel %1, columns need %2").arg(panel->width()).arg(wanted)));
+    }
+
     void previewShowsALargeCharacterWhole() {
         AppFixture f;
         TfrmMain& frm = f.Start();
