@@ -41,6 +41,8 @@ void TfrmMain::RefreshCharList() {
     // A project without characters leaves the editor out: there is nothing to load or save.
     if (hasChars) CharEditor().SetGridSize(font->FontWidth(), font->FontHeight());
     FCharEditorView->setVisible(hasChars);
+    // The preview mirrors the editor, which still holds the previous project's character.
+    FLiveGLCSViewer->setVisible(hasChars);
 
     FProgressStatus->setRange(0, 1);
     FProgressStatus->setValue(0);

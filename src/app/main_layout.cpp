@@ -118,7 +118,6 @@ void TfrmMain::CreatePanels() {
     CreateToolsPanel();
     FPreviewArea = new QWidget(this);
     FPreviewArea->setObjectName("pnlPreviewArea");
-    FPreviewArea->setMinimumSize(120, 120);
     FColorScheme = new QComboBox(FPreviewArea);
     FColorScheme->setObjectName("cbPreviewColorScheme");
     FColorScheme->addItems(dw::PreviewColorSchemeNames());
@@ -275,6 +274,9 @@ void TfrmMain::CreateEditor() {
 
 void TfrmMain::CenterPreview() {
     if (!FLiveGLCSViewer) return;
+    // The panel grows with a large character, so that the whole preview stays in sight.
+    const QSize need(FLiveGLCSViewer->width() + 16, 40 + FLiveGLCSViewer->height() + 8);
+    FPreviewArea->setMinimumSize(need.expandedTo(QSize(120, 120)));
     FLiveGLCSViewer->move((FPreviewArea->width() - FLiveGLCSViewer->width()) / 2, 40);
     FColorScheme->resize(qMax(80, FPreviewArea->width() - 16), FColorScheme->sizeHint().height());
 }

@@ -180,16 +180,24 @@ private slots:
     void projectWithoutCharacters() {
         AppFixture f;
         TfrmMain& frm = f.Start();
+        // A character of the previous project was on show.
+        f.NewFont();
+        f.Press(0, 0, Qt::ControlModifier);
+        f.Release(0, 0);
+        f.Prompt.Answers = {mrNo, mrNo};
         dw::TNewFontParams p;
         p.RangeFrom = 10;
         p.RangeTo = 9;
         f.NewFont(p);
+        f.Prompt.Log.clear();
         QVERIFY(frm.CurrentFont());
         QCOMPARE(frm.grdFontViewer()->model()->rowCount(), 0);
         QCOMPARE(Status(frm, "lblStatusFontSize2"), QString("-1 x -1"));
         QCOMPARE(Status(frm, "lblStatusFontRange2"), QString("10 - 9"));
         QCOMPARE(Status(frm, "lblStatusFontCharsCount2"), QString("0"));
         QVERIFY(!frm.CharEditorView()->isVisible());
+        // The preview does not go on showing the old project's character.
+        QVERIFY(!frm.LiveGLCSViewer()->isVisible());
         for (const char* a : {"actSaveModifiedChar", "actInvertGrid", "actBatchInvert", "actOptimize",
                               "actExportKelvora", "actCopyCharToClip"})
             QVERIFY2(!f.Enabled(a), a);
@@ -203,6 +211,11 @@ private slots:
         f.Trigger("actOpenFontProject");
         QVERIFY(f.Prompt.TakeTexts("error").isEmpty());
         QCOMPARE(frm.grdFontViewer()->model()->rowCount(), 0);
+        // The next project with characters shows editor and preview again.
+        f.NewFont();
+        QVERIFY(frm.CharEditorView()->isVisible());
+        QVERIFY(frm.LiveGLCSViewer()->isVisible());
+        QCOMPARE(frm.LiveGLCSViewer()->size(), QSize(37, 37));
     }
 
     void busyKeepsProjectCommandsAndClosingOut() {

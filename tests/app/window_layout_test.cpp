@@ -37,6 +37,20 @@ private slots:
         QCOMPARE(list->horizontalScrollBar()->value(), 0);
     }
 
+    void previewShowsALargeCharacterWhole() {
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        dw::TNewFontParams p;
+        p.Width = 48;
+        p.Height = 32;
+        f.NewFont(p);
+        QCoreApplication::processEvents();
+        const QWidget* preview = frm.LiveGLCSViewer();
+        QCOMPARE(preview->size(), QSize(48 * 4 + 5, 32 * 4 + 5));
+        QVERIFY(preview->parentWidget()->rect().contains(preview->geometry()));
+        QCOMPARE(preview->y(), 40);
+    }
+
     void quickHelpIsReadableInTheDesignedWindow() {
         AppFixture f;
         TfrmMain& frm = f.Start();
