@@ -37,7 +37,8 @@ void RunKelvoraDialog(TfrmMain& frm) {
 }
 
 // Asks for the file, then generates and writes inside the busy state. Nothing is written
-// when the generation fails; its message reaches the command's error box.
+// when the generation fails; its message reaches the command's error box. Questions and the
+// write failure's box come outside the busy state, so no wait cursor hangs over them.
 template <typename Generate>
 void SaveToChosenFile(TfrmMain& frm, const QString& filter, const char* const* extensions, int extensionCount,
                       const char* otherExtension, Generate generate) {
@@ -45,9 +46,14 @@ void SaveToChosenFile(TfrmMain& frm, const QString& filter, const char* const* e
     const QString name = frm.Prompt().SaveFileNameFiltered(filter, QString(), filterIndex);
     if (name.isEmpty()) return;
     const char* ext = (filterIndex >= 0 && filterIndex < extensionCount) ? extensions[filterIndex] : otherExtension;
-    TBusyScope busy(frm);
-    const std::string text = generate();
-    SaveExportText(Services(frm), name, QLatin1String(ext), text);
+    const QString target = ExportTargetName(Services(frm), name, QLatin1String(ext));
+    if (target.isEmpty()) return;
+    std::optional<QString> failure;
+    {
+        TBusyScope busy(frm);
+        failure = WriteExportFile(target, generate());
+    }
+    if (failure) frm.Prompt().Error(*failure);
 }
 
 void ExportSwordfishToFile(TfrmMain& frm) {

@@ -1,7 +1,7 @@
 #include "app/scripted_prompter.h"
 
 TModalResult ScriptedPrompter::Ask(const QString& text, TButtons) {
-    Log.push_back({"ask", text});
+    Record({"ask", text});
     if (Answers.empty()) return mrCancel;
     const TModalResult a = Answers.front();
     Answers.pop_front();

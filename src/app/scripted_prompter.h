@@ -28,12 +28,14 @@ public:
     std::deque<std::function<void(QDialog&)>> Dialogs;
 
     std::vector<Shown> Log;
+    // Called with every box as it is shown, for tests that look at the window at that moment.
+    std::function<void(const Shown&)> OnShown;
     QStringList Filters;
 
     TModalResult Ask(const QString& text, TButtons buttons) override;
-    void Error(const QString& text) override { Log.push_back({"error", text}); }
-    void Warning(const QString& text) override { Log.push_back({"warning", text}); }
-    void Information(const QString& text) override { Log.push_back({"information", text}); }
+    void Error(const QString& text) override { Record({"error", text}); }
+    void Warning(const QString& text) override { Record({"warning", text}); }
+    void Information(const QString& text) override { Record({"information", text}); }
     QString OpenFileName(const QString& filter) override;
     QString SaveFileName(const QString& filter, const QString& suggestedName) override;
     QString SaveFileNameFiltered(const QString& filter, const QString& suggestedName, int& filterIndex) override;
@@ -43,4 +45,10 @@ public:
     // Texts shown of one kind, in order; Take... also forgets them.
     QStringList Texts(const QString& kind = QString()) const;
     QStringList TakeTexts(const QString& kind = QString());
+
+private:
+    void Record(const Shown& shown) {
+        Log.push_back(shown);
+        if (OnShown) OnShown(shown);
+    }
 };

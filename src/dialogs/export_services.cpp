@@ -20,15 +20,26 @@ QString WithDefaultExtension(const QString& name, const QString& ext) {
     return hasExt ? name : name + ext;
 }
 
-bool SaveExportText(const TExportDialogServices& services, const QString& chosen, const QString& ext,
-                    const std::string& text) {
+QString ExportTargetName(const TExportDialogServices& services, const QString& chosen, const QString& ext) {
     const QString name = WithDefaultExtension(chosen, ext);
     if (name != chosen && QFileInfo::exists(name) && services.AskYesNo &&
         !services.AskYesNo("File " + name + " already exists.\r\nDo you want to replace it?"))
-        return false;
-    if (auto failure = dw::WriteFileAtomically(QFile::encodeName(name).toStdString(), text)) {
-        if (services.ShowError)
-            services.ShowError("Error Saving file " + name + ".\r\n" + QString::fromLocal8Bit(failure->c_str()));
+        return {};
+    return name;
+}
+
+std::optional<QString> WriteExportFile(const QString& name, const std::string& text) {
+    if (auto failure = dw::WriteFileAtomically(QFile::encodeName(name).toStdString(), text))
+        return "Error Saving file " + name + ".\r\n" + QString::fromLocal8Bit(failure->c_str());
+    return std::nullopt;
+}
+
+bool SaveExportText(const TExportDialogServices& services, const QString& chosen, const QString& ext,
+                    const std::string& text) {
+    const QString name = ExportTargetName(services, chosen, ext);
+    if (name.isEmpty()) return false;
+    if (auto failure = WriteExportFile(name, text)) {
+        if (services.ShowError) services.ShowError(*failure);
         return false;
     }
     return true;

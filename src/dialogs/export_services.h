@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 struct TExportDialogServices {
@@ -27,9 +28,16 @@ void ApplyUiFont(QWidget* dialog, const QString& family);
 // trimmed of blanks, is empty; a bare trailing dot counts as an extension).
 QString WithDefaultExtension(const QString& name, const QString& ext);
 
-// Writes text (Latin-1 bytes, CR LF) to the chosen name, with ext appended by the rule above,
-// atomically, so a failed write leaves an existing file as it was. When the rule changed the
-// name and a file of the new name exists, asks before replacing it (the chooser asked about the
-// other name). A failure shows "Error Saving file NAME." + CR LF + the reason. True when written.
+// The file to write for the chosen name: ext appended by the rule above. When the rule changed
+// the name and a file of the new name exists, asks before replacing it (the chooser asked about
+// the other name); empty when the answer is No.
+QString ExportTargetName(const TExportDialogServices& services, const QString& chosen, const QString& ext);
+
+// Writes text (Latin-1 bytes, CR LF) to name atomically, so a failed write leaves an existing file
+// as it was. On failure returns "Error Saving file NAME." + CR LF + the reason, for the caller to
+// show once it has left any busy state.
+std::optional<QString> WriteExportFile(const QString& name, const std::string& text);
+
+// ExportTargetName, then WriteExportFile, showing a failure. True when written.
 bool SaveExportText(const TExportDialogServices& services, const QString& chosen, const QString& ext,
                     const std::string& text);

@@ -147,6 +147,33 @@ private slots:
         QVERIFY(!frm.Busy());
     }
 
+    void fileCommandBoxesComeOutsideTheBusyState() {
+        TfrmMain& frm = StartWithFont();
+        QStringList busyAt;
+        F->Prompt.OnShown = [&](const ScriptedPrompter::Shown& s) {
+            if (frm.Busy()) busyAt << s.Text;
+        };
+        // A renamed target that exists is asked about first; No leaves it as it was.
+        QFile existing(F->Path("out.bas"));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("old");
+        existing.close();
+        F->Prompt.Dialogs.push_back([](QDialog& dlg) { dlg.accept(); });
+        F->Prompt.FileNames.push_back(F->Path("out"));
+        F->Prompt.Answers.push_back(mrNo);
+        F->Trigger("actExportSWFToFile");
+        QCOMPARE(F->Prompt.Texts("ask").size(), 1);
+        QCOMPARE(ReadBytes(F->Path("out.bas")), std::string("old"));
+        // A write that fails is reported once the window is idle again.
+        F->Prompt.Dialogs.push_back([](QDialog& dlg) { dlg.accept(); });
+        F->Prompt.FileNames.push_back(F->Path("missing/out.bas"));
+        F->Trigger("actExportProtonToFile");
+        QCOMPARE(F->Prompt.Texts("error").size(), 1);
+        QVERIFY(F->Prompt.Texts("error").at(0).startsWith("Error Saving file " + F->Path("missing/out.bas") + ".\r\n"));
+        QVERIFY2(busyAt.isEmpty(), qPrintable(busyAt.join(" | ")));
+        QVERIFY(!frm.Busy());
+    }
+
     void protonHeightRules_data() {
         QTest::addColumn<int>("height");
         QTest::addColumn<QString>("kind");
