@@ -15,7 +15,7 @@ namespace {
 const char* const kBasicKeywords =
     "and as asm boolean byte call case cdata const data dim do dword else elseif end endasm "
     "exit false for function goto gosub if implements include integer longint longword loop mod "
-    "module next not or private public return select shortint step string structure sub then to "
+    "module next not or private procedure public return select shortint step string structure sub then to "
     "true until wend while word xor";
 
 // SCE_B_* style numbers of the VB lexer.

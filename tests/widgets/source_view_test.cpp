@@ -41,6 +41,10 @@ private slots:
         const int comment = int(view.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 13UL));
         QCOMPARE(keyword, 3);
         QCOMPARE(comment, 1);
+        // The HD44780 setup routine's head reads as one keyword pair.
+        view.SetSourceText("Sub Procedure Init()\r\n");
+        view.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+        QCOMPARE(int(view.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 4UL)), 3);
     }
 
     void keywordsAreBoldInEveryLanguage() {
