@@ -249,6 +249,8 @@ void TfrmMain::CreateMenus() {
 void TfrmMain::CreateToolBars() {
     auto A = [this](const char* name) { return Action(QLatin1String(name)); };
 
+    // Both toolbars share the top row; at 20 pixels their icons fit the designed window.
+    setIconSize(QSize(20, 20));
     FFontToolBar = addToolBar("Font");
     FFontToolBar->setObjectName("tbFont");
     DropDown(FFontToolBar, "tbiNewFont",

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QScrollBar>
+#include <QToolBar>
 
 class WindowLayoutTest : public QObject {
     Q_OBJECT
@@ -59,6 +60,21 @@ private slots:
         QCOMPARE(preview->size(), QSize(48 * 4 + 5, 32 * 4 + 5));
         QVERIFY(preview->parentWidget()->rect().contains(preview->geometry()));
         QCOMPARE(preview->y(), 40);
+    }
+
+    void toolbarsShowEveryButton() {
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        f.NewFont();
+        QCoreApplication::processEvents();
+        for (const char* name : {"tbFont", "tbCharacter"}) {
+            auto* tb = frm.findChild<QToolBar*>(name);
+            for (QAction* a : tb->actions()) {
+                if (a->isSeparator() || !a->isVisible()) continue;
+                QWidget* button = tb->widgetForAction(a);
+                QVERIFY2(button && button->isVisible(), qPrintable(name + (" " + a->objectName())));
+            }
+        }
     }
 
     void quickHelpIsReadableInTheDesignedWindow() {
