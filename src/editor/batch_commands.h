@@ -1,7 +1,7 @@
 #pragma once
 // The twenty batch commands of the main window, each naming the grid step it applies to every
-// character. The window builds its actions from this table; dotwright-cli transform takes the
-// operation names from it.
+// character. The window finds its actions by ActionName (their captions live with the other
+// actions in src/app); dotwright-cli transform takes the operation names from this table.
 
 #include "editor/grid_step.h"
 
@@ -36,8 +36,6 @@ enum class TBatchCommand {
 struct TBatchCommandInfo {
     TBatchCommand Command;
     const char* ActionName; // objectName of the window's action
-    const char* Caption;
-    const char* Hint;
     const char* CliName; // the OP word of dotwright-cli transform
     TGridOp Op;
     int Amount; // the count or signed delta the command passes
