@@ -1,5 +1,7 @@
 #include "dialogs/import_dialog.h"
 
+#include "dialogs/dialog_support.h"
+
 #include "model/font_model.h"
 
 #include <QFormLayout>
@@ -24,7 +26,7 @@ QSpinBox* CodeBox(const char* name, int value, QWidget* parent) {
 } // namespace
 
 TfrmImportFont::TfrmImportFont(std::function<void(const QString&)> showError, QWidget* parent)
-    : QDialog(parent), FShowError(std::move(showError)) {
+    : TCheckedDialog(std::move(showError), parent) {
     setObjectName("frmImportFont");
     setWindowTitle("Import font");
 
@@ -51,18 +53,7 @@ TfrmImportFont::TfrmImportFont(std::function<void(const QString&)> showError, QW
     trimBox->addWidget(FBoxes);
     trimBox->addWidget(SpTBXSpeedButton1, 0, Qt::AlignTop);
 
-    btnOk = new QPushButton("&Ok", this);
-    btnOk->setObjectName("btnOk");
-    btnOk->setDefault(true);
-    btnCancel = new QPushButton("&Cancel", this);
-    btnCancel->setObjectName("btnCancel");
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
+    QHBoxLayout* buttons = MakeOkCancelRow(this, btnOk, btnCancel);
     auto* box = new QVBoxLayout(this);
     box->addLayout(nameRow);
     box->addWidget(range);
@@ -79,20 +70,5 @@ int TfrmImportFont::RangeTo() const { return edtRangeTo->value(); }
 QString TfrmImportFont::ValidationError() const {
     const QString name = edtFontName->text();
     if (name.isEmpty()) return QStringLiteral("You must give a NAME to the new font");
-    // The project file is ISO 8859-1: a name outside it could not be written back unchanged.
-    for (const QChar c : name)
-        if (c.unicode() > 0xFF)
-            return QStringLiteral("The font name may hold only ISO 8859-1 (Latin-1) characters");
-    return {};
-}
-
-void TfrmImportFont::done(int result) {
-    if (result == QDialog::Accepted) {
-        const QString error = ValidationError();
-        if (!error.isEmpty()) {
-            if (FShowError) FShowError(error);
-            return;
-        }
-    }
-    QDialog::done(result);
+    return Latin1NameError(name);
 }

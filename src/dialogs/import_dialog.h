@@ -4,7 +4,7 @@
 
 #include "dialogs/trim_boxes.h"
 
-#include <QDialog>
+#include "dialogs/dialog_support.h"
 
 #include <functional>
 
@@ -13,7 +13,7 @@ class QPushButton;
 class QSpinBox;
 class QToolButton;
 
-class TfrmImportFont : public QDialog {
+class TfrmImportFont : public TCheckedDialog {
     Q_OBJECT
 public:
     // showError shows a validation failure; the dialog then stays open.
@@ -28,11 +28,9 @@ public:
     TTrimBoxes* Boxes() const { return FBoxes; }
 
     // Empty when the values are acceptable.
-    QString ValidationError() const;
-    void done(int result) override;
+    QString ValidationError() const override;
 
 private:
-    std::function<void(const QString&)> FShowError;
     QLineEdit* edtFontName;
     QSpinBox* edtRangeFrom;
     QSpinBox* edtRangeTo;

@@ -1,5 +1,7 @@
 #include "dialogs/new_font_dialog.h"
 
+#include "dialogs/dialog_support.h"
+
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,7 +26,7 @@ QSpinBox* SpinBox(const char* name, int lo, int hi, QWidget* parent) {
 } // namespace
 
 TfrmNewFont::TfrmNewFont(std::function<void(const QString&)> showError, QWidget* parent)
-    : QDialog(parent), FShowError(std::move(showError)) {
+    : TCheckedDialog(std::move(showError), parent) {
     setObjectName("frmNewFont");
     setWindowTitle("New Font");
 
@@ -61,21 +63,10 @@ TfrmNewFont::TfrmNewFont(std::function<void(const QString&)> showError, QWidget*
     kindBox->addWidget(rbProportionalFontSize);
     kind->hide();
 
-    btnOk = new QPushButton("&Ok", this);
-    btnOk->setObjectName("btnOk");
-    btnOk->setDefault(true);
-    btnCancel = new QPushButton("&Cancel", this);
-    btnCancel->setObjectName("btnCancel");
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-
     auto* groups = new QHBoxLayout;
     groups->addWidget(range);
     groups->addWidget(size);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
+    QHBoxLayout* buttons = MakeOkCancelRow(this, btnOk, btnCancel);
     auto* box = new QVBoxLayout(this);
     box->addLayout(nameRow);
     box->addLayout(groups);
@@ -113,22 +104,7 @@ void TfrmNewFont::SetSizeEditable(bool editable) {
 }
 
 QString TfrmNewFont::ValidationError() const {
-    // The project file is ISO 8859-1: a name outside it could not be written back unchanged.
-    const QString name = edtFontName->text();
-    for (const QChar c : name)
-        if (c.unicode() > 0xFF)
-            return QStringLiteral("The font name may hold only ISO 8859-1 (Latin-1) characters");
+    if (const QString e = Latin1NameError(edtFontName->text()); !e.isEmpty()) return e;
     if (const auto e = dw::ValidateNewFont(Params())) return QString::fromLatin1(e->c_str());
     return {};
-}
-
-void TfrmNewFont::done(int result) {
-    if (result == QDialog::Accepted) {
-        const QString error = ValidationError();
-        if (!error.isEmpty()) {
-            if (FShowError) FShowError(error);
-            return;
-        }
-    }
-    QDialog::done(result);
 }

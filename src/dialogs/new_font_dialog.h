@@ -3,7 +3,7 @@
 
 #include "model/new_font.h"
 
-#include <QDialog>
+#include "dialogs/dialog_support.h"
 
 #include <functional>
 
@@ -12,7 +12,7 @@ class QSpinBox;
 class QRadioButton;
 class QPushButton;
 
-class TfrmNewFont : public QDialog {
+class TfrmNewFont : public TCheckedDialog {
     Q_OBJECT
 public:
     // showError shows a validation failure; the dialog then stays open.
@@ -25,12 +25,10 @@ public:
     void SetSizeEditable(bool editable);
 
     // The check that closing with OK runs; empty when the values are acceptable.
-    QString ValidationError() const;
+    QString ValidationError() const override;
 
-    void done(int result) override;
 
 private:
-    std::function<void(const QString&)> FShowError;
     QLineEdit* edtFontName;
     QSpinBox* edtRangeFrom;
     QSpinBox* edtRangeTo;

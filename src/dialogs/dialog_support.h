@@ -1,0 +1,33 @@
+#pragma once
+// What the program's small modal dialogs share: the "&Ok"/"&Cancel" row and the check that runs
+// when OK closes the dialog.
+
+#include <QDialog>
+
+#include <functional>
+
+class QHBoxLayout;
+class QPushButton;
+
+// A right-aligned row with "&Ok" (the default button, objectName btnOk) and "&Cancel" (btnCancel)
+// wired to accept and reject.
+QHBoxLayout* MakeOkCancelRow(QDialog* dialog, QPushButton*& ok, QPushButton*& cancel);
+
+// Project files are ISO 8859-1: a name outside it could not be written back unchanged.
+// Empty when the name is acceptable.
+QString Latin1NameError(const QString& name);
+
+// A dialog that closing with OK validates: a failure is shown through showError and the dialog
+// stays open with its values.
+class TCheckedDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TCheckedDialog(std::function<void(const QString&)> showError, QWidget* parent = nullptr);
+
+    // Empty when the values are acceptable.
+    virtual QString ValidationError() const = 0;
+    void done(int result) override;
+
+private:
+    std::function<void(const QString&)> FShowError;
+};
