@@ -5,33 +5,19 @@
 #include "editor/batch_walk.h"
 #include "model/font_model.h"
 
+#include "big_font.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <random>
 
 namespace {
 
 using namespace dw;
 
-TGLCDFont& BigFont() {
-    static std::unique_ptr<TGLCDFont> font = [] {
-        auto f = std::make_unique<TGLCDFont>("bench");
-        f->RangeFrom = 0;
-        f->RangeTo = kMaxCode;
-        std::mt19937 random(1234);
-        for (int code = 0; code <= kMaxCode; ++code) {
-            auto ch = std::make_unique<TCharClass>(code, 16, 16);
-            for (TColor& p : ch->Pixels()) p = (random() & 1) ? clBlack : clWhite;
-            f->SetChar(code, std::move(ch));
-        }
-        return f;
-    }();
-    return *font;
-}
 
 void BM_CopyFontPixels(benchmark::State& state) {
-    TGLCDFont& font = BigFont();
+    TGLCDFont& font = BigRandomFont();
     std::vector<std::vector<TColor>> copy(kCodeSlots, std::vector<TColor>(256));
     for (auto _ : state) {
         for (int code = 0; code <= kMaxCode; ++code) copy[std::size_t(code)] = font.CharByCode(code)->Pixels();
@@ -41,7 +27,7 @@ void BM_CopyFontPixels(benchmark::State& state) {
 }
 
 void RunPass(benchmark::State& state, const TGridStep& step) {
-    TGLCDFont& font = BigFont();
+    TGLCDFont& font = BigRandomFont();
     for (auto _ : state) benchmark::DoNotOptimize(RunBatch(font, step).Processed);
 }
 

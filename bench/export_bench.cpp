@@ -6,31 +6,17 @@
 #include "export/proton_filter.h"
 #include "export/tft_filter.h"
 
+#include "big_font.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <random>
 #include <string>
 
 namespace {
 
 using namespace dw;
 
-TGLCDFont& BigFont() {
-    static std::unique_ptr<TGLCDFont> font = [] {
-        auto f = std::make_unique<TGLCDFont>("bench");
-        f->RangeFrom = 0;
-        f->RangeTo = kMaxCode;
-        std::mt19937 random(1234);
-        for (int code = 0; code <= kMaxCode; ++code) {
-            auto ch = std::make_unique<TCharClass>(code, 16, 16);
-            for (TColor& p : ch->Pixels()) p = (random() & 1) ? clBlack : clWhite;
-            f->SetChar(code, std::move(ch));
-        }
-        return f;
-    }();
-    return *font;
-}
 
 // The count of the first declaration: "as byte[N]" or "Public Const name(N)".
 double DeclaredBytes(const std::string& text) {
@@ -50,7 +36,7 @@ void RunExport(benchmark::State& state, Make make) {
 }
 
 std::string Kelvora(bool quilvex) {
-    TKelvoraFilter f(&BigFont(), true, 0, kMaxCode, "bench");
+    TKelvoraFilter f(&BigRandomFont(), true, 0, kMaxCode, "bench");
     f.SetLanguage(lngBasic);
     f.UseQuilvexLib = quilvex;
     return f.Execute();
@@ -61,7 +47,7 @@ void BM_ExportQuilvex(benchmark::State& state) { RunExport(state, [] { return Ke
 
 void BM_ExportTft(benchmark::State& state) {
     RunExport(state, [] {
-        TKelvoraMicrochipFilter f(&BigFont(), true, 0, kMaxCode, "bench");
+        TKelvoraMicrochipFilter f(&BigRandomFont(), true, 0, kMaxCode, "bench");
         f.SetLanguage(lngBasic);
         return f.Execute();
     });
@@ -69,7 +55,7 @@ void BM_ExportTft(benchmark::State& state) {
 
 void BM_ExportHd44780(benchmark::State& state) {
     RunExport(state, [] {
-        TKelvoraAlphaLCDFilter f(&BigFont(), true, 0, kMaxCode, "bench");
+        TKelvoraAlphaLCDFilter f(&BigRandomFont(), true, 0, kMaxCode, "bench");
         f.SetLanguage(lngBasic);
         return f.Execute();
     });
@@ -78,12 +64,12 @@ void BM_ExportHd44780(benchmark::State& state) {
 // 65536 proportional characters do not fit 16-bit pointers (the export refuses them), so the
 // Swordfish figure is the fixed table, and the Proton figure its CDATA table alone.
 void BM_ExportSwordfishFixed(benchmark::State& state) {
-    RunExport(state, [] { return TSwordfishBasicFilter(&BigFont(), false, 0, kMaxCode, "bench").Execute(); });
+    RunExport(state, [] { return TSwordfishBasicFilter(&BigRandomFont(), false, 0, kMaxCode, "bench").Execute(); });
 }
 
 void BM_ExportProtonTable(benchmark::State& state) {
     RunExport(state, [] {
-        TProtonBasicFilter f(&BigFont(), true, 0, kMaxCode, "bench");
+        TProtonBasicFilter f(&BigRandomFont(), true, 0, kMaxCode, "bench");
         TLines lines;
         f.GenerateScanY(lines);
         return JoinLines(lines);

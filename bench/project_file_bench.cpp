@@ -9,6 +9,8 @@
 #include "model/font_model.h"
 #include "model/project_file.h"
 
+#include "big_font.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,7 +20,6 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 
 #include <sys/resource.h>
@@ -32,29 +33,9 @@ std::string WorkFile() {
         .string();
 }
 
-const dw::TGLCDFont& BigFont() {
-    static const std::unique_ptr<dw::TGLCDFont> font = [] {
-        auto f = std::make_unique<dw::TGLCDFont>("Big");
-        f->RangeFrom = 0;
-        f->RangeTo = dw::kMaxCode;
-        std::mt19937_64 rng(1);
-        for (int code = 0; code <= dw::kMaxCode; ++code) {
-            auto ch = std::make_unique<dw::TCharClass>(code, 16, 16);
-            auto& px = ch->Pixels();
-            for (std::size_t k = 0; k < px.size(); k += 64) {
-                const std::uint64_t bits = rng();
-                for (std::size_t b = 0; b < 64 && k + b < px.size(); ++b)
-                    px[k + b] = ((bits >> b) & 1) ? dw::clBlack : dw::clWhite;
-            }
-            f->SetChar(code, std::move(ch));
-        }
-        return f;
-    }();
-    return *font;
-}
 
 void BM_SaveProject(benchmark::State& state) {
-    auto& font = const_cast<dw::TGLCDFont&>(BigFont());
+    auto& font = BigRandomFont();
     const std::string path = WorkFile();
     for (auto _ : state) {
         std::string error;
@@ -69,7 +50,7 @@ void BM_LoadProject(benchmark::State& state) {
     const char* big = std::getenv("DW_BIG_LCD");
     std::string path = big ? big : WorkFile();
     if (!big) {
-        auto& font = const_cast<dw::TGLCDFont&>(BigFont());
+        auto& font = BigRandomFont();
         font.SaveToFile(path);
     }
     for (auto _ : state) {
