@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace dw {
 
@@ -53,6 +54,12 @@ void ImportSystemFont(TGLCDFont& font, FontRasterizer& rasterizer, const std::st
         if (yield) yield();
     }
 
+    // Glyphs without advance (combining marks) give an empty cell, and a project of such
+    // characters could be saved but never opened again: refuse it before drawing.
+    if (count > 0 && (w < 1 || h < 1))
+        throw std::runtime_error("The font draws codes " + std::to_string(rangeFrom) + " to " +
+                                 std::to_string(rangeTo) + " in a cell of " + std::to_string(w) + " x " +
+                                 std::to_string(h) + " pixels; characters need at least one column and one row");
     // A large size over a large range could never be held in memory: refuse it before drawing.
     if (auto refusal = PixelBudgetRefusal(count, w, h)) throw std::runtime_error(*refusal);
 

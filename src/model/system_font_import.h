@@ -72,7 +72,8 @@ inline constexpr const char* kStageBuild = "Building Chars";
 // largest advance width and line height found over the range. Progress before each code C of
 // each pass is C * 100 / CharCount. The new characters are built aside and put into the font only
 // when every code has been drawn, so a failure leaves the font as it was. A range whose end is
-// below its start gives a font without characters and reports no progress.
+// below its start gives a font without characters and reports no progress; a range whose glyphs
+// have no advance or no height is refused, as no character can be 0 pixels wide or high.
 // FontName, FontKind and Proportional stay as they were.
 void ImportSystemFont(TGLCDFont& font, FontRasterizer& rasterizer, const std::string& fontName,
                       int size, const TFontStyles& style, int rangeFrom, int rangeTo,

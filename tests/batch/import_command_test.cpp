@@ -122,16 +122,34 @@ private slots:
         QVERIFY(!frm.Busy());
     }
 
-    void aFaceThatIsNotInstalledKeepsTheOldProject() {
+    // A face that is not installed, or a range whose glyphs have no width (combining marks).
+    void aFailedImportKeepsTheOldProject_data() {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("not installed") << "No Such Face Anywhere" << 65 << 70 << "is not installed";
+        QTest::newRow("no width") << "DejaVu Sans" << 0x300 << 0x320
+                                  << "The font draws codes 768 to 800 in a cell of 0 x 19 pixels; characters "
+                                     "need at least one column and one row";
+    }
+    void aFailedImportKeepsTheOldProject() {
+        QFETCH(QString, face);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, error);
         TfrmMain& frm = Start();
         const dw::TGLCDFont* old = frm.CurrentFont();
-        QFont missing("No Such Face Anywhere");
-        missing.setPointSize(12);
-        Import(missing);
+        QFont chosen(face);
+        chosen.setPointSize(12);
+        ImportChoice c;
+        c.from = from;
+        c.to = to;
+        Import(chosen, c);
         QCOMPARE(frm.CurrentFont(), old);
         const QStringList errors = F->Prompt.TakeTexts("error");
         QCOMPARE(errors.size(), 1);
-        QVERIFY(errors[0].contains("is not installed"));
+        QVERIFY2(errors[0].contains(error), qPrintable(errors[0]));
         QVERIFY(!frm.FontModified);
         QVERIFY(!frm.Busy());
         QVERIFY(frm.progressStatus()->isHidden());

@@ -172,12 +172,28 @@ TEST(ImportSystemFont, CodesOutsideTheTableAreRefused) {
     EXPECT_TRUE(r.Calls.empty());
 }
 
-TEST(ImportSystemFont, EmptyGlyphsGiveZeroSizedCells) {
-    FakeRasterizer r;
-    r.LineHeight = 0;
-    r.Advances = {{0, 0}, {1, 0}};
-    TGLCDFont font;
-    ImportSystemFont(font, r, "Face", 8, {}, 0, 1);
-    ASSERT_NE(font.CharByCode(1), nullptr);
-    EXPECT_EQ(font.CharByCode(1)->Pixels().size(), 0u);
+// Combining marks have no advance: a cell without columns (or rows) cannot be a character.
+TEST(ImportSystemFont, EmptyCellsAreRefusedBeforeDrawing) {
+    struct Case {
+        int advance, lineHeight;
+        const char* message;
+    };
+    for (const Case& c : {Case{0, 5, "The font draws codes 0 to 1 in a cell of 0 x 5 pixels; characters need at "
+                                     "least one column and one row"},
+                          Case{3, 0, "The font draws codes 0 to 1 in a cell of 3 x 0 pixels; characters need at "
+                                     "least one column and one row"}}) {
+        FakeRasterizer r;
+        r.LineHeight = c.lineHeight;
+        r.Advances = {{0, c.advance}, {1, c.advance}};
+        auto font = FontWithOldChars();
+        try {
+            ImportSystemFont(*font, r, "Face", 8, {}, 0, 1);
+            ADD_FAILURE() << c.advance << " x " << c.lineHeight;
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+        for (const auto& call : r.Calls) EXPECT_EQ(call.first, 'm');
+        EXPECT_EQ(font->RangeFrom, 65);
+        EXPECT_NE(font->CharByCode(65), nullptr);
+    }
 }
