@@ -10,11 +10,22 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QProgressBar>
 
 #include <memory>
 
 namespace {
+
+// The installed face a chosen font is shown with: the chooser also lists generic names such as
+// "Sans Serif", which name no face of their own, and its sample draws them with this one. A face
+// the system does not list (one remembered from an earlier choice, since removed) stays as it
+// is, so that the import refuses it rather than draw another one.
+QString InstalledFace(const QFont& font) {
+    if (!QFontDatabase::families().contains(font.family(), Qt::CaseInsensitive)) return font.family();
+    return QFontInfo(font).family();
+}
 
 // The window's font chooser, one for the whole run, so it proposes the last choice next time:
 // its "font" property, at first the system's user-interface face at 8 points, regular.
@@ -26,6 +37,13 @@ public:
         initial.setPointSize(8);
         initial.setBold(false);
         initial.setItalic(false);
+        // The user-interface font may be a generic alias ("Sans Serif"); the chooser proposes
+        // the installed face it stands for, so that accepting the proposal can be drawn, under
+        // that face's own name for its regular style (e.g. "Book"): given none it knows, the
+        // chooser would select the face's first style, which may be an oblique one.
+        const QFontInfo shown(initial);
+        initial.setFamily(InstalledFace(initial));
+        initial.setStyleName(shown.styleName());
         SetFont(initial);
     }
     QFont Font() const { return property("font").value<QFont>(); }
@@ -66,8 +84,9 @@ void ImportFont(TfrmMain& frm, TFontChooser& chooser) {
     QFont chosen = chooser.Font();
     if (!frm.Prompt().ChooseFont(chosen)) return;
     chooser.SetFont(chosen);
+    const QString face = InstalledFace(chosen);
     TfrmImportFont dlg([&frm](const QString& e) { frm.Prompt().Error(e); }, &frm);
-    dlg.SetFontName(chosen.family());
+    dlg.SetFontName(face);
     if (frm.Prompt().RunDialog(dlg) != QDialog::Accepted) return;
 
     TBusyScope busy(frm);
@@ -90,7 +109,7 @@ void ImportFont(TfrmMain& frm, TFontChooser& chooser) {
         style.StrikeOut = chosen.strikeOut();
         const auto rasterizer = dwplatform::MakeFontRasterizer(dwplatform::ScreenLogicalDpi());
         dw::ImportSystemFont(
-            *font, *rasterizer, chosen.family().toStdString(), qRound(chosen.pointSizeF()), style, from, to,
+            *font, *rasterizer, face.toStdString(), qRound(chosen.pointSizeF()), style, from, to,
             [bar](const std::string&, int value) { bar->setValue(value); }, // ShowImportProgress
             [&frm, &sinceRepaint] {
                 if (sinceRepaint.elapsed() < 15) return;

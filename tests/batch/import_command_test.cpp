@@ -7,6 +7,8 @@
 #include "platform/font_backend.h"
 
 #include <QCheckBox>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
@@ -161,6 +163,37 @@ private slots:
         Import(bold);
         QCOMPARE(chooser->property("font").value<QFont>(), bold);
         QVERIFY(frm.CurrentFont()->FontWidth() > 0);
+    }
+
+    // The chooser also offers generic names, its first proposal among them; accepting one draws
+    // the installed face the chooser shows for it, regular unless a style was chosen.
+    void aProposedOrGenericFaceImportsAsTheFaceShown_data() {
+        QTest::addColumn<QString>("family"); // empty: the chooser's first proposal
+        QTest::newRow("first proposal") << QString();
+        QTest::newRow("generic name") << QString("Sans Serif");
+    }
+    void aProposedOrGenericFaceImportsAsTheFaceShown() {
+        QFETCH(QString, family);
+        TfrmMain& frm = Start();
+        QFont face = frm.findChild<QObject*>("dlgFont")->property("font").value<QFont>();
+        if (!family.isEmpty()) face = QFont(family, 10);
+        const QString shown = QFontInfo(face).family();
+        QVERIFY(shown != "Sans Serif");
+        F->Prompt.Fonts.push_back(face);
+        QString proposedName;
+        F->Prompt.Dialogs.push_back([&](QDialog& dlg) {
+            proposedName = dlg.findChild<QLineEdit*>("edtFontName")->text();
+            dlg.accept();
+        });
+        F->Trigger("actNewFontImport");
+        QCOMPARE(F->Prompt.Texts(), QStringList{});
+        QCOMPARE(proposedName, shown);
+        QCOMPARE(frm.CurrentFont()->FontName, shown.toStdString());
+        QCOMPARE(frm.CurrentFont()->CharCount(), 96);
+        // The system's chooser, opened on the proposal, selects the regular style.
+        QFontDialog chooser(face);
+        QCOMPARE(chooser.currentFont().style(), QFont::StyleNormal);
+        QVERIFY(!chooser.currentFont().bold());
     }
 
     void dialogDefaultsAndCheckAll() {
