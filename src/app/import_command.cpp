@@ -107,6 +107,8 @@ void ImportFont(TfrmMain& frm, TFontChooser& chooser) {
         style.Italic = chosen.italic();
         style.Underline = chosen.underline();
         style.StrikeOut = chosen.strikeOut();
+        // The chooser lists every face of a family by its style name, not only bold and italic.
+        style.StyleName = chosen.styleName().toStdString();
         const auto rasterizer = dwplatform::MakeFontRasterizer(dwplatform::ScreenLogicalDpi());
         dw::ImportSystemFont(
             *font, *rasterizer, face.toStdString(), qRound(chosen.pointSizeF()), style, from, to,

@@ -16,6 +16,9 @@ struct TFontStyles {
     bool Italic = false;
     bool Underline = false;
     bool StrikeOut = false;
+    // The face's own name of its style as a font chooser lists it ("ExtraLight", "Condensed
+    // Bold"), which picks that face of the family; empty: the face is picked by Bold and Italic.
+    std::string StyleName = {};
 };
 
 // Advance width and line height of one UTF-16 code unit, in pixels.

@@ -131,6 +131,8 @@ void FreeTypeFontRasterizer::SelectFont(const std::string& fontName, int size, c
     FcPatternAddString(want.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(fontName.c_str()));
     FcPatternAddInteger(want.get(), FC_WEIGHT, style.Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(want.get(), FC_SLANT, style.Italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    if (!style.StyleName.empty())
+        FcPatternAddString(want.get(), FC_STYLE, reinterpret_cast<const FcChar8*>(style.StyleName.c_str()));
     FcPatternAddBool(want.get(), FC_SCALABLE, FcTrue);
     FcConfigSubstitute(nullptr, want.get(), FcMatchPattern);
     FcDefaultSubstitute(want.get());

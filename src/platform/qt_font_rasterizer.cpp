@@ -39,6 +39,7 @@ void QtFontRasterizer::SelectFont(const std::string& fontName, int size, const d
     f.setPixelSize(pixels);
     f.setBold(style.Bold);
     f.setItalic(style.Italic);
+    if (!style.StyleName.empty()) f.setStyleName(QString::fromStdString(style.StyleName));
     f.setUnderline(style.Underline);
     f.setStrikeOut(style.StrikeOut);
     f.setKerning(false);

@@ -89,6 +89,24 @@ private slots:
         for (int code = 65; code <= 70; ++code) QCOMPARE(F->Char(code).Pixels(), expected.CharByCode(code)->Pixels());
     }
 
+    // A style the chooser lists by name only (neither bold nor italic) draws with that face.
+    void aStyleByNameDrawsThatFace() {
+        TfrmMain& frm = Start();
+        QFont light = DejaVu();
+        light.setStyleName("ExtraLight");
+        ImportChoice c;
+        c.trim = false;
+        Import(light, c);
+        dw::TFontStyles style;
+        style.StyleName = "ExtraLight";
+        dw::TGLCDFont expected, book;
+        dw::ImportSystemFont(expected, *dwplatform::MakeFontRasterizer(96), "DejaVu Sans", 12, style, 65, 70);
+        dw::ImportSystemFont(book, *dwplatform::MakeFontRasterizer(96), "DejaVu Sans", 12, {}, 65, 70);
+        QVERIFY(expected.CharByCode(65)->Pixels() != book.CharByCode(65)->Pixels());
+        for (int code = 65; code <= 70; ++code) QCOMPARE(F->Char(code).Pixels(), expected.CharByCode(code)->Pixels());
+        QVERIFY(frm.CurrentFont()->FontWidth() > 0);
+    }
+
     void withoutTrimsTheCellIsWhole() {
         TfrmMain& frm = Start();
         ImportChoice c;

@@ -175,6 +175,21 @@ TEST(FontBackends, PointsBecomePixelsAtTheLogicalDpi) {
     EXPECT_EQ(dwplatform::ScreenLogicalDpi(), 96.0); // the offscreen screen
 }
 
+// The chooser's style name picks that face of the family, also one that bold and italic cannot
+// name; without one the face follows bold and italic.
+TEST(FontBackends, StyleNamePicksTheFace) {
+    struct Case { TFontStyles style; const char* file; };
+    for (const Case& c : {Case{{false, false, false, false, "ExtraLight"}, "DejaVuSans-ExtraLight.ttf"},
+                          Case{{true, false, false, false, "Condensed Bold"}, "DejaVuSansCondensed-Bold.ttf"},
+                          Case{{true, false, false, false}, "DejaVuSans-Bold.ttf"},
+                          Case{{}, "DejaVuSans.ttf"}}) {
+        FreeTypeFontRasterizer ft(96.0);
+        ft.SelectFont("DejaVu Sans", 12, c.style);
+        const std::string& file = ft.FontFile();
+        EXPECT_EQ(file.substr(file.rfind('/') + 1), c.file) << c.style.StyleName;
+    }
+}
+
 // The window draws through Qt, the command line through FreeType: for text they must agree.
 TEST(FontBackends, QtAndFreeTypeGiveTheSamePixels) {
     struct Case { const char* face; int points; TFontStyles style; };
@@ -182,7 +197,9 @@ TEST(FontBackends, QtAndFreeTypeGiveTheSamePixels) {
                           {"DejaVu Sans", 8, {true, true, true, true}},
                           {"DejaVu Serif", 9, {false, false, true, false}},
                           {"DejaVu Sans Mono", 20, {true, false, false, true}},
-                          {"DejaVu Sans", 30, {false, true, true, false}}};
+                          {"DejaVu Sans", 30, {false, true, true, false}},
+                          {"DejaVu Sans", 12, {false, false, false, false, "ExtraLight"}},
+                          {"DejaVu Sans", 14, {true, false, false, false, "Condensed Bold"}}};
     for (const Case& c : cases) {
         QtFontRasterizer qt(96.0);
         FreeTypeFontRasterizer ft(96.0);
