@@ -37,12 +37,13 @@ public:
         initial.setPointSize(8);
         initial.setBold(false);
         initial.setItalic(false);
-        // The user-interface font may be a generic alias ("Sans Serif"); the chooser proposes
-        // the installed face it stands for, so that accepting the proposal can be drawn, under
-        // that face's own name for its regular style (e.g. "Book"): given none it knows, the
-        // chooser would select the face's first style, which may be an oblique one.
+        // The user-interface font may be a generic alias ("Sans Serif") or a face this system
+        // lacks and replaces; the chooser proposes the installed face the window shows, so that
+        // accepting the proposal can be drawn, under that face's own name for its regular style
+        // (e.g. "Book"): given none it knows, the chooser would select the face's first style,
+        // which may be an oblique one.
         const QFontInfo shown(initial);
-        initial.setFamily(InstalledFace(initial));
+        initial.setFamily(shown.family());
         initial.setStyleName(shown.styleName());
         SetFont(initial);
     }

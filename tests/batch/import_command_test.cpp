@@ -205,12 +205,18 @@ private slots:
     // the installed face the chooser shows for it, regular unless a style was chosen.
     void aProposedOrGenericFaceImportsAsTheFaceShown_data() {
         QTest::addColumn<QString>("family"); // empty: the chooser's first proposal
-        QTest::newRow("first proposal") << QString();
-        QTest::newRow("generic name") << QString("Sans Serif");
+        QTest::addColumn<QString>("uiFace"); // the window's user-interface font
+        QTest::newRow("first proposal") << QString() << QString();
+        QTest::newRow("first proposal, interface face not installed") << QString() << "MS Sans Serif";
+        QTest::newRow("generic name") << QString("Sans Serif") << QString();
     }
     void aProposedOrGenericFaceImportsAsTheFaceShown() {
         QFETCH(QString, family);
+        QFETCH(QString, uiFace);
+        const QFont appFont = QApplication::font();
+        if (!uiFace.isEmpty()) QApplication::setFont(QFont(uiFace));
         TfrmMain& frm = Start();
+        QApplication::setFont(appFont);
         QFont face = frm.findChild<QObject*>("dlgFont")->property("font").value<QFont>();
         if (!family.isEmpty()) face = QFont(family, 10);
         const QString shown = QFontInfo(face).family();
