@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,10 @@ public:
     std::string FontName;
     std::string FileName;
     std::uint8_t FontKind = 0; // 0 graphic LCD, 1 HD44780 custom characters
+    // Row of the bottom pixels of capitals, 0-based from the top of the cell. Absent in fonts
+    // made before it existed; BaselineRow() then assumes the last row (no descenders).
+    std::optional<int> Baseline;
+    int BaselineRow() const { return Baseline ? *Baseline : FontHeight() - 1; }
 
     void SetCurrentCode(int code) { CurrentCode = code; }
     void SetProportional(bool value) { Proportional = value; }

@@ -158,6 +158,11 @@ void WriteFontText(const TGLCDFont& font, const std::function<void(std::string_v
     out.PutNumber(fontH);
     out.Put(font.Proportional ? "\" PROPORTIONAL=\"1\" FONTKIND=\"" : "\" PROPORTIONAL=\"0\" FONTKIND=\"");
     out.PutNumber(font.FontKind);
+    // Written only when set, so fonts without one keep the bytes they always had.
+    if (font.Baseline) {
+        out.Put("\" BASELINE=\"");
+        out.PutNumber(*font.Baseline);
+    }
     out.Put("\"/>\r\n     <RANGE FROM=\"");
     out.PutNumber(font.RangeFrom);
     out.Put("\" TO=\"");
@@ -344,6 +349,13 @@ void ReadFontText(TGLCDFont& font, std::string_view text, std::shared_ptr<const 
     const int kind = r.ReadInt(size, "FONTKIND", 0, Stage::BeforeChars);
     const int width = r.ReadInt(size, "WIDTH", 1, Stage::BeforeChars);
     const int height = r.ReadInt(size, "HEIGHT", 1, Stage::BeforeChars);
+    std::optional<int> baseline;
+    if (size.AttributeByName("BASELINE")) {
+        baseline = r.ReadInt(size, "BASELINE", 0, Stage::BeforeChars);
+        if (*baseline < 0 || *baseline >= height)
+            r.Fail(Stage::BeforeChars,
+                   Format("FONTSIZE BASELINE %d is outside rows 0 to %d", *baseline, height - 1));
+    }
     TXMLNode& chars = r.Need(*root, "CHARS");
     const int count = to - from + 1;
     std::vector<TSlotSize> sizes;
@@ -370,6 +382,7 @@ void ReadFontText(TGLCDFont& font, std::string_view text, std::shared_ptr<const 
     font.RangeTo = to;
     font.Proportional = proportional;
     font.FontKind = std::uint8_t(kind & 0xFF);
+    font.Baseline = baseline;
     font.ClearChars();
     for (int code = from; code <= to; ++code) {
         const TSlotSize& slot = sizes[std::size_t(code - from)];

@@ -160,6 +160,14 @@ TEST(ProjectFile, RoundTripKeepsEverything) {
     TGLCDFont back;
     ASSERT_FALSE(LoadText(back, FontToText(*font)));
     ExpectSameFont(*font, back);
+    EXPECT_FALSE(back.Baseline);
+    EXPECT_EQ(back.BaselineRow(), 8);
+
+    font->Baseline = 6;
+    const std::string text = FontToText(*font);
+    EXPECT_NE(text.find("FONTKIND=\"1\" BASELINE=\"6\"/>"), std::string::npos);
+    ASSERT_FALSE(LoadText(back, text));
+    EXPECT_EQ(back.Baseline, 6);
 }
 
 TEST(ProjectFile, CharacterOfAnotherSizeSurvives) {
@@ -278,6 +286,7 @@ TEST(ProjectFile, FailuresBeforeTheCharactersLeaveTheFontAsItWas) {
         {Project(range, "<FONTSIZE WIDTH=\"0\" HEIGHT=\"1\"/>", chars), "at least 1"},
         {Project(range, "<FONTSIZE WIDTH=\"2\" HEIGHT=\"-3\"/>", chars), "at least 1"},
         {Project(range, "<FONTSIZE WIDTH=\"2\" HEIGHT=\"1\" FONTKIND=\"z\"/>", chars), "FONTKIND"},
+        {Project(range, "<FONTSIZE WIDTH=\"2\" HEIGHT=\"1\" BASELINE=\"1\"/>", chars), "BASELINE 1 is outside rows 0 to 0"},
         {Project("<RANGE FROM=\"0\" TO=\"65535\"/>", "<FONTSIZE WIDTH=\"65535\" HEIGHT=\"65535\"/>", chars),
          "far more than the file holds"},
         {Project(range, "<FONTSIZE WIDTH=\"2147483647\" HEIGHT=\"2147483647\"/>", chars), "far more"},
