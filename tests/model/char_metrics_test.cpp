@@ -1,0 +1,45 @@
+#include "model/char_metrics.h"
+
+#include <gtest/gtest.h>
+
+using namespace dw;
+
+namespace {
+
+// A 6 x 9 character with the given cells lit.
+TCharClass Char(int code, std::initializer_list<std::pair<int, int>> lit) {
+    TCharClass ch(code, 6, 9);
+    ch.Fill(clWhite);
+    for (auto [x, y] : lit) ch.SetCellValue(x, y, clBlack);
+    return ch;
+}
+
+} // namespace
+
+TEST(CharMetrics, InkBoxIsTheSmallestBoxAroundLitPixels) {
+    const TInkBox box = InkBox(Char(65, {{1, 2}, {4, 6}, {2, 3}}));
+    EXPECT_EQ(box.X0, 1);
+    EXPECT_EQ(box.Y0, 2);
+    EXPECT_EQ(box.W, 4);
+    EXPECT_EQ(box.H, 5);
+    EXPECT_TRUE(InkBox(Char(66, {})).Empty());
+    // Any colour but white is lit.
+    TCharClass grey = Char(67, {});
+    grey.SetCellValue(5, 8, 0x123456);
+    EXPECT_EQ(InkBox(grey).X0, 5);
+    EXPECT_EQ(InkBox(grey).H, 1);
+}
+
+TEST(CharMetrics, AdvanceIsTheCellForFixedFontsAndTheUsedWidthForProportionalOnes) {
+    TGLCDFont font;
+    font.RangeFrom = 32;
+    font.RangeTo = 33;
+    font.SetChar(32, std::make_unique<TCharClass>(Char(32, {})));
+    font.SetChar(33, std::make_unique<TCharClass>(Char(33, {{2, 0}})));
+    TCharClass blank = Char(34, {});
+    EXPECT_EQ(CharAdvance(font, *font.CharByCode(33)), 6);
+    font.Proportional = true;
+    EXPECT_EQ(CharAdvance(font, *font.CharByCode(33)), 3);
+    EXPECT_EQ(CharAdvance(font, *font.CharByCode(32)), 4); // half the width plus one
+    EXPECT_EQ(CharAdvance(font, blank), 0);
+}
