@@ -6,6 +6,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include FT_SYNTHESIS_H
+#include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
 #include <cmath>
@@ -104,14 +106,13 @@ struct FreeTypeFontRasterizer::Impl {
         if (FT_Load_Glyph(Face, index, FT_LOAD_TARGET_MONO)) return false;
         if (Embolden && Face->glyph->format == FT_GLYPH_FORMAT_OUTLINE)
             FT_Outline_Embolden(&Face->glyph->outline, FT_MulFix(Face->units_per_EM, Face->size->metrics.y_scale) / 24);
+        // FreeType's own slant, on the hinted outline: the shear Qt applies, so both agree.
+        if (Oblique) FT_GlyphSlot_Oblique(Face->glyph);
         return true;
     }
 
-    int Advance() const {
-        int a = int((Face->glyph->linearHoriAdvance + 0x8000) >> 16);
-        if (Embolden) a += int((FT_MulFix(Face->units_per_EM, Face->size->metrics.y_scale) / 24 + 32) >> 6);
-        return a;
-    }
+    // The design advance, also for a made-up bold: Qt's text keeps it as it is.
+    int Advance() const { return int((Face->glyph->linearHoriAdvance + 0x8000) >> 16); }
 };
 
 FreeTypeFontRasterizer::FreeTypeFontRasterizer(double dpi) : d(std::make_unique<Impl>()) {
@@ -171,11 +172,21 @@ void FreeTypeFontRasterizer::SelectFont(const std::string& fontName, int size, c
     if (FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixels)))
         throw std::runtime_error("Font \"" + fontName + "\" cannot be drawn at that size");
 
-    // Styles the file lacks are made up, as the text engines do.
-    d->Embolden = style.Bold && weight < FC_WEIGHT_DEMIBOLD;
-    d->Oblique = style.Italic && slant == FC_SLANT_ROMAN;
-    FT_Matrix shear{0x10000, d->Oblique ? 0x10000 * 2 / 10 : 0, 0, 0x10000};
-    FT_Set_Transform(face, &shear, nullptr);
+    // Styles the file lacks are made up, as the text engines do. fontconfig's own rules mark
+    // such a match (embolden, a shear matrix) and then report the weight and slant asked for,
+    // so those alone would hide that the face is upright or light.
+    FcBool embolden = FcFalse;
+    FcPatternGetBool(got.get(), FC_EMBOLDEN, 0, &embolden);
+    FcMatrix* matrix = nullptr;
+    const bool sheared = FcPatternGetMatrix(got.get(), FC_MATRIX, 0, &matrix) == FcResultMatch && matrix->xy != 0;
+    const bool upright = !(face->style_flags & FT_STYLE_FLAG_ITALIC);
+    d->Oblique = style.Italic && upright && (sheared || slant == FC_SLANT_ROMAN);
+    // Qt leaves monospaced faces, faces of weight 700 and more and sizes of 64 pixels and more
+    // as they are; the window draws through Qt, so the same rule holds here.
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    const bool light = !(face->style_flags & FT_STYLE_FLAG_BOLD) && os2 && os2->usWeightClass < 700;
+    d->Embolden = style.Bold && light && !FT_IS_FIXED_WIDTH(face) && pixels < 64 &&
+                  (embolden || weight < FC_WEIGHT_DEMIBOLD);
     d->Underline = style.Underline;
     d->StrikeOut = style.StrikeOut;
 
