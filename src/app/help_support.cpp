@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <csignal>
@@ -24,8 +26,29 @@ constexpr int kWaitPollMs = 20;
 
 } // namespace
 
-bool DesktopFileOpener::Open(const QUrl& url) {
-    return QDesktopServices::openUrl(url);
+bool DesktopFileOpener::Open(const QUrl& url, QString& why) {
+    if (QDesktopServices::openUrl(url))
+        return true;
+    why = NoOpenerReason(url);
+    return false;
+}
+
+QString NoOpenerReason(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    QString what = scheme + QStringLiteral(" addresses");
+    if (url.isLocalFile()) {
+        const QString suffix = QFileInfo(url.toLocalFile()).suffix().toUpper();
+        what = suffix.isEmpty() ? QStringLiteral("such files") : suffix + QStringLiteral(" files");
+    } else if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
+        what = QStringLiteral("web pages");
+    } else if (scheme == QLatin1String("mailto")) {
+        what = QStringLiteral("mail addresses");
+    }
+    // Without xdg-open the desktop services of a bare system find no launcher at all.
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+        return QStringLiteral("no program to open %1 was found (xdg-open, from the xdg-utils package, "
+                              "is not installed)").arg(what);
+    return QStringLiteral("the desktop has no program to open %1").arg(what);
 }
 
 qint64 DesktopFileOpener::Start(const QUrl& url, const QString& directory) {
@@ -65,11 +88,16 @@ bool ProcessRunning(qint64 pid) {
     return close < 0 || close + 2 >= line.size() || line.at(close + 2) != 'Z';
 }
 
-bool ExecuteFile(const QString& file, const QString& directory, bool wait) {
+bool ExecuteFile(const QString& file, const QString& directory, bool wait, QString* why) {
     FileOpener& opener = CurrentFileOpener();
     const QUrl url = UrlForFile(file);
-    if (!wait)
-        return opener.Open(url);
+    if (!wait) {
+        QString reason;
+        const bool opened = opener.Open(url, reason);
+        if (why)
+            *why = reason;
+        return opened;
+    }
     const qint64 pid = opener.Start(url, directory);
     if (pid == 0)
         return false;
@@ -105,6 +133,19 @@ QString HelpFileNameFor(const QString& programFile) {
 
 QString HelpFileName() {
     return HelpFileNameFor(QCoreApplication::applicationFilePath());
+}
+
+QString ManualPathFor(const QString& helpFile) {
+    QFile file(helpFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return helpFile;
+    static const QRegularExpression refresh(QStringLiteral("http-equiv=\"refresh\"[^>]*url=([^\"]+)\""),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = refresh.match(QString::fromUtf8(file.read(4096)));
+    if (!m.hasMatch())
+        return helpFile;
+    const QString target = QDir::cleanPath(QFileInfo(helpFile).absoluteDir().filePath(m.captured(1).trimmed()));
+    return QFileInfo::exists(target) ? target : helpFile;
 }
 
 QString UpdateCheckUrl() {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <csignal>
@@ -68,6 +69,45 @@ private slots:
         QVERIFY(!ExecuteFile("/usr/bin/dotwright.html"));
         QCOMPARE(fake->opened.size(), 2);
         QVERIFY(fake->started.isEmpty());
+    }
+
+    void aDesktopWithoutOpenerSaysWhy() {
+        QTemporaryDir bin;
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toLocal8Bit());
+        QString why;
+        // No xdg-open anywhere on the PATH: a bare system, where nothing can open the manual.
+        const bool opened = DesktopFileOpener().Open(QUrl::fromLocalFile("/usr/bin/dotwright.html"), why);
+        const QString bare = NoOpenerReason(QUrl("https://www.kelvora.com"));
+        QFile opener(bin.filePath("xdg-open"));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner);
+        opener.close();
+        const QString withOpener = NoOpenerReason(QUrl::fromLocalFile("/usr/bin/dotwright.html"));
+        qputenv("PATH", path);
+        QVERIFY(!opened);
+        QCOMPARE(why, "no program to open HTML files was found (xdg-open, from the xdg-utils package, is not installed)");
+        QCOMPARE(bare, "no program to open web pages was found (xdg-open, from the xdg-utils package, is not installed)");
+        QCOMPARE(withOpener, "the desktop has no program to open HTML files");
+    }
+
+    void theManualIsWhereTheHelpFileSendsTheBrowser() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("share/manual"));
+        QFile index(dir.filePath("share/manual/index.html"));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.close();
+        const auto helpFile = [&dir](const QByteArray& target) {
+            QFile help(dir.filePath("bin/dotwright.html"));
+            QDir(dir.path()).mkpath("bin");
+            if (help.open(QIODevice::WriteOnly))
+                help.write("<meta http-equiv=\"refresh\" content=\"0; url=" + target + "\">\n");
+            return help.fileName();
+        };
+        QCOMPARE(ManualPathFor(helpFile("../share/manual/index.html")), index.fileName());
+        // A target that is not there, or no target: the help file is what can be opened.
+        QCOMPARE(ManualPathFor(helpFile("../share/gone/index.html")), dir.filePath("bin/dotwright.html"));
+        QCOMPARE(ManualPathFor(dir.filePath("none.html")), dir.filePath("none.html"));
     }
 
     void waitReturnsWhenTheOpenerEnds() {
