@@ -2,7 +2,8 @@
 # The Debian package: builds it, and proves that it installs and works on a fresh Debian 12.
 #   tools/check-deb.sh --build    builds build/deb/dotwright_VERSION_ARCH.deb (cpack -G DEB)
 #   tools/check-deb.sh            the whole check in a throw-away Debian 12 chroot made by
-#                                 ../shared/tools/fresh-debian.sh (exit 3: no chroot possible here)
+#                                 ../shared/tools/fresh-debian.sh, or $FRESH_DEBIAN (exit 3: no
+#                                 chroot possible here)
 #   tools/check-deb.sh --inside   what runs in that chroot: builds the package, removes the build
 #                                 dependencies again, installs the package with apt on the bare
 #                                 system, runs dotwright-cli and the GUI, and builds the firmware
@@ -58,7 +59,7 @@ case "${1:-}" in
   echo "check-deb: PASSED"
   ;;
 "")
-  ../shared/tools/fresh-debian.sh 'bash tools/check-deb.sh --inside'
+  "${FRESH_DEBIAN:-../shared/tools/fresh-debian.sh}" 'bash tools/check-deb.sh --inside'
   ;;
 *)
   echo "usage: tools/check-deb.sh [--build | --inside]" >&2
