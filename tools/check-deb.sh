@@ -34,6 +34,11 @@ case "${1:-}" in
   mapfile -t built_with < <(bash tools/install-deps.sh --list)
   apt-get purge -y -qq "${built_with[@]}" >/dev/null
   apt-get autoremove --purge -y -qq >/dev/null
+  # Only a system without the libraries proves that the package names them.
+  if dpkg-query -W -f='${Status}' libqt6widgets6 2>/dev/null | grep -q 'install ok installed'; then
+    echo "check-deb: Qt is still installed; the check would prove nothing" >&2
+    exit 1
+  fi
   echo "check-deb: installing $(basename "$deb") on the bare system"
   apt-get install -y -qq "$deb" >/dev/null
   if ! dotwright-cli --version; then
