@@ -181,8 +181,8 @@ void FreeTypeFontRasterizer::SelectFont(const std::string& fontName, int size, c
     const bool sheared = FcPatternGetMatrix(got.get(), FC_MATRIX, 0, &matrix) == FcResultMatch && matrix->xy != 0;
     const bool upright = !(face->style_flags & FT_STYLE_FLAG_ITALIC);
     d->Oblique = style.Italic && upright && (sheared || slant == FC_SLANT_ROMAN);
-    // Qt leaves monospaced faces, faces of weight 700 and more and sizes of 64 pixels and more
-    // as they are; the window draws through Qt, so the same rule holds here.
+    // Qt makes up no bold for monospaced faces, faces of weight 700 and more, or sizes of 64
+    // pixels and more; the window draws through Qt, so the same rule holds here.
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
     const bool light = !(face->style_flags & FT_STYLE_FLAG_BOLD) && os2 && os2->usWeightClass < 700;
     d->Embolden = style.Bold && light && !FT_IS_FIXED_WIDTH(face) && pixels < 64 &&
