@@ -191,8 +191,8 @@ TAtomicFileWriter::TAtomicFileWriter(const std::string& path) {
         } else if (exists) {
             // Only a privileged process may give a file away; any other may still keep its group
             // when it belongs to it. What was kept is looked at below.
-            if (::fchown(FFd, st.st_uid, st.st_gid) != 0 && ::fchown(FFd, uid_t(-1), st.st_gid) != 0) {
-            }
+            [[maybe_unused]] const bool given =
+                ::fchown(FFd, st.st_uid, st.st_gid) == 0 || ::fchown(FFd, uid_t(-1), st.st_gid) == 0;
             if (::fchmod(FFd, st.st_mode & 07777) != 0) {
                 Fail(errno);
             } else {
