@@ -155,27 +155,35 @@ TEST(AtomicFile, AnotherUsersSaveKeepsTheOwner) {
     EXPECT_EQ(d.Names(), std::vector<std::string>{"shared.lcd"});
 }
 
-// A save killed before its end leaves its temporary file; the next save of that target removes
-// it, but not one whose save is still running.
-TEST(AtomicFile, NextSaveRemovesTheTemporaryOfAKilledSave) {
-    Dir d;
-    const std::string target = d / "big.lcd";
-    ASSERT_FALSE(WriteFileAtomically(target, "old"));
+// A child process that starts saving bytes to target and waits, its save unfinished, to be
+// killed; answers once the bytes are written.
+pid_t StartSave(const std::string& target, const std::string& bytes) {
     int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
+    if (::pipe(ready) != 0) return -1;
     const pid_t saver = ::fork();
     if (saver == 0) {
         TAtomicFileWriter writer(target);
-        writer.Write(std::string(100000, 'x'));
+        writer.Write(bytes);
         const char c = 'w';
         [[maybe_unused]] const ssize_t told = ::write(ready[1], &c, 1);
         ::pause();
         ::_exit(0);
     }
     char c = 0;
-    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    const bool started = saver > 0 && ::read(ready[0], &c, 1) == 1;
     ::close(ready[0]);
     ::close(ready[1]);
+    return started ? saver : -1;
+}
+
+// A save killed before its end leaves its temporary file; the next save of that target removes
+// it, but not one whose save is still running.
+TEST(AtomicFile, NextSaveRemovesTheTemporaryOfAKilledSave) {
+    Dir d;
+    const std::string target = d / "big.lcd";
+    ASSERT_FALSE(WriteFileAtomically(target, "old"));
+    const pid_t saver = StartSave(target, std::string(100000, 'x'));
+    ASSERT_GT(saver, 0);
     ASSERT_EQ(d.Names().size(), 2u) << "the running save has its temporary file";
     EXPECT_FALSE(WriteFileAtomically(target, "while the other runs"));
     EXPECT_EQ(d.Names().size(), 2u) << "a running save's file was removed";
@@ -189,6 +197,31 @@ TEST(AtomicFile, NextSaveRemovesTheTemporaryOfAKilledSave) {
     EXPECT_FALSE(WriteFileAtomically(target, "after the kill"));
     EXPECT_EQ(Slurp(target), "after the kill");
     EXPECT_EQ(d.Names(), std::vector<std::string>{"big.lcd"});
+}
+
+// A save killed while it wrote a hard-linked file in place leaves the copy of the old file, which
+// may be its only whole version: later saves keep it.
+TEST(AtomicFile, CopyOfAFileWrittenInPlaceOutlivesAKilledSave) {
+    Dir d;
+    const std::string target = d / "linked.lcd";
+    ASSERT_FALSE(WriteFileAtomically(target, "old contents"));
+    fs::create_hard_link(target, d / "link.lcd");
+    const pid_t saver = StartSave(target, "half");
+    ASSERT_GT(saver, 0);
+    ::kill(saver, SIGKILL);
+    ::waitpid(saver, nullptr, 0);
+    auto copies = [&d] {
+        std::vector<std::string> found;
+        for (const auto& name : d.Names())
+            if (name != "linked.lcd" && name != "link.lcd") found.push_back(name);
+        return found;
+    };
+    const auto left = copies();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(Slurp(d / left[0]), "old contents");
+    EXPECT_FALSE(WriteFileAtomically(target, "saved again"));
+    EXPECT_EQ(Slurp(d / "link.lcd"), "saved again");
+    EXPECT_EQ(copies(), left);
 }
 
 // A name as long as the file system allows can be saved over: the temporary file's name does
