@@ -18,6 +18,7 @@ install(FILES ${CMAKE_BINARY_DIR}/cmake/DotwrightConfig.cmake
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dotwright)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Kelvora")
 set(CPACK_PACKAGE_CONTACT "Kelvora <support@kelvora.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Bitmap font editor for monochrome graphic LCDs and HD44780 characters")
