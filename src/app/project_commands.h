@@ -11,3 +11,8 @@ bool OpenFontProject(TfrmMain& frm);
 bool OpenFontProjectFile(TfrmMain& frm, const QString& name);
 // Asks for a file name and writes the project; false when cancelled or when the write failed.
 bool SaveFontProject(TfrmMain& frm);
+// Writes the project to name without a chooser, after asking when name is the project's file
+// and another program changed it since it was read or written. False when not written.
+bool SaveFontProjectTo(TfrmMain& frm, const QString& name);
+// The project's own file when it has one (read whole, or written), else Save Font's chooser.
+bool QuickSaveFontProject(TfrmMain& frm);
