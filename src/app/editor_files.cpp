@@ -17,17 +17,6 @@
 
 namespace {
 
-// The one place that says which dropped or recent files the window can open: a readable
-// regular file with the project extension. Empty when it can, else why not.
-QString CannotOpen(const QString& name) {
-    const QFileInfo info(name);
-    if (info.isDir()) return QString("%1 is a folder, not a font project.").arg(name);
-    if (!info.exists()) return QString("File %1 does not exist.").arg(name);
-    if (info.suffix().compare(QLatin1String("lcd"), Qt::CaseInsensitive) != 0 || !info.isFile())
-        return QString("%1 is not a font project (*.lcd).").arg(name);
-    return {};
-}
-
 QStringList LocalFiles(const QMimeData* data) {
     QStringList files;
     if (!data || !data->hasUrls()) return files;
@@ -93,7 +82,7 @@ void TfrmMain::OpenDroppedFiles(const QStringList& files) {
         QStringList refused;
         QString openable;
         for (const QString& f : files) {
-            const QString why = CannotOpen(f);
+            const QString why = WhyCannotOpen(f);
             if (!why.isEmpty())
                 refused << why;
             else if (openable.isEmpty())

@@ -21,6 +21,15 @@ QString WithProjectExtension(const QString& name) {
 
 } // namespace
 
+QString WhyCannotOpen(const QString& name) {
+    const QFileInfo info(name);
+    if (info.isDir()) return QString("%1 is a folder, not a font project.").arg(name);
+    if (!info.exists()) return QString("File %1 does not exist.").arg(name);
+    if (!info.isFile() || info.suffix().compare(QLatin1String("lcd"), Qt::CaseInsensitive) != 0)
+        return QString("%1 is not a font project (*.lcd).").arg(name);
+    return {};
+}
+
 bool NewFontProject(TfrmMain& frm, bool hd44780) {
     if (frm.AskSaveChanges() == mrCancel) return false;
     TfrmNewFont dlg([&frm](const QString& e) { frm.Prompt().Error(e); }, &frm);

@@ -1,8 +1,13 @@
 #pragma once
 // New Font From Scratch, New HD44780 LCD Custom Characters Set, Open Font and Save Font.
 
-class QString;
+#include <QString>
+
 class TfrmMain;
+
+// The one rule for which files the window can open when they are dropped onto it: empty when
+// name can be opened, else the reason why not (a folder, no such file, not a font project).
+QString WhyCannotOpen(const QString& name);
 
 // Each returns whether it went through; a cancel or a failure answers false.
 bool NewFontProject(TfrmMain& frm, bool hd44780);
