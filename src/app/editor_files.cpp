@@ -29,11 +29,11 @@ QStringList LocalFiles(const QMimeData* data) {
 
 QString TfrmMain::FileFolder() const {
     if (!FDocument.FileName().empty()) return QFileInfo(ProjectFileName()).absolutePath();
-    return FLastFolder;
+    return FRecentFiles->LastFolder;
 }
 
 void TfrmMain::NoteFileFolder(const QString& fileName) {
-    if (!fileName.isEmpty()) FLastFolder = QFileInfo(fileName).absolutePath();
+    if (!fileName.isEmpty()) FRecentFiles->LastFolder = QFileInfo(fileName).absolutePath();
 }
 
 void TfrmMain::NoteRecentFile(const QString& fileName) {

@@ -66,7 +66,7 @@ void TfrmMain::CodeSelected(int code) {
         // Cancelled: the edit stays, and so does the row it belongs to. The view may still be
         // finishing the click that moved it, so the row is put back once more afterwards.
         auto back = [this] {
-            if (!FDocument.Font() || FFontViewer->CurrentCode() == FDocument.CurrentCode()) return;
+            if (!FDocument.Font()) return;
             const bool was = FIgnoreSelection;
             FIgnoreSelection = true;
             FFontViewer->SelectCode(FDocument.CurrentCode());

@@ -201,7 +201,6 @@ private:
     QString FIniPath;
     dw::TUndoRedoMgr& FUndoMgr = FDocument.History();
     std::unique_ptr<TRecentFiles> FRecentFiles;
-    QString FLastFolder;
     int FBusyDepth = 0;
     int FBusyCount = 0;
     bool FQuitConfirmed = false;

@@ -47,10 +47,12 @@ void TRecentFiles::Load(QSettings& ini) {
         const QString f = ini.value(QString("%1/File%2").arg(kSection).arg(i)).toString();
         if (!f.isEmpty() && !files.contains(f)) files << f;
     }
+    LastFolder = ini.value(kSection + QStringLiteral("/LastFolder")).toString();
     Set(files);
 }
 
 void TRecentFiles::Save(QSettings& ini) const {
     ini.remove(kSection);
     for (int i = 0; i < FFiles.size(); ++i) ini.setValue(QString("%1/File%2").arg(kSection).arg(i + 1), FFiles[i]);
+    if (!LastFolder.isEmpty()) ini.setValue(kSection + QStringLiteral("/LastFolder"), LastFolder);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The projects opened or saved last, newest first, kept in the settings file's section
-// "RecentFiles" (keys File1 to File8).
+// The projects opened or saved last, newest first, and the folder a file was last chosen in,
+// kept in the settings file's section "RecentFiles" (keys File1 to File8, LastFolder).
 
 #include <QSettings>
 #include <QStringList>
@@ -21,6 +21,9 @@ public:
 
     void Load(QSettings& ini);
     void Save(QSettings& ini) const;
+
+    // Where the file choosers start when the project has no folder of its own.
+    QString LastFolder;
 
     // Called after every change of the list.
     std::function<void()> Changed;

@@ -262,6 +262,9 @@ private slots:
 
         frm = &f.Start();
         QCOMPARE(RecentEntries(*frm), (QStringList{a, b}));
+        // The last folder used is where the first chooser starts.
+        f.Trigger("actOpenFontProject");
+        QCOMPARE(f.Prompt.StartFolders.last(), QFileInfo(a).absolutePath());
         // The entry opens its project.
         RecentMenu(*frm)->findChild<QAction*>("mnuRecentFile2")->trigger();
         QCOMPARE(frm->ProjectFileName(), b);
@@ -363,6 +366,7 @@ private slots:
         QTest::newRow("import") << "actNewFontImport";
         QTest::newRow("batch") << "actBatchInvert";
         QTest::newRow("row") << "";
+        QTest::newRow("row clicked") << "click";
     }
     void cancelAtTheEditQuestionKeepsTheEdit() {
         QFETCH(QString, action);
@@ -372,8 +376,12 @@ private slots:
         frm.FontModified = false;
         Stroke(f, 2, 2);
         f.Prompt.Answers = {mrCancel};
+        dw::TCharListView* list = frm.grdFontViewer();
         if (action.isEmpty())
-            f.Frm->grdFontViewer()->SelectCode(50);
+            list->SelectCode(50);
+        else if (action == "click")
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualRect(list->model()->index(2, 1)).center());
         else
             f.Trigger(action.toLatin1().constData());
         QCOMPARE(f.Prompt.TakeTexts(), QStringList{kCharChanged});
@@ -383,7 +391,10 @@ private slots:
         QCOMPARE(f.Char(32).GetCellValue(2, 2), dw::clWhite);
         QCOMPARE(frm.CurrentFont()->CurrentCode, 32);
         QApplication::processEvents();
-        QCOMPARE(frm.grdFontViewer()->CurrentCode(), 32); // the selection went back
+        QCOMPARE(list->CurrentCode(), 32); // the selection went back
+        const QModelIndexList selected = list->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.front().row(), 0);
         QVERIFY(f.Enabled("actUndo"));
         QVERIFY(!frm.FontModified);
     }
