@@ -84,7 +84,11 @@ void ExportSwordfishToFile(TfrmMain& frm) {
     // Whichever filter is chosen, a name without extension gets ".bas".
     static const char* const kExt[] = {".bas"};
     SaveToChosenFile(frm, "Swordfish font files (*.bas);;Text files (*.txt);;All files (*)",
-                     ProposedFile(options.FontName, ".bas"), kExt, 1, ".bas",
+                     // A Swordfish module is found by its file name.
+                     ProposedFile(options.AddModuleDecl && !options.ModuleName.empty() ? options.ModuleName
+                                                                                       : options.FontName,
+                                  ".bas"),
+                     kExt, 1, ".bas",
                      [&] { return dw::BuildSwordfishFileText(*font, options); });
 }
 
