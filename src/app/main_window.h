@@ -1,8 +1,9 @@
 #pragma once
 // The program's one top-level window: the character list, the editor with its preview, the
-// menus, toolbars and panels, the status bar and the busy state. The commands live in their own
-// files (project_commands, char_commands, batch_commands, export_commands, help_commands) and
-// reach the window through the public services below.
+// menus, toolbars and panels, the status bar and the busy state. The open project is a
+// TFontDocument the window observes. The commands live in their own files (project_commands,
+// char_commands, batch_commands, export_commands, help_commands, editor_commands, editor_files)
+// and reach the window through the public services below.
 
 #include "app/prompter.h"
 #include "editor/font_document.h"
@@ -192,6 +193,7 @@ private:
     // window's actions, their menu places and enabling rules.
     void CreateEditorCommands();
     void UpdateEditorCommands();
+    // The document told of a change: caption and thumbnails follow it.
     void DocumentChanged(dw::TDocumentChange change);
     // The list's panel as wide as the scroll bar, its three columns and 5.
     void FitFontCharsPanel();
