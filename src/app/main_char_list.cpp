@@ -120,11 +120,15 @@ QString FitQuestion(const dw::TSizeMismatch& m) {
         .arg(m.FontHeight);
 }
 
+// OK fits the picture, Cancel keeps it unsaved.
+std::function<bool(const dw::TSizeMismatch&)> FitAsker(Prompter& prompter) {
+    return [&prompter](const dw::TSizeMismatch& m) { return prompter.Ask(FitQuestion(m), TButtons::OkCancel) == mrOk; };
+}
+
 } // namespace
 
 bool TfrmMain::StoreEditedChar() {
-    const bool stored = FDocument.StoreEditedChar(
-        [this](const dw::TSizeMismatch& m) { return FPrompter.Ask(FitQuestion(m), TButtons::OkCancel) == mrOk; });
+    const bool stored = FDocument.StoreEditedChar(FitAsker(FPrompter));
     if (stored) ProcessEvents();
     return stored;
 }
@@ -138,9 +142,7 @@ bool TfrmMain::SettlePendingEdit() {
         default: return dw::TEditAnswer::Cancel;
         }
     };
-    ask.FitToFont = [this](const dw::TSizeMismatch& m) {
-        return FPrompter.Ask(FitQuestion(m), TButtons::OkCancel) == mrOk;
-    };
+    ask.FitToFont = FitAsker(FPrompter);
     const dw::TCommitOutcome outcome = FDocument.CommitPendingEdit(ask);
     if (outcome == dw::TCommitOutcome::Saved) ProcessEvents();
     return outcome != dw::TCommitOutcome::Cancelled;
