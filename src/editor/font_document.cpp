@@ -94,11 +94,8 @@ void TFontDocument::CharsRewritten() {
 
 void TFontDocument::SaveAs(const std::string& name) {
     if (!FFont) throw std::runtime_error("no font project to save");
-    // The font notes the name it writes to; it keeps the old one unless the write succeeds.
-    const std::string previous = FFont->FileName;
     std::string error;
     if (!FFont->SaveToFile(name, &error)) {
-        FFont->FileName = previous;
         const std::string prefix = "Error saving font: ";
         if (error.compare(0, prefix.size(), prefix) == 0) error.erase(0, prefix.size());
         throw std::runtime_error(error);
