@@ -18,7 +18,8 @@ public:
     virtual qint64 Start(const QUrl& url, const QString& directory) = 0;
 };
 
-// QDesktopServices for Open; xdg-open as the started process for Start.
+// xdg-open for Open, waiting briefly for its answer so that a refusal comes with its reason
+// (QDesktopServices when xdg-open is not installed); xdg-open as the started process for Start.
 class DesktopFileOpener : public FileOpener {
 public:
     bool Open(const QUrl& url, QString& why) override;
@@ -31,10 +32,6 @@ FileOpener& CurrentFileOpener();
 
 // A web or mail address stays as it is; anything else is a local path.
 QUrl UrlForFile(const QString& file);
-
-// Why the desktop had no program for url: names the kind of file or address, and the missing
-// opener when xdg-open cannot be found on the PATH.
-QString NoOpenerReason(const QUrl& url);
 
 // Opens file (a path or an address) with its default application; true when the desktop
 // accepted it, else the reason (when one is known) in why. With wait, the opener is started as a process and window events keep running

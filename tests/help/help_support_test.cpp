@@ -71,24 +71,44 @@ private slots:
         QVERIFY(fake->started.isEmpty());
     }
 
-    void aDesktopWithoutOpenerSaysWhy() {
+    void theDesktopsRefusalComesWithItsReason() {
         QTemporaryDir bin;
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", bin.path().toLocal8Bit());
-        QString why;
+        qunsetenv("BROWSER"); // the desktop services would start it
+        qunsetenv("DEFAULT_BROWSER");
+        const QUrl manual = QUrl::fromLocalFile("/usr/bin/dotwright.html");
+        QString bare, bareWeb;
         // No xdg-open anywhere on the PATH: a bare system, where nothing can open the manual.
-        const bool opened = DesktopFileOpener().Open(QUrl::fromLocalFile("/usr/bin/dotwright.html"), why);
-        const QString bare = NoOpenerReason(QUrl("https://www.kelvora.com"));
-        QFile opener(bin.filePath("xdg-open"));
-        QVERIFY(opener.open(QIODevice::WriteOnly));
-        opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner);
-        opener.close();
-        const QString withOpener = NoOpenerReason(QUrl::fromLocalFile("/usr/bin/dotwright.html"));
+        const bool openedBare = DesktopFileOpener().Open(manual, bare);
+        DesktopFileOpener().Open(QUrl("https://www.kelvora.com"), bareWeb);
+        // An xdg-open that finds no program, as on a system without a browser; one that fails
+        // otherwise; one that hands the file on.
+        const auto opener = [&bin](const QByteArray& script) {
+            QFile file(bin.filePath("xdg-open"));
+            file.open(QIODevice::WriteOnly);
+            file.write("#!/bin/sh\n" + script + "\n");
+            file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+        };
+        QString none, failed, fine;
+        opener("echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3");
+        const bool openedNone = DesktopFileOpener().Open(manual, none);
+        opener("exit 4");
+        const bool openedFailed = DesktopFileOpener().Open(manual, failed);
+        opener("exit 0");
+        const bool openedFine = DesktopFileOpener().Open(manual, fine);
         qputenv("PATH", path);
-        QVERIFY(!opened);
-        QCOMPARE(why, "no program to open HTML files was found (xdg-open, from the xdg-utils package, is not installed)");
-        QCOMPARE(bare, "no program to open web pages was found (xdg-open, from the xdg-utils package, is not installed)");
-        QCOMPARE(withOpener, "the desktop has no program to open HTML files");
+
+        QVERIFY(!openedBare);
+        QCOMPARE(bare, "no program to open HTML files was found (xdg-open, from the xdg-utils package, is not installed)");
+        QCOMPARE(bareWeb, "no program to open web pages was found (xdg-open, from the xdg-utils package, is not installed)");
+        QVERIFY(!openedNone);
+        QCOMPARE(none, "no program to open HTML files was found "
+                       "(xdg-open: no method available for opening '/usr/bin/dotwright.html')");
+        QVERIFY(!openedFailed);
+        QCOMPARE(failed, "the desktop could not open it (xdg-open ended with status 4)");
+        QVERIFY(openedFine);
+        QVERIFY(fine.isEmpty());
     }
 
     void theManualIsWhereTheHelpFileSendsTheBrowser() {
