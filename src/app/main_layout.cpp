@@ -146,6 +146,7 @@ void TfrmMain::CreatePanels() {
     addToggle(FToolsPanel->toggleViewAction(), "mnuToolsTools", "Tools Panel");
     addToggle(FFontToolBar->toggleViewAction(), "mnuToolsFontToolbar", "Font Project Toolbar");
     addToggle(FCharToolBar->toggleViewAction(), "mnuToolsCharToolbar", "Char Editing Toolbar");
+    CreateTextPreviewPanel(*this);
 }
 
 void TfrmMain::CreateToolsPanel() {
@@ -270,6 +271,9 @@ void TfrmMain::CreateEditor() {
             [this](bool on) { FCharEditorView->SetGridVisible(on); });
     FUndoMgr.Clear();
     CharClipboardEmpty = true;
+    InstallZoomCommands(*this);
+    InstallDrawTools(*this);
+    InstallTextPreview(*this);
 }
 
 void TfrmMain::CenterPreview() {

@@ -58,6 +58,11 @@ dw::TPixelGrid& TfrmMain::CharEditor() { return FCharEditorView->Grid(); }
 
 QAction* TfrmMain::Action(const QString& name) const { return FActions.value(name, nullptr); }
 
+void TfrmMain::RegisterAction(QAction* action) {
+    addAction(action);
+    FActions.insert(action->objectName(), action);
+}
+
 void TfrmMain::SetCaption(const QString& fileName) {
     QString caption = QString::fromLatin1(GlobalSettings.Title.c_str());
     if (!fileName.isEmpty()) caption += " - " + fileName;

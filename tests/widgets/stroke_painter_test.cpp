@@ -112,10 +112,13 @@ private slots:
     }
 
     void outsideTheGridPaintsNothing() {
+        // Round the grid outside it: no cell on the way lies inside.
         QTest::mousePress(view.get(), Qt::LeftButton, {}, {2, 2});
         painter->CellMouseMove({}, -1, 0);
-        painter->CellMouseMove({}, 8, 0);
+        painter->CellMouseMove({}, -5, 3);
         painter->CellMouseMove({}, 0, 8);
+        painter->CellMouseMove({}, 8, 9);
+        painter->CellMouseMove({}, 8, 0);
         QCOMPARE(setCells(), 1);
         QTest::mouseRelease(view.get(), Qt::LeftButton, {}, {2, 2});
         // Without a held button moves paint nothing.
