@@ -63,11 +63,8 @@ void InstallDrawTools(TfrmMain& frm) {
     QObject::connect(guides, &QAction::toggled, view, &dw::TPixelGridView::SetGuidesVisible);
     QObject::connect(&frm, &TfrmMain::projectReplaced, view, [view] { view->update(); });
 
-    if (auto* tb = frm.findChild<QToolBar*>("tbPnlEditor")) {
-        tb->addAction(guides);
-        tb->addSeparator();
-        tb->addActions(tools);
-    }
+    if (auto* tb = frm.findChild<QToolBar*>("tbPnlEditor")) tb->addAction(guides);
+    if (auto* tb = frm.findChild<QToolBar*>("tbDrawTools")) tb->addActions(tools);
     if (auto* edit = frm.menuBar()->findChild<QMenu*>("mnuEdit")) {
         edit->addSeparator();
         QMenu* sub = edit->addMenu("&Drawing Tool");

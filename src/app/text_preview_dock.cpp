@@ -59,6 +59,9 @@ void CreateTextPreviewPanel(TfrmMain& frm) {
     dock->setObjectName("pnlTextPreview");
     dock->setWidget(content);
     frm.addDockWidget(Qt::BottomDockWidgetArea, dock);
+    // The side panels keep the window's full height; the text runs under the editor only.
+    frm.setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
+    frm.setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
     if (auto* tools = frm.menuBar()->findChild<QMenu*>("mnuTools")) {
         QAction* toggle = dock->toggleViewAction();
         toggle->setText("Text Preview Panel");
