@@ -40,7 +40,10 @@ public:
         connect(FSpin, &QSpinBox::valueChanged, this, [this](int v) {
             if (!FFitting) FChosen = v;
         });
+        // Wheel events reach the editor first; ones the program sends itself do not travel on
+        // to the area's viewport, so both are watched.
         FArea->viewport()->installEventFilter(this);
+        frm.CharEditorView()->installEventFilter(this);
         FSpin->installEventFilter(this);
         // Queued: the window has laid out the new project's panels by then.
         connect(&frm, &TfrmMain::projectReplaced, this, &TEditorZoom::Fit, Qt::QueuedConnection);
@@ -85,7 +88,8 @@ protected:
         if (watched == FSpin && event->type() == QEvent::EnabledChange) {
             // Zoom is there exactly when the grid size can be changed.
             EnableActions(FSpin->isEnabled());
-        } else if (watched == FArea->viewport() && event->type() == QEvent::Wheel) {
+        } else if (event->type() == QEvent::Wheel &&
+                   (watched == FArea->viewport() || watched == FFrm.CharEditorView())) {
             auto* wheel = static_cast<QWheelEvent*>(event);
             if (!(wheel->modifiers() & Qt::ControlModifier)) return false;
             if (FSpin->isEnabled()) {
@@ -93,7 +97,9 @@ protected:
                 FWheelRest += wheel->angleDelta().y();
                 const int steps = FWheelRest / kWheelNotch;
                 FWheelRest -= steps * kWheelNotch;
-                if (steps != 0) ZoomBy(steps, wheel->position().toPoint());
+                const QPoint at = static_cast<QWidget*>(watched)->mapTo(FArea->viewport(),
+                                                                        wheel->position().toPoint());
+                if (steps != 0) ZoomBy(steps, at);
             }
             return true;
         }

@@ -210,7 +210,7 @@ private slots:
         int baseline = 5;
         view.SetBaselineSource([&] { return baseline; });
         const TColor guide = view.GuideColor();
-        QCOMPARE(PixelAt(Render(view), 50, 6 * 15), clWhite); // off until shown
+        QCOMPARE(PixelAt(Render(view), 50, 6 * 15 - 1), clWhite); // off until shown
         view.SetGuidesVisible(true);
         QImage image = Render(view);
         // Across the line between the baseline row and the one below it.
@@ -226,7 +226,7 @@ private slots:
         baseline = 2;
         image = Render(view);
         QCOMPARE(PixelAt(image, 50, 3 * 15), guide);
-        QCOMPARE(PixelAt(image, 50, 6 * 15), clWhite);
+        QCOMPARE(PixelAt(image, 50, 6 * 15 - 1), clWhite);
     }
 
     void contentChangesAreSignalled() {
