@@ -15,11 +15,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
+
+// A tall font scrolls rather than take the editor's room.
+constexpr int kMaxPreviewHeight = 200;
 
 std::vector<int> CodesOf(const QString& text) {
     std::vector<int> codes;
@@ -86,6 +91,15 @@ void InstallTextPreview(TfrmMain& frm) {
     auto applyLook = [&frm, preview] { preview->SetLook(dw::DotLookOf(*frm.LiveGLCSViewer())); };
     applyLook();
     QObject::connect(frm.cbPreviewColorScheme(), &QComboBox::currentIndexChanged, preview, applyLook);
+
+    // The panel is as high as the text in the font, so it shows without scrolling up and down.
+    auto* scroll = frm.findChild<QScrollArea*>("scrTextPreview");
+    auto fitHeight = [scroll, preview] {
+        const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+        scroll->setMinimumHeight(std::min(preview->height(), kMaxPreviewHeight) + bar + 2 * scroll->frameWidth());
+    };
+    fitHeight();
+    QObject::connect(preview, &dw::TTextPreview::resized, scroll, fitHeight);
 
     QObject::connect(line, &QLineEdit::textChanged, preview,
                      [preview](const QString& text) { preview->SetCodes(CodesOf(text)); });

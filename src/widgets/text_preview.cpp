@@ -76,8 +76,11 @@ void TTextPreview::Refresh() {
         const long long pixels = std::max(0LL, static_cast<long long>(dots) * pitch - 1) + 2LL * Margin;
         return static_cast<int>(std::min<long long>(pixels, QWIDGETSIZE_MAX));
     };
-    setFixedSize(extent(layout.Width), extent(layout.Height));
+    const QSize wanted(extent(layout.Width), extent(layout.Height));
+    const bool changed = wanted != size();
+    setFixedSize(wanted);
     update();
+    if (changed) emit resized();
 }
 
 QImage TTextPreview::Picture() const {

@@ -54,6 +54,10 @@ public:
     // many times per event.
     void Invalidate();
 
+signals:
+    // The text's size changed (a new text, font, dot size, or a character of another width).
+    void resized();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
