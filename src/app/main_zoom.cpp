@@ -1,7 +1,8 @@
 // Zoom of the character editor: Ctrl+wheel and Ctrl+plus/minus change the grid size around the
 // pointer, Fit shows the whole character as large as the editor's area allows, and every new or
-// opened project starts fitted. The "Grid Size" spin box always shows the size in use; the size
-// written to the settings is the one the user last chose by hand (spin box or zoom), never a fit.
+// opened project starts fitted (and stays fitted to the area until the user zooms). The "Grid
+// Size" spin box always shows the size in use; the size written to the settings is the one the
+// user last chose by hand (spin box or zoom), never a fit.
 
 #include "app/main_window.h"
 
@@ -38,7 +39,9 @@ public:
           FSpin(frm.edtGridSize()), FChosen(FSpin->value()) {
         setObjectName("EditorZoom");
         connect(FSpin, &QSpinBox::valueChanged, this, [this](int v) {
-            if (!FFitting) FChosen = v;
+            if (FFitting) return;
+            FChosen = v;
+            FFitted = false;
         });
         // Wheel events reach the editor first; ones the program sends itself do not travel on
         // to the area's viewport, so both are watched.
@@ -74,6 +77,7 @@ public:
         FSpin->setValue(dw::FitGridSize(grid.HorizCellCount(), grid.VertCellCount(), area.width(),
                                         area.height(), kEditorMargin, kRange));
         FFitting = false;
+        FFitted = true;
         FArea->horizontalScrollBar()->setValue(0);
         FArea->verticalScrollBar()->setValue(0);
     }
@@ -85,7 +89,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == FSpin && event->type() == QEvent::EnabledChange) {
+        if (watched == FArea->viewport() && event->type() == QEvent::Resize && FFitted) {
+            // Until the user zooms, the character stays fitted to the area: the window may
+            // still be growing to its stored size when the first project comes up.
+            Fit();
+        } else if (watched == FSpin && event->type() == QEvent::EnabledChange) {
             // Zoom is there exactly when the grid size can be changed.
             EnableActions(FSpin->isEnabled());
         } else if (event->type() == QEvent::Wheel &&
@@ -127,6 +135,8 @@ private:
     QSpinBox* FSpin;
     int FChosen;
     bool FFitting = false;
+    // The size in use is a fit no one has zoomed away from since.
+    bool FFitted = false;
     int FWheelRest = 0;
 };
 
