@@ -89,8 +89,9 @@ void TStrokePainter::DrawShape(TCellPos end) {
     TPixelGrid& grid = FView.Grid();
     FShapeEnd = end;
     TPaintLock lock(grid);
+    // An undo during the drag may have changed the grid's size under the shape.
     for (auto it = FCovered.rbegin(); it != FCovered.rend(); ++it)
-        grid.SetCellValue(it->first.X, it->first.Y, it->second);
+        if (grid.Contains(it->first.X, it->first.Y)) grid.SetCellValue(it->first.X, it->first.Y, it->second);
     FCovered.clear();
     TCellList cells;
     if (FShapeTool == TDrawTool::Line) {

@@ -53,6 +53,16 @@ private slots:
         // A zoom is a choice by hand: it is what the settings keep.
         f.Trigger("actZoomIn");
         QCOMPARE(ChosenGridSize(frm), 2);
+        // The keys reach the commands from the editor.
+        frm.activateWindow();
+        f.View().setFocus();
+        size->setValue(10);
+        QTest::keyClick(&f.View(), Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(size->value(), 12);
+        QTest::keyClick(&f.View(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(size->value(), 15);
+        QTest::keyClick(&f.View(), Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(size->value(), 12);
     }
 
     void zoomKeepsTheCellUnderThePointer() {
