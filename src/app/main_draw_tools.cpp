@@ -23,10 +23,12 @@ struct TToolDef {
 };
 
 const TToolDef kTools[] = {
-    {"actToolPencil", "Pencil", "Draw freehand (Ctrl: whole column, Shift: whole row)", dw::TDrawTool::Pencil},
+    {"actToolPencil", "Pencil", "Draw freehand (Ctrl: whole column, Shift: whole row)",
+     dw::TDrawTool::Pencil},
     {"actToolLine", "Line", "Draw a straight line", dw::TDrawTool::Line},
     {"actToolRectangle", "Rectangle", "Draw a rectangle's outline", dw::TDrawTool::Rectangle},
-    {"actToolFilledRectangle", "Filled Rectangle", "Draw a filled rectangle", dw::TDrawTool::FilledRectangle},
+    {"actToolFilledRectangle", "Filled Rectangle", "Draw a filled rectangle",
+     dw::TDrawTool::FilledRectangle},
     {"actToolFill", "Fill", "Fill the area around the clicked pixel", dw::TDrawTool::Fill},
 };
 

@@ -144,10 +144,12 @@ private:
 
 void InstallZoomCommands(TfrmMain& frm) {
     auto* zoom = new TEditorZoom(frm);
-    QAction* in = NewWindowAction(frm, "actZoomIn", "Zoom In", "Larger grid (Ctrl+wheel)", "zoom-in",
-                            {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    QAction* out = NewWindowAction(frm, "actZoomOut", "Zoom Out", "Smaller grid (Ctrl+wheel)", "zoom-out",
-                             {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    // Ctrl+= too: on many keyboards "+" needs Shift.
+    QAction* in = NewWindowAction(
+        frm, "actZoomIn", "Zoom In", "Larger grid (Ctrl+wheel)", "zoom-in",
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    QAction* out = NewWindowAction(frm, "actZoomOut", "Zoom Out", "Smaller grid (Ctrl+wheel)",
+                                   "zoom-out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
     QAction* fit = NewWindowAction(frm, "actZoomFit", "Fit", "Largest grid that shows the whole char",
                              "zoom-fit-best", {QKeySequence(Qt::CTRL | Qt::Key_0)});
     QObject::connect(in, &QAction::triggered, zoom, [zoom] { zoom->ZoomByKey(1); });

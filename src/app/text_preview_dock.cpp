@@ -96,7 +96,8 @@ void InstallTextPreview(TfrmMain& frm) {
     auto* scroll = frm.findChild<QScrollArea*>("scrTextPreview");
     auto fitHeight = [scroll, preview] {
         const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
-        scroll->setMinimumHeight(std::min(preview->height(), kMaxPreviewHeight) + bar + 2 * scroll->frameWidth());
+        scroll->setMinimumHeight(std::min(preview->height(), kMaxPreviewHeight) + bar +
+                                 2 * scroll->frameWidth());
     };
     fitHeight();
     QObject::connect(preview, &dw::TTextPreview::resized, scroll, fitHeight);
@@ -116,8 +117,10 @@ void InstallTextPreview(TfrmMain& frm) {
                      &dw::TTextPreview::Invalidate);
     dw::TCharListView* list = frm.grdFontViewer();
     QObject::connect(list, &dw::TCharListView::codeSelected, preview, &dw::TTextPreview::Invalidate);
-    QObject::connect(&list->Model(), &QAbstractItemModel::dataChanged, preview, &dw::TTextPreview::Invalidate);
-    QObject::connect(&list->Model(), &QAbstractItemModel::modelReset, preview, &dw::TTextPreview::Invalidate);
+    // Save Char, batch commands and a new project change the font's own characters.
+    const dw::TCharListModel* model = &list->Model();
+    QObject::connect(model, &QAbstractItemModel::dataChanged, preview, &dw::TTextPreview::Invalidate);
+    QObject::connect(model, &QAbstractItemModel::modelReset, preview, &dw::TTextPreview::Invalidate);
 
     QObject::connect(line, &QLineEdit::returnPressed, &frm, [&frm, line] {
         const QString text = line->text();
