@@ -127,6 +127,7 @@ void InstallTextPreview(TfrmMain& frm) {
         // The character after the cursor, or before it at the end of the line.
         const int at = line->cursorPosition() < text.size() ? line->cursorPosition() : text.size() - 1;
         if (at < 0 || frm.Busy()) return;
-        frm.grdFontViewer()->SelectCode(text[at].unicode());
+        // The line keeps the focus, so the next character is one more Enter away.
+        if (frm.GoToCode(text[at].unicode())) line->setFocus();
     });
 }

@@ -3,7 +3,6 @@
 #include "app/main_window.h"
 
 #include <QAction>
-#include <QFile>
 
 QAction* NewWindowAction(TfrmMain& frm, const char* name, const char* caption, const char* hint,
                          const char* theme, const QList<QKeySequence>& keys) {
@@ -12,9 +11,7 @@ QAction* NewWindowAction(TfrmMain& frm, const char* name, const char* caption, c
     a->setToolTip(QLatin1String(hint));
     a->setStatusTip(QLatin1String(hint));
     a->setShortcuts(keys);
-    const QString file = QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name).mid(3));
-    const QIcon own = QFile::exists(file) ? QIcon(file) : QIcon();
-    a->setIcon(*theme ? QIcon::fromTheme(QLatin1String(theme), own) : own);
+    a->setIcon(ActionIcon(a->objectName(), theme));
     frm.RegisterAction(a);
     return a;
 }

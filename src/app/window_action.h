@@ -1,7 +1,7 @@
 #pragma once
 // An action of the window made outside main_actions.cpp (zoom, drawing tools): caption, hint,
-// shortcuts and icon as there (the theme's icon, else ours under :/icons/<name without act>.svg),
-// registered with the window so its shortcuts work and Action() finds it.
+// shortcuts and icon (ActionIcon) as there, registered with the window so its shortcuts work and
+// Action() finds it.
 
 #include <QKeySequence>
 #include <QList>

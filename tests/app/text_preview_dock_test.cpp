@@ -89,6 +89,7 @@ private slots:
         line.setCursorPosition(1);
         QTest::keyClick(&line, Qt::Key_Return);
         QCOMPARE(frm.grdFontViewer()->CurrentCode(), int('e'));
+        QVERIFY(line.hasFocus());
         // At the end of the line, the last character; one outside the range goes nowhere.
         line.setCursorPosition(3);
         QTest::keyClick(&line, Qt::Key_Return);
