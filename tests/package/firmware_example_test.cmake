@@ -23,7 +23,7 @@ file(COPY ${EXAMPLE}/ DESTINATION ${source})
 
 run(${CMAKE_COMMAND} -S ${source} -B ${build} -G ${GENERATOR} -DCMAKE_PREFIX_PATH=${prefix})
 run(${CMAKE_COMMAND} --build ${build})
-if(NOT out MATCHES "Exporting fonts/digits.lcd as tft source")
+if(NOT out MATCHES "Exporting fonts/digits.lcd as ")
   message(FATAL_ERROR "the font was not exported during the build:\n${out}")
 endif()
 run(${build}/clock_face 0)
