@@ -39,6 +39,21 @@ bool IsKelvora(dw::TExportTarget t) {
     return t != dw::TExportTarget::Swordfish && t != dw::TExportTarget::Proton;
 }
 
+// The export's pieces go straight into the temporary file; a refusal part way leaves the
+// writer uncommitted, so the target stays as it was.
+class TAtomicFileSink : public dw::TTextSink {
+public:
+    explicit TAtomicFileSink(dw::TAtomicFileWriter& writer) : FWriter(writer) {}
+    void Write(std::string_view bytes) override { FWriter.Write(bytes); }
+
+private:
+    dw::TAtomicFileWriter& FWriter;
+};
+
+void PrintWarnings(const std::vector<std::string>& warnings) {
+    for (const auto& warning : warnings) std::fprintf(stderr, "dotwright-cli: warning: %s\n", warning.c_str());
+}
+
 } // namespace
 
 int RunExport(const QStringList& args) {
@@ -88,13 +103,17 @@ int RunExport(const QStringList& args) {
     if (auto refused = ReadLatin1(parser, "module", request.Module)) return *refused;
 
     const auto font = LoadProject(positional.at(0));
-    const dw::TExportResult result = dw::ExportFont(*font, request);
-    for (const auto& warning : result.Warnings) std::fprintf(stderr, "dotwright-cli: warning: %s\n", warning.c_str());
-
     if (parser.isSet("o")) {
-        if (auto failure = dw::WriteFileOrExplain(LocalPath(parser.value("o")), result.Text)) return Fail(*failure);
+        const std::string path = LocalPath(parser.value("o"));
+        dw::TAtomicFileWriter writer(path);
+        TAtomicFileSink sink(writer);
+        PrintWarnings(dw::ExportFontTo(*font, request, sink));
+        if (auto failure = writer.Commit()) return Fail("Cannot write " + path + ": " + *failure);
         return kOk;
     }
+    // Standard output cannot take a refusal back, so the text is whole before it goes out.
+    const dw::TExportResult result = dw::ExportFont(*font, request);
+    PrintWarnings(result.Warnings);
     std::fwrite(result.Text.data(), 1, result.Text.size(), stdout);
     return FinishStdout();
 }

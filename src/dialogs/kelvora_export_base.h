@@ -15,6 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTabBar;
+class QTimer;
 class QVBoxLayout;
 
 namespace dw {
@@ -32,8 +33,12 @@ public:
     // Stores the font unless it is null; not owned.
     void SetFont(const dw::TGLCDFont* font);
     void SelectLanguage(int language);
-    // Regenerates the whole text; a generation error is shown and leaves the view empty.
+    // Regenerates the whole text; a generation error is shown and leaves the view empty. A box's
+    // change starts a short timer instead, and the text follows when typing pauses.
     void RefreshSource();
+    // Runs a refresh the timer still holds, so what is read, copied or saved is up to date.
+    void FlushRefresh();
+    static constexpr int kTypingPauseMs = 30;
     dw::TKelvoraDialogOptions Options() const;
     int Language() const { return FLanguage; }
 
@@ -77,7 +82,11 @@ private:
     QVBoxLayout* FTopArea;
     QHBoxLayout* FOptionsArea;
     QHBoxLayout* FTabArea;
+    QTimer* FRefreshTimer;
 };
+
+// The refusal of a save whose text holds a character outside ISO 8859-1.
+QString NonLatin1SourceMessage(const QString& character);
 
 // A QLineEdit that takes only ISO 8859-1 characters, so that no name changes on its way into
 // the Latin-1 text.

@@ -4,8 +4,8 @@
 
 namespace dw {
 
-std::string TKelvoraFilter::Execute() {
-    return ExecuteForLanguage(Language, [this](TLines& lines) {
+void TKelvoraFilter::ExecuteTo(TTextSink& sink) {
+    ExecuteForLanguage(Language, sink, [this](TLines& lines) {
         if (!Proportional) GenerateFixed(lines);
         else if (UseQuilvexLib) GenerateQuilvex(lines);
         else GenerateScanY(lines);
@@ -43,7 +43,7 @@ void TKelvoraFilter::GenerateColumnTable(TLines& lines, bool withWidth) {
     AddHeaderBlock(lines, lang, FontName, font);
     lines.push_back(Declaration(lang, MakeIdentifier(FontName), ExportCount() * (bd * fw + (withWidth ? 1 : 0))));
     lines.reserve(lines.size() + std::size_t(std::max(ExportCount(), 0LL)) + 2);
-    TExportReader reader(font);
+    TExportReader reader(font, {.FontWidth = true});
     // Every character is iterated over the first one's width; without a first character there is
     // no width, and the export is refused by that code rather than sized from -1.
     if (fw < 0 && ExportCount() > 0) (void)reader.Load(font.RangeFrom);
@@ -70,29 +70,49 @@ std::string ProposedKelvoraName(const TGLCDFont& font) {
     return MakeIdentifier(font.FontName) + font.SizeSuffix();
 }
 
+void CheckDialogOptions(const TKelvoraDialogOptions& options) {
+    CheckRangeHasCharacters(options.RangeFrom, options.RangeTo);
+    if (options.AddModuleDecl) CheckNameLength(options.ModuleName, "module name");
+}
+
 std::string FrameWithModule(const std::string& text, const TKelvoraDialogOptions& options) {
-    if (!options.AddModuleDecl) return text;
+    return TextOf([&](TTextSink& sink) { WriteFramed(options, sink, [&] { sink.Write(text); }); });
+}
+
+std::string ModuleHead(const TKelvoraDialogOptions& options) {
+    if (!options.AddModuleDecl) return {};
     const std::string m = MakeIdentifier(options.ModuleName);
-    if (options.Language == lngBasic)
-        return "module " + m + kCrLf + text + kCrLf + kCrLf + "implements " + kCrLf + "end.";
-    if (options.Language == lngPascal)
-        return "Unit " + m + ";" + kCrLf + text + kCrLf + kCrLf + "implementation " + kCrLf + "end.";
-    return text;
+    if (options.Language == lngBasic) return "module " + m + kCrLf;
+    if (options.Language == lngPascal) return "Unit " + m + ";" + kCrLf;
+    return {};
+}
+
+std::string ModuleTail(const TKelvoraDialogOptions& options) {
+    if (!options.AddModuleDecl) return {};
+    if (options.Language == lngBasic) return std::string(kCrLf) + kCrLf + "implements " + kCrLf + "end.";
+    if (options.Language == lngPascal) return std::string(kCrLf) + kCrLf + "implementation " + kCrLf + "end.";
+    return {};
 }
 
 std::string BuildGlcdText(const TGLCDFont& font, const TKelvoraDialogOptions& options) {
+    return TextOf([&](TTextSink& sink) { WriteGlcdText(font, options, sink); });
+}
+
+void WriteGlcdText(const TGLCDFont& font, const TKelvoraDialogOptions& options, TTextSink& sink) {
+    CheckDialogOptions(options);
     TKelvoraFilter filter(&font, true, options.RangeFrom, options.RangeTo, options.FontName);
     filter.SetLanguage(options.Language);
     filter.UseQuilvexLib = options.UseQuilvexLib;
-    std::string t = filter.Execute();
-    const std::string w = CommentMark(options.Language);
-    if (options.UseQuilvexLib)
-        t = kCrLf + w + "WARNING: This Font Require Quilvex Lib." + kCrLf + w +
-            "         You can not use it with Kelvora GLCD Lib." + kCrLf + t;
-    else
-        t = kCrLf + w + "WARNING: This Font is usable only with Kelvora GLCD Lib." + kCrLf + w +
-            "         Quilvex Lib does not handle this font." + kCrLf + t;
-    return FrameWithModule(t, options);
+    WriteFramed(options, sink, [&] {
+        const std::string w = CommentMark(options.Language);
+        if (options.UseQuilvexLib)
+            sink.Write(kCrLf + w + "WARNING: This Font Require Quilvex Lib." + kCrLf + w +
+                       "         You can not use it with Kelvora GLCD Lib." + kCrLf);
+        else
+            sink.Write(kCrLf + w + "WARNING: This Font is usable only with Kelvora GLCD Lib." + kCrLf + w +
+                       "         Quilvex Lib does not handle this font." + kCrLf);
+        filter.ExecuteTo(sink);
+    });
 }
 
 } // namespace dw

@@ -4,8 +4,8 @@
 
 namespace dw {
 
-std::string TKelvoraMicrochipFilter::Execute() {
-    return ExecuteForLanguage(Language, [this](TLines& lines) { GenerateScanX(lines); });
+void TKelvoraMicrochipFilter::ExecuteTo(TTextSink& sink) {
+    ExecuteForLanguage(Language, sink, [this](TLines& lines) { GenerateScanX(lines); });
 }
 
 namespace {
@@ -40,7 +40,7 @@ void TKelvoraMicrochipFilter::GenerateScanX(TLines& lines) {
     TLines table, data;
     long long offset = 8 + 4 * ExportCount();
     long long size = 8;
-    TExportReader reader(font);
+    TExportReader reader(font, {.FontHeight = true});
     for (long long code = RangeFrom; code <= RangeTo; ++code) {
         const TPixelGrid& g = reader.Load(code);
         const int w = UsedWidth(g);
@@ -75,9 +75,14 @@ void TKelvoraMicrochipFilter::GenerateScanX(TLines& lines) {
 }
 
 std::string BuildTftText(const TGLCDFont& font, const TKelvoraDialogOptions& options) {
+    return TextOf([&](TTextSink& sink) { WriteTftText(font, options, sink); });
+}
+
+void WriteTftText(const TGLCDFont& font, const TKelvoraDialogOptions& options, TTextSink& sink) {
+    CheckDialogOptions(options);
     TKelvoraMicrochipFilter filter(&font, true, options.RangeFrom, options.RangeTo, options.FontName);
     filter.SetLanguage(options.Language);
-    return FrameWithModule(filter.Execute(), options);
+    WriteFramed(options, sink, [&] { filter.ExecuteTo(sink); });
 }
 
 } // namespace dw

@@ -11,7 +11,7 @@ class TKelvoraMicrochipFilter : public TKelvoraFilter {
 public:
     using TKelvoraFilter::TKelvoraFilter;
 
-    std::string Execute() override;
+    void ExecuteTo(TTextSink& sink) override;
     void GenerateScanX(TLines& lines) override;
 };
 
@@ -19,5 +19,6 @@ public:
 inline constexpr long long kTftMaxArraySize = (1LL << 24) - 1;
 
 std::string BuildTftText(const TGLCDFont& font, const TKelvoraDialogOptions& options);
+void WriteTftText(const TGLCDFont& font, const TKelvoraDialogOptions& options, TTextSink& sink);
 
 } // namespace dw

@@ -4,6 +4,8 @@
 #include <Qsci/qscilexerpascal.h>
 
 #include <QClipboard>
+
+#include <algorithm>
 #include <QFontDatabase>
 #include <QGuiApplication>
 
@@ -95,13 +97,62 @@ void TSourceView::UseBasicLexer() {
     fore(Preprocessor, QColor(0x80, 0x80, 0x00));
     fore(Operator, QColor(0x00, 0x00, 0x00));
     SendScintilla(SCI_STYLESETBOLD, static_cast<unsigned long>(Keyword), 1L);
+    // Restyles what is shown; the rest is styled when it comes into view.
     SendScintilla(SCI_COLOURISE, 0UL, -1L);
+}
+
+void TSourceView::SwitchLanguage(int language) {
+    if (language == FLanguage) return;
+    SetSourceText({});
+    SelectLanguage(language);
 }
 
 int TSourceView::LexerId() { return static_cast<int>(SendScintilla(SCI_GETLEXER)); }
 
 void TSourceView::SetSourceText(const std::string& latin1) {
-    setText(QString::fromLatin1(latin1.data(), qsizetype(latin1.size())));
+    // Scintilla holds UTF-8 here: only bytes above 127 need two bytes, and generated text
+    // rarely has any, so the common case passes the bytes as they are.
+    std::string utf8;
+    const std::string* bytes = &latin1;
+    if (isUtf8() && std::any_of(latin1.begin(), latin1.end(), [](char c) { return (unsigned char)c >= 0x80; })) {
+        utf8.reserve(latin1.size() + latin1.size() / 8);
+        for (char ch : latin1) {
+            const auto c = (unsigned char)ch;
+            if (c < 0x80) {
+                utf8 += ch;
+            } else {
+                utf8 += char(0xC0 | (c >> 6));
+                utf8 += char(0x80 | (c & 0x3F));
+            }
+        }
+        bytes = &utf8;
+    }
+    const bool readOnly = isReadOnly();
+    if (readOnly) setReadOnly(false);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+    // The target is the whole document; replacing it takes a length, so no byte ends it early.
+    SendScintilla(SCI_SETTARGETRANGE, 0UL, long(SendScintilla(SCI_GETLENGTH)));
+    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(bytes->size()), bytes->data());
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    SendScintilla(SCI_GOTOPOS, 0UL);
+    if (readOnly) setReadOnly(true);
+}
+
+std::optional<QString> TSourceView::FirstNonLatin1() const {
+    auto* self = const_cast<TSourceView*>(this);
+    const auto length = std::size_t(self->SendScintilla(SCI_GETLENGTH));
+    const char* text = reinterpret_cast<const char*>(self->SendScintilla(SCI_GETCHARACTERPOINTER));
+    if (!text) return std::nullopt;
+    if (!isUtf8()) return std::nullopt; // a Latin-1 document holds nothing else
+    // In UTF-8 every code point above U+00FF starts with a byte of 0xC4 or more.
+    for (std::size_t i = 0; i < length; ++i)
+        if ((unsigned char)text[i] >= 0xC4) {
+            std::size_t end = i + 1;
+            while (end < length && ((unsigned char)text[end] & 0xC0) == 0x80) ++end;
+            return QString::fromUtf8(text + i, qsizetype(end - i));
+        }
+    return std::nullopt;
 }
 
 std::string TSourceView::SourceText() const {

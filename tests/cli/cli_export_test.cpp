@@ -107,7 +107,8 @@ TEST(CliExport, FailuresWriteNothing) {
         {{in, "--target", "tft", "--to", "35"}, 1, "Last code 35 lies outside the font's range 32 - 34"},
         {{tall, "--target", "glcd"}, 1, "Font height > 8bits, only Quilvex lib available"},
         {{t / "narrow.lcd", "--target", "quilvex"}, 1,
-         "Index (Row:3,Col:0) out of bounds in call to TPixelGrid.GetCellValue"},
+         "Character code 66 is 3 x 7 pixels, not the font's 5 x 7: this export needs every character at the "
+         "font's width"},
         {{in, "--target", "swordfish", "--name", ""}, 1, "You must give a NAME to the new font"},
         {{in, "--target", "swordfish", "--name", "", "--module", "a b"}, 1,
          "You must give a NAME to the new font\nMODULE NAME must not contains blanks"},

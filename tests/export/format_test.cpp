@@ -44,7 +44,10 @@ TEST(ExportFormat, StringHelpers) {
     EXPECT_EQ(CharLabel(321), "A");
     EXPECT_EQ(CharLabel(92), "BackSlash");
     EXPECT_EQ(CharLabel(348), "BackSlash");
-    EXPECT_EQ(CharLabel(256), std::string(1, '\0'));
+    // Control characters would cut or break the comment line: they show as one blank.
+    for (long long code : {0, 256, 10, 13, 127, 31 + 256}) EXPECT_EQ(CharLabel(code), " ") << code;
+    EXPECT_EQ(CharLabel(32 + 256), " ");
+    EXPECT_EQ(CharLabel(128), "\x80");
 }
 
 TEST(ExportFormat, LanguageTableAndDeclaration) {

@@ -56,7 +56,11 @@ class KelvoraExportDialogTest : public QObject {
         if (!w) qFatal("no %s", name);
         return w;
     }
-    static std::string Shown(TKelvoraExportBase& dlg) { return dlg.SynEditSrc()->SourceText(); }
+    // What the view holds once typing has paused.
+    static std::string Shown(TKelvoraExportBase& dlg) {
+        dlg.FlushRefresh();
+        return dlg.SynEditSrc()->SourceText();
+    }
 
 private slots:
     void init() { FServices = RecordedServices(); }
@@ -193,7 +197,8 @@ private slots:
         font->CharByCode(34)->SetWidth(2);
         TfrmKelvoraExport dlg(FServices.Make());
         dlg.Open(*font);
-        QCOMPARE(FServices.Errors, QStringList{"Index (Row:2,Col:0) out of bounds in call to TPixelGrid.GetCellValue"});
+        QCOMPARE(FServices.Errors, QStringList{"Character code 34 is 2 x 7 pixels, not the font's 5 x 7: this export "
+                                               "needs every character at the font's width"});
         QVERIFY(Shown(dlg).empty());
         // The dialog stays usable: a range without the narrow character exports again.
         Child<QSpinBox>(dlg, "edtRangeTo")->setValue(33);
