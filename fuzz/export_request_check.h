@@ -51,8 +51,8 @@ inline std::optional<int> MaybeCode(FuzzedDataProvider& in, const dw::TGLCDFont&
 
 inline std::optional<std::string> MaybeName(FuzzedDataProvider& in) {
     if (!in.ConsumeBool()) return std::nullopt;
-    // Now and then a name past the length limit.
-    return in.ConsumeBool() ? in.ConsumeRandomLengthString(24) : std::string(in.ConsumeIntegralInRange(250, 300), 'n');
+    // Now and then a name at the length limit or one past it.
+    return in.ConsumeBool() ? in.ConsumeRandomLengthString(24) : std::string(in.ConsumeBool() ? 255 : 256, 'n');
 }
 
 inline void ExportRequestCheck(const std::uint8_t* data, std::size_t size) {
@@ -67,6 +67,10 @@ inline void ExportRequestCheck(const std::uint8_t* data, std::size_t size) {
     const std::unique_ptr<dw::TGLCDFont> font = RandomFont(in);
     r.RangeFrom = MaybeCode(in, *font);
     r.RangeTo = MaybeCode(in, *font);
+    // Proton labels every code from 32 to the last: near the top of the code space that is tens
+    // of megabytes, right but too slow to search under the sanitizers.
+    if (r.Target == dw::TExportTarget::Proton && r.RangeTo.value_or(font->RangeTo) > 4096)
+        r.Target = dw::TExportTarget::Swordfish;
 
     dw::TExportResult whole;
     try {

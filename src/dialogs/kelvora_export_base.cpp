@@ -177,19 +177,22 @@ dw::TKelvoraDialogOptions TKelvoraExportBase::Options() const {
     return o;
 }
 
+const std::string& TKelvoraExportBase::BuildCurrentText() {
+    FText.clear();
+    if (!FFont || FLanguage == 0) return FText;
+    dw::TStringSink sink(FText);
+    WriteText(*FFont, Options(), sink);
+    return FText;
+}
+
 void TKelvoraExportBase::RefreshSource() {
     FRefreshTimer->stop();
-    std::string text;
-    if (FFont && FLanguage != 0) {
-        try {
-            text = BuildText(*FFont, Options());
-        } catch (const std::exception& e) {
-            FSource->SetSourceText({});
-            if (FServices.ShowError) FServices.ShowError(QString::fromLatin1(e.what()));
-            return;
-        }
+    try {
+        FSource->SetSourceText(BuildCurrentText());
+    } catch (const std::exception& e) {
+        FSource->SetSourceText({});
+        if (FServices.ShowError) FServices.ShowError(QString::fromLatin1(e.what()));
     }
-    FSource->SetSourceText(text);
 }
 
 void TKelvoraExportBase::FlushRefresh() {

@@ -40,6 +40,9 @@ public:
     void FlushRefresh();
     static constexpr int kTypingPauseMs = 30;
     dw::TKelvoraDialogOptions Options() const;
+    // The text the current choices give (what RefreshSource shows), in the dialog's buffer;
+    // throws the builder's refusal.
+    const std::string& BuildCurrentText();
     int Language() const { return FLanguage; }
 
     void CopyToClipboard();
@@ -48,8 +51,9 @@ public:
     dw::TSourceView* SynEditSrc() const { return FSource; }
 
 protected:
-    // The text for the current options, or empty when the font's kind has none here.
-    virtual std::string BuildText(const dw::TGLCDFont& font, const dw::TKelvoraDialogOptions& options) const = 0;
+    // The text for the current options, given to sink; nothing when the font's kind has none here.
+    virtual void WriteText(const dw::TGLCDFont& font, const dw::TKelvoraDialogOptions& options,
+                           dw::TTextSink& sink) const = 0;
     // Dialog-specific parts of the options, of the opening and of a language change.
     virtual void FillOptions(dw::TKelvoraDialogOptions&) const {}
     virtual void PrepareFor(const dw::TGLCDFont&) {}
@@ -83,6 +87,8 @@ private:
     QHBoxLayout* FOptionsArea;
     QHBoxLayout* FTabArea;
     QTimer* FRefreshTimer;
+    // Kept between refreshes, so a big text is not allocated afresh for every keystroke.
+    std::string FText;
 };
 
 // The refusal of a save whose text holds a character outside ISO 8859-1.

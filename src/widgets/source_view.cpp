@@ -6,6 +6,8 @@
 #include <QClipboard>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <QFontDatabase>
 #include <QGuiApplication>
 
@@ -22,6 +24,37 @@ const char* const kBasicKeywords =
 
 // SCE_B_* style numbers of the VB lexer.
 enum BasicStyle { Comment = 1, Number = 2, Keyword = 3, String = 4, Preprocessor = 5, Operator = 6 };
+
+bool HasHighBytes(const std::string& s) {
+    // Eight bytes at a time: generated text is megabytes of ASCII.
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, s.data() + i, 8);
+        if (word & 0x8080808080808080ull) return true;
+    }
+    for (; i < s.size(); ++i)
+        if ((unsigned char)s[i] >= 0x80) return true;
+    return false;
+}
+
+// Length of the common beginning of a and b (n bytes each at most), by blocks with memcmp.
+std::size_t CommonHead(const char* a, const char* b, std::size_t n) {
+    constexpr std::size_t kBlock = 4096;
+    std::size_t i = 0;
+    while (i + kBlock <= n && std::memcmp(a + i, b + i, kBlock) == 0) i += kBlock;
+    while (i < n && a[i] == b[i]) ++i;
+    return i;
+}
+
+// Length of the common end of a[0, na) and b[0, nb), at most n bytes.
+std::size_t CommonTail(const char* a, std::size_t na, const char* b, std::size_t nb, std::size_t n) {
+    constexpr std::size_t kBlock = 4096;
+    std::size_t i = 0;
+    while (i + kBlock <= n && std::memcmp(a + na - i - kBlock, b + nb - i - kBlock, kBlock) == 0) i += kBlock;
+    while (i < n && a[na - i - 1] == b[nb - i - 1]) ++i;
+    return i;
+}
 
 } // namespace
 
@@ -109,30 +142,57 @@ void TSourceView::SwitchLanguage(int language) {
 
 int TSourceView::LexerId() { return static_cast<int>(SendScintilla(SCI_GETLEXER)); }
 
-void TSourceView::SetSourceText(const std::string& latin1) {
-    // Scintilla holds UTF-8 here: only bytes above 127 need two bytes, and generated text
-    // rarely has any, so the common case passes the bytes as they are.
-    std::string utf8;
-    const std::string* bytes = &latin1;
-    if (isUtf8() && std::any_of(latin1.begin(), latin1.end(), [](char c) { return (unsigned char)c >= 0x80; })) {
-        utf8.reserve(latin1.size() + latin1.size() / 8);
-        for (char ch : latin1) {
-            const auto c = (unsigned char)ch;
-            if (c < 0x80) {
-                utf8 += ch;
-            } else {
-                utf8 += char(0xC0 | (c >> 6));
-                utf8 += char(0x80 | (c & 0x3F));
-            }
+std::string_view TSourceView::Utf8Of(const std::string& latin1) {
+    // Only bytes above 127 need two bytes, and generated text has few, so mostly the bytes pass
+    // as they are. The buffer is kept, so a big text does not need a fresh one every refresh.
+    if (!isUtf8() || !HasHighBytes(latin1)) return latin1;
+    if (FUtf8.size() < latin1.size() * 2) FUtf8.resize(latin1.size() * 2);
+    char* out = FUtf8.data();
+    const char* in = latin1.data();
+    const char* end = in + latin1.size();
+    while (in < end) {
+        // Runs of ASCII go over eight bytes at a time.
+        std::uint64_t word;
+        if (end - in >= 8 && (std::memcpy(&word, in, 8), (word & 0x8080808080808080ull) == 0)) {
+            std::memcpy(out, in, 8);
+            in += 8;
+            out += 8;
+            continue;
         }
-        bytes = &utf8;
+        const auto c = (unsigned char)*in++;
+        if (c < 0x80) {
+            *out++ = char(c);
+        } else {
+            *out++ = char(0xC0 | (c >> 6));
+            *out++ = char(0x80 | (c & 0x3F));
+        }
+    }
+    return {FUtf8.data(), std::size_t(out - FUtf8.data())};
+}
+
+void TSourceView::SetSourceText(const std::string& latin1) {
+    const std::string_view text = Utf8Of(latin1);
+    // A new text mostly repeats the old one (a keystroke in the name changes two lines): only
+    // the part between the common beginning and the common end is replaced, so Scintilla
+    // neither copies nor re-measures the rest.
+    const auto oldLength = std::size_t(SendScintilla(SCI_GETLENGTH));
+    std::size_t head = 0, tail = 0;
+    if (oldLength > 0) {
+        const char* old = reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
+        const std::size_t limit = std::min(oldLength, text.size());
+        head = CommonHead(old, text.data(), limit);
+        tail = CommonTail(old, oldLength, text.data(), text.size(), limit - head);
+        // Never split a UTF-8 sequence.
+        const auto inside = [&text](std::size_t i) { return i < text.size() && ((unsigned char)text[i] & 0xC0) == 0x80; };
+        while (head > 0 && inside(head)) --head;
+        while (tail > 0 && inside(text.size() - tail)) --tail;
     }
     const bool readOnly = isReadOnly();
     if (readOnly) setReadOnly(false);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
-    // The target is the whole document; replacing it takes a length, so no byte ends it early.
-    SendScintilla(SCI_SETTARGETRANGE, 0UL, long(SendScintilla(SCI_GETLENGTH)));
-    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(bytes->size()), bytes->data());
+    // Replacing a target takes a length, so no byte ends the text early.
+    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(head), long(oldLength - tail));
+    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(text.size() - head - tail), text.data() + head);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     SendScintilla(SCI_GOTOPOS, 0UL);

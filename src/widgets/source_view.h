@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 class QsciLexerCPP;
 class QsciLexerPascal;
@@ -52,6 +53,9 @@ private:
     QsciLexerCPP* FLexerC;
     QsciLexerPascal* FLexerPascal;
     int FLanguage = 0;
+    // The bytes Scintilla takes for a Latin-1 text: the text itself, or its UTF-8 form in FUtf8.
+    std::string_view Utf8Of(const std::string& latin1);
+    std::string FUtf8;
 };
 
 } // namespace dw
