@@ -1,5 +1,7 @@
 #include "export/kelvora_filter.h"
 
+#include "export/char_lines.h"
+
 #include <cstring>
 
 namespace dw {
@@ -42,14 +44,14 @@ void TKelvoraFilter::GenerateColumnTable(TLines& lines, bool withWidth) {
     const long long bd = BytesFor(font.FontHeight());
     AddHeaderBlock(lines, lang, FontName, font);
     lines.push_back(Declaration(lang, MakeIdentifier(FontName), ExportCount() * (bd * fw + (withWidth ? 1 : 0))));
-    lines.reserve(lines.size() + std::size_t(std::max(ExportCount(), 0LL)) + 2);
-    TExportReader reader(font, {.FontWidth = true});
     // Every character is iterated over the first one's width; without a first character there is
     // no width, and the export is refused by that code rather than sized from -1.
-    if (fw < 0 && ExportCount() > 0) (void)reader.Load(font.RangeFrom);
-    for (long long code = RangeFrom; code <= RangeTo; ++code) {
+    if (fw < 0 && ExportCount() > 0) (void)TExportReader(font).Load(font.RangeFrom);
+    const long long last = RangeTo;
+    BuildCharLinesOrThrow(lines, font, {.FontWidth = true}, RangeFrom, RangeTo,
+                          [&](TExportReader& reader, long long code, std::string& data) {
         const TPixelGrid& g = reader.Load(code);
-        std::string data(kIndent, ' ');
+        data.assign(kIndent, ' ');
         data.reserve(std::size_t(fw * BytesFor(g.VertCellCount()) + 1) * (std::strlen(lang.HexPrefix) + 4) + 80);
         if (withWidth) {
             // A blank space still needs room on the display: half the font's width plus one.
@@ -57,11 +59,10 @@ void TKelvoraFilter::GenerateColumnTable(TLines& lines, bool withWidth) {
             AppendHexByte(data, w, lang.HexPrefix);
             data += ", ";
         }
-        AppendColumns(data, g, int(fw), lang.HexPrefix, code == RangeTo);
+        AppendColumns(data, g, int(fw), lang.HexPrefix, code == last);
         AppendPaddedComment(data, kIndent, 40, lang.Comment, " Code for char ");
         data += CharLabel(code);
-        lines.push_back(std::move(data));
-    }
+    });
     lines.push_back(std::string("        ") + lang.Closing);
     lines.push_back("");
 }

@@ -2,6 +2,7 @@
 // characters in comments, characters of another size, empty ranges, over-long names, names
 // that are not identifiers.
 
+#include "export/char_lines.h"
 #include "export/export_request.h"
 #include "export/proton_filter.h"
 #include "export_fixtures.h"
@@ -168,4 +169,27 @@ TEST(ExportChecks, NamesBecomeIdentifiersAndCleanComments) {
     const auto lines = SplitCrLf(ExportFont(*font, tft).Text);
     EXPECT_EQ(lines[5], "//GLCD FontName : x[]={0};int main(){system(\"id\");}//  A ");
     EXPECT_EQ(lines[8], "const unsigned short x____0__int_main___system__id________A_[] = {");
+}
+
+// Big ranges are built in chunks on several threads: the lines come in code order, the same as
+// one walk gives, and a refusal is the one of the lowest failing code with the lines before it.
+TEST(ExportChecks, CharacterLinesInChunksMatchOneWalk) {
+    auto font = BlankFont("B", 3, 5, 0, 20000);
+    for (int code = 0; code <= 20000; code += 7) font->CharByCode(code)->SetCellValue(code % 3, code % 5, clBlack);
+    const auto make = [](TExportReader& reader, long long code, std::string& line) {
+        line = Dec(code) + ":" + Dec(UsedWidth(reader.Load(code))) + Dec(UsedHeight(reader.Grid()));
+    };
+    TLines chunked, walked;
+    EXPECT_FALSE(BuildCharLines(chunked, *font, {}, 0, 20000, make));
+    EXPECT_FALSE(BuildCharLines(walked, *font, {}, 0, 20000, make, true));
+    EXPECT_EQ(chunked, walked);
+    ASSERT_EQ(chunked.size(), 20001u);
+
+    font->CharByCode(19000)->SetWidth(2);
+    font->CharByCode(12345)->SetWidth(2);
+    TLines partial;
+    const auto failure = BuildCharLines(partial, *font, {.FontWidth = true}, 0, 20000, make);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->Code, 12345);
+    EXPECT_EQ(partial, TLines(walked.begin(), walked.begin() + 12345));
 }
