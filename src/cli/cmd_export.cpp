@@ -68,7 +68,7 @@ int RunExport(const QStringList& args) {
         {"module", "Tick the module/unit declaration with this name.", "NAME"},
         {"init-routine", "hd44780: add the CGRAM custom chars setup routine."},
         {"fixed", "swordfish: fixed-size table instead of proportional."},
-        {{"o", "output"}, "Write to OUT instead of standard output.", "OUT"},
+        {{"o", "output"}, "Write to OUT (- or none: standard output).", "OUT"},
     });
     if (!parser.parse(args)) return UsageError(parser.errorText().toStdString());
     const QStringList positional = parser.positionalArguments();
@@ -102,9 +102,12 @@ int RunExport(const QStringList& args) {
     if (auto refused = ReadLatin1(parser, "name", request.Name)) return *refused;
     if (auto refused = ReadLatin1(parser, "module", request.Module)) return *refused;
 
+    const QString out = parser.isSet("o") ? parser.value("o") : QString("-");
+    if (auto refusal = OutputIsInput(positional.at(0), out)) return Fail(*refusal);
+
     const auto font = LoadProject(positional.at(0));
-    if (parser.isSet("o")) {
-        const std::string path = LocalPath(parser.value("o"));
+    if (!IsStdout(out)) {
+        const std::string path = LocalPath(out);
         dw::TAtomicFileWriter writer(path);
         TAtomicFileSink sink(writer);
         PrintWarnings(dw::ExportFontTo(*font, request, sink));
@@ -114,8 +117,8 @@ int RunExport(const QStringList& args) {
     // Standard output cannot take a refusal back, so the text is whole before it goes out.
     const dw::TExportResult result = dw::ExportFont(*font, request);
     PrintWarnings(result.Warnings);
-    std::fwrite(result.Text.data(), 1, result.Text.size(), stdout);
-    return FinishStdout();
+    if (auto failure = WriteOutput(out, result.Text)) return Fail(*failure);
+    return kOk;
 }
 
 } // namespace dwcli
