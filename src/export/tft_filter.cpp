@@ -39,7 +39,7 @@ void TKelvoraMicrochipFilter::GenerateScanX(TLines& lines) {
         ByteLine({0}, p),
     };
     TLines table, data;
-    const long long charBytesPerRow = std::max(fh, 0);
+    const long long rows = std::max(fh, 0);
     // The data lines go in chunks on several threads when the array surely fits its 24-bit
     // offsets; otherwise one walk in code order stops at the character that passes them, so a
     // refused export never builds more text than the array could hold.
@@ -58,7 +58,7 @@ void TKelvoraMicrochipFilter::GenerateScanX(TLines& lines) {
         const TPixelGrid& g = reader.Load(code);
         const int w = UsedWidth(g);
         const int rowBytes = int(BytesFor(w));
-        const long long charBytes = charBytesPerRow * rowBytes;
+        const long long charBytes = rows * rowBytes;
         if (!fits) {
             walkSize += 4 + charBytes;
             if (walkSize > kTftMaxArraySize || walkOffset > kTftMaxArraySize) throw tooBig();
@@ -82,7 +82,7 @@ void TKelvoraMicrochipFilter::GenerateScanX(TLines& lines) {
     long long size = 8;
     table.reserve(widths.size());
     for (int w : widths) {
-        const long long charBytes = charBytesPerRow * BytesFor(w);
+        const long long charBytes = rows * BytesFor(w);
         size += 4 + charBytes;
         table.push_back(ByteLine({w, offset & 255, (offset >> 8) & 255, (offset >> 16) & 255}, p));
         offset += charBytes;
