@@ -50,7 +50,8 @@ TKelvoraExportBase::TKelvoraExportBase(TExportDialogServices services, QWidget* 
 
     tbLanguages = new QTabBar(this);
     tbLanguages->setObjectName("tbLanguages");
-    for (const char* tab : {"KelvoraBasic ", "KelvoraPascal ", "KelvoraC "}) tbLanguages->addTab(QLatin1String(tab));
+    for (std::uint8_t l = dw::lngBasic; l <= dw::lngC; ++l)
+        tbLanguages->addTab(QLatin1String(dw::LanguageStrings(l).TabCaption));
     FSource = new dw::TSourceView(this);
 
     btnCopyToClipboard = new QPushButton("Copy Code To Clipboard", this);
@@ -137,12 +138,9 @@ void TKelvoraExportBase::SelectLanguage(int language) {
     if (language < dw::lngBasic || language > dw::lngC) return;
     FLanguage = language;
     FSource->SelectLanguage(language);
-    if (language == dw::lngBasic) {
-        chkAddModuleDecl->setText("Add MODULE declaration (+Impl. section)");
-        lblModuleName->setText("Module Name");
-    } else if (language == dw::lngPascal) {
-        chkAddModuleDecl->setText("Add UNIT declaration (+Impl. section)");
-        lblModuleName->setText("Unit Name");
+    if (language != dw::lngC) {
+        chkAddModuleDecl->setText(QLatin1String(dw::LanguageStrings(language).ModuleCheckCaption));
+        lblModuleName->setText(QLatin1String(dw::LanguageStrings(language).ModuleNameLabel));
     }
     for (QWidget* w : {static_cast<QWidget*>(chkAddModuleDecl), static_cast<QWidget*>(lblModuleName),
                        static_cast<QWidget*>(edtModuleName)})
@@ -180,11 +178,10 @@ void TKelvoraExportBase::CopyToClipboard() { FSource->CopyToClipboard(); }
 void TKelvoraExportBase::Save() {
     if (!FServices.ChooseSaveFile || FLanguage == 0) return;
     int filterIndex = tbLanguages->currentIndex();
-    const QString name = FServices.ChooseSaveFile(
-        "KelvoraBasic font files (*.kbas);;KelvoraPascal font files (*.kpas);;KelvoraC font files (*.c);;"
-        "Text files (*.txt);;All files (*)",
-        filterIndex);
+    QString filter;
+    for (std::uint8_t l = dw::lngBasic; l <= dw::lngC; ++l)
+        filter += QLatin1String(dw::LanguageStrings(l).FileFilter) + ";;";
+    const QString name = FServices.ChooseSaveFile(filter + "Text files (*.txt);;All files (*)", filterIndex);
     if (name.isEmpty()) return;
-    static const char* const kExt[] = {".kbas", ".kpas", ".c"};
-    SaveExportText(FServices, name, QLatin1String(kExt[FLanguage - 1]), FSource->SourceText());
+    SaveExportText(FServices, name, QLatin1String(dw::LanguageStrings(FLanguage).Extension), FSource->SourceText());
 }

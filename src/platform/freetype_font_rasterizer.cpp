@@ -1,6 +1,6 @@
 #include "platform/freetype_font_rasterizer.h"
 
-#include "platform/qt_font_rasterizer.h"
+#include "platform/font_backend.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
