@@ -13,7 +13,7 @@ namespace dwcli {
 const CommandEntry kCommands[] = {
     {"help", nullptr, "dotwright-cli --help"},
     {"info", RunInfo, "dotwright-cli info FILE.lcd"},
-    {"new", RunNew, "dotwright-cli new -o OUT.lcd [--name NAME] [--width W] [--height H] [--from A] [--to B] [--hd44780]"},
+    {"new", RunNew, "dotwright-cli new -o OUT.lcd [--name NAME] [--width W] [--height H] [--from A] [--to B] [--hd44780] [--baseline B]"},
     {"transform", RunTransform, "dotwright-cli transform IN.lcd OP [OP ...] [-o OUT.lcd] [--no-rollover]"},
     {"optimize", RunOptimize, "dotwright-cli optimize IN.lcd [-o OUT.lcd] [--keep-top] [--keep-bottom] [--keep-left] [--keep-right]"},
     {"export", RunExport, ExportSynopsis()},

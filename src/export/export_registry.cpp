@@ -4,7 +4,8 @@ namespace dw {
 
 // Each target's file defines one of these; a new format adds its line here.
 #define DW_EXPORT_TARGETS(X)                                                                            \
-    X(GlcdTarget) X(QuilvexTarget) X(HD44780Target) X(TftTarget) X(SwordfishTarget) X(ProtonTarget)
+    X(GlcdTarget) X(QuilvexTarget) X(HD44780Target) X(TftTarget) X(SwordfishTarget) X(ProtonTarget)    \
+    X(BdfTarget) X(PsfTarget)
 
 #define DW_DECLARE_TARGET(name) const TExportTarget& name();
 DW_EXPORT_TARGETS(DW_DECLARE_TARGET)

@@ -197,6 +197,11 @@ void FreeTypeFontRasterizer::SelectFont(const std::string& fontName, int size, c
     d->StrikeLine = Band(d->Ascent - ascentReal / 3.0, thickness);
 }
 
+std::optional<int> FreeTypeFontRasterizer::Ascent() const {
+    if (!d->Face) return std::nullopt;
+    return d->Ascent;
+}
+
 dw::TTextExtent FreeTypeFontRasterizer::TextExtent(char16_t codeUnit) {
     if (!d->Face) throw std::logic_error("No font selected");
     return {d->Measured(codeUnit).Advance, d->Height};
