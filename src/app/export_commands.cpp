@@ -2,6 +2,7 @@
 // Swordfish and Proton Basic file commands, and the custom export. Their actions, menu entries
 // and enabling rules are made in main_actions.cpp; this file connects them.
 
+#include "app/export_commands.h"
 #include "app/global_settings.h"
 #include "app/main_window.h"
 #include "dialogs/custom_export_dialog.h"
@@ -12,9 +13,7 @@
 
 #include <QAction>
 
-namespace {
-
-TExportDialogServices Services(TfrmMain& frm) {
+TExportDialogServices ExportDialogServices(TfrmMain& frm) {
     TExportDialogServices s;
     s.UiFontName = UIFontName();
     s.ShowError = [&frm](const QString& text) { frm.Prompt().Error(text); };
@@ -25,13 +24,15 @@ TExportDialogServices Services(TfrmMain& frm) {
     return s;
 }
 
+namespace {
+
 QString Text(const std::string& latin1) { return QString::fromLatin1(latin1.c_str()); }
 
 template <typename Dialog>
 void RunKelvoraDialog(TfrmMain& frm) {
     const dw::TGLCDFont* font = frm.CurrentFont();
     if (!font) return;
-    Dialog dlg(Services(frm), &frm);
+    Dialog dlg(ExportDialogServices(frm), &frm);
     dlg.Open(*font);
     frm.Prompt().RunDialog(dlg);
 }
@@ -46,7 +47,7 @@ void SaveToChosenFile(TfrmMain& frm, const QString& filter, const char* const* e
     const QString name = frm.Prompt().SaveFileNameFiltered(filter, QString(), filterIndex);
     if (name.isEmpty()) return;
     const char* ext = (filterIndex >= 0 && filterIndex < extensionCount) ? extensions[filterIndex] : otherExtension;
-    const QString target = ExportTargetName(Services(frm), name, QLatin1String(ext));
+    const QString target = ExportTargetName(ExportDialogServices(frm), name, QLatin1String(ext));
     if (target.isEmpty()) return;
     std::optional<QString> failure;
     {
@@ -59,7 +60,7 @@ void SaveToChosenFile(TfrmMain& frm, const QString& filter, const char* const* e
 void ExportSwordfishToFile(TfrmMain& frm) {
     const dw::TGLCDFont* font = frm.CurrentFont();
     if (!font) return;
-    TfrmExportSwordfishBasic dlg(Services(frm), &frm);
+    TfrmExportSwordfishBasic dlg(ExportDialogServices(frm), &frm);
     dlg.UseFileMode();
     dlg.SetModuleDecl(true, dw::ProposedSwordfishModuleName(font->FontName), true);
     dlg.SetExportMode(1);
@@ -81,7 +82,7 @@ void ExportProtonToFile(TfrmMain& frm) {
         return;
     }
     if (auto warning = dw::ProtonHeightWarning(font->FontHeight())) frm.Prompt().Warning(Text(*warning));
-    TfrmExportSwordfishBasic dlg(Services(frm), &frm);
+    TfrmExportSwordfishBasic dlg(ExportDialogServices(frm), &frm);
     dlg.UseFileMode();
     dlg.SetExportMode(0);
     dlg.SetModuleDecl(false, {}, false);

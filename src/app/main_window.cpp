@@ -43,6 +43,7 @@ TfrmMain::TfrmMain(Prompter& prompter, const QString& iniPath, QWidget* parent)
     InstallBatchCommands(*this);
     InstallExportCommands(*this);
     InstallHelpCommands(*this);
+    InstallFormatCommands(*this);
 
     UpdateStatusBar();
     UpdateActions();

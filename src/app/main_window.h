@@ -174,6 +174,8 @@ void InstallCharCommands(TfrmMain& frm);
 void InstallBatchCommands(TfrmMain& frm);
 void InstallExportCommands(TfrmMain& frm);
 void InstallHelpCommands(TfrmMain& frm);
+// formats_commands.cpp: font files in, the generic export dialog's targets, the baseline.
+void InstallFormatCommands(TfrmMain& frm);
 
 // Sets the window busy for one scope, also when the scope ends by an exception.
 class TBusyScope {

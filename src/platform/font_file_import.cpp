@@ -168,41 +168,80 @@ const char* FontFileFilter() {
     return "Font files (*.bdf *.pcf *.pcf.gz *.otb *.ttf *.otf *.ttc *.fon);;BDF fonts (*.bdf);;All files (*)";
 }
 
-TFontFileImport ImportFontFile(const TFontFileRequest& r, const dw::TImportProgressEvent& progress,
-                               const dw::TImportYield& yield) {
-    struct stat st {};
-    if (::stat(r.Path.c_str(), &st) != 0) throw TFontFileError("Cannot open " + r.Path + ": " + std::strerror(errno));
-    if (S_ISDIR(st.st_mode)) throw TFontFileError(r.Path + " is a folder, not a font file");
+namespace {
 
-    std::ifstream in(r.Path, std::ios::binary);
-    if (!in) throw TFontFileError("Cannot open " + r.Path + ": " + std::strerror(errno));
+// The first bytes of a readable regular file; refuses a missing file and a folder by name.
+std::string FileHead(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) throw TFontFileError("Cannot open " + path + ": " + std::strerror(errno));
+    if (S_ISDIR(st.st_mode)) throw TFontFileError(path + " is a folder, not a font file");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw TFontFileError("Cannot open " + path + ": " + std::strerror(errno));
     std::string head(64, '\0');
     in.read(head.data(), std::streamsize(head.size()));
     head.resize(std::size_t(in.gcount()));
+    return head;
+}
+
+dw::TFontFileResult ReadBdfFile(const std::string& path, const dw::TFontFileRange& range) {
+    std::ifstream in(path, std::ios::binary);
+    dw::TFontFileResult result = dw::ReadBdf(in, path, range);
+    if (in.bad()) throw TFontFileError("Cannot read " + path + ": " + std::strerror(errno));
+    return result;
+}
+
+void OpenFace(TFace& f, const std::string& path, const std::string& head) {
+    if (FT_Init_FreeType(&f.Library)) throw TFontFileError("Cannot start the font engine");
+    const FT_Error error = FT_New_Face(f.Library, path.c_str(), 0, &f.Face);
+    if (error && head.rfind("\x01" "fcp", 0) == 0) throw TFontFileError(path + ": a PCF font that is damaged or cut off");
+    if (error && head.rfind("\x1f\x8b", 0) == 0)
+        throw TFontFileError(path + ": a compressed file that is damaged or cut off, or holds no font");
+    if (error == FT_Err_Unknown_File_Format) throw TFontFileError(path + ": not a font file (no known font format)");
+    if (error) throw TFontFileError(dw::Format("%s: the font cannot be read (damaged or cut off; FreeType error 0x%02X)",
+                                               path.c_str(), unsigned(error)));
+    if (!FT_IS_SCALABLE(f.Face) && f.Face->num_fixed_sizes < 1)
+        throw TFontFileError(path + ": the font has neither outlines nor bitmaps");
+}
+
+} // namespace
+
+TFontFileFacts ProbeFontFile(const std::string& path) {
+    const std::string head = FileHead(path);
+    TFontFileFacts facts;
     if (dw::LooksLikeBdf(head)) {
-        in.clear();
-        in.seekg(0);
+        const dw::TFontFileResult bdf = ReadBdfFile(path, {});
+        facts.Family = bdf.Font->FontName;
+        facts.Strikes = {bdf.Font->FontHeight()};
+        facts.FirstCode = bdf.Font->RangeFrom;
+        facts.LastCode = bdf.Font->RangeTo;
+        return facts;
+    }
+    TFace f;
+    OpenFace(f, path, head);
+    facts.Family = f.Face->family_name ? f.Face->family_name : "";
+    facts.Scalable = FT_IS_SCALABLE(f.Face);
+    for (int i = 0; i < f.Face->num_fixed_sizes; ++i) facts.Strikes.push_back(f.Face->available_sizes[i].height);
+    if (facts.Scalable) return facts;
+    FT_Select_Charmap(f.Face, FT_ENCODING_UNICODE);
+    int lo = INT_MAX, hi = INT_MIN;
+    FT_UInt index = 0;
+    for (FT_ULong c = FT_Get_First_Char(f.Face, &index); index != 0; c = FT_Get_Next_Char(f.Face, c, &index))
+        if (c <= FT_ULong(dw::kMaxCode)) lo = std::min(lo, int(c)), hi = std::max(hi, int(c));
+    if (lo <= hi) facts.FirstCode = lo, facts.LastCode = hi;
+    return facts;
+}
+
+TFontFileImport ImportFontFile(const TFontFileRequest& r, const dw::TImportProgressEvent& progress,
+                               const dw::TImportYield& yield) {
+    const std::string head = FileHead(r.Path);
+    if (dw::LooksLikeBdf(head)) {
         TFontFileImport result;
-        static_cast<dw::TFontFileResult&>(result) = dw::ReadBdf(in, r.Path, r.Range);
-        if (in.bad()) throw TFontFileError("Cannot read " + r.Path + ": " + std::strerror(errno));
+        static_cast<dw::TFontFileResult&>(result) = ReadBdfFile(r.Path, r.Range);
         return result;
     }
-    in.close();
-
     TFace f;
-    if (FT_Init_FreeType(&f.Library)) throw TFontFileError("Cannot start the font engine");
-    const FT_Error error = FT_New_Face(f.Library, r.Path.c_str(), 0, &f.Face);
-    if (error && head.rfind("\x01" "fcp", 0) == 0)
-        throw TFontFileError(r.Path + ": a PCF font that is damaged or cut off");
-    if (error && head.rfind("\x1f\x8b", 0) == 0)
-        throw TFontFileError(r.Path + ": a compressed file that is damaged or cut off, or holds no font");
-    if (error == FT_Err_Unknown_File_Format) throw TFontFileError(r.Path + ": not a font file (no known font format)");
-    if (error) throw TFontFileError(dw::Format("%s: the font cannot be read (damaged or cut off; FreeType error 0x%02X)",
-                                               r.Path.c_str(), unsigned(error)));
-    if (!FT_IS_SCALABLE(f.Face)) {
-        if (f.Face->num_fixed_sizes < 1) throw TFontFileError(r.Path + ": the font has neither outlines nor bitmaps");
-        return ImportBitmapFace(r, f.Face, progress, yield);
-    }
+    OpenFace(f, r.Path, head);
+    if (!FT_IS_SCALABLE(f.Face)) return ImportBitmapFace(r, f.Face, progress, yield);
 
     if (!r.Pixels && !r.Points) throw TFontFileError(r.Path + " is a scalable font: give its size in points or pixels");
     const int pixels = r.Pixels ? *r.Pixels : PointsToPixels(*r.Points, r.Dpi);

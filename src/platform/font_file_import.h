@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace dwplatform {
 
@@ -29,6 +30,16 @@ struct TFontFileImport : dw::TFontFileResult {
 // missing, a folder, not a font, cut off, no strike of the asked size, over the pixel budget.
 TFontFileImport ImportFontFile(const TFontFileRequest& request, const dw::TImportProgressEvent& progress = {},
                                const dw::TImportYield& yield = {});
+
+// What a font file is, for the dialog that asks how to import it. Throws as ImportFontFile does.
+struct TFontFileFacts {
+    std::string Family;
+    bool Scalable = false;
+    std::vector<int> Strikes; // a bitmap face's sizes in pixels
+    int FirstCode = 32;       // the codes it has (at most 65535); 32 - 127 for a scalable face
+    int LastCode = 127;
+};
+TFontFileFacts ProbeFontFile(const std::string& path);
 
 // The file chooser's filter for the files ImportFontFile opens.
 const char* FontFileFilter();
