@@ -33,7 +33,6 @@ int RunImport(const QStringList& args) {
     p.setApplicationDescription("Rasterizes an installed font (--family) or a scalable font file (--file: TTF, "
                                 "OTF) into a new project, then trims the blank margins all characters share; "
                                 "a bitmap font file (BDF, PCF, OTB) gives its pixels as they are.");
-    p.addHelpOption();
     p.addOptions({
         {{"o", "output"}, "Project file to write.", "OUT.lcd"},
         {"family", "Face name of the installed font.", "FACE"},
@@ -55,10 +54,6 @@ int RunImport(const QStringList& args) {
     });
     p.addOption(BaselineOption());
     if (!p.parse(args)) return UsageError(p.errorText().toStdString());
-    if (p.isSet("help")) {
-        std::printf("%s", qPrintable(p.helpText()));
-        return kOk;
-    }
     if (!p.positionalArguments().isEmpty())
         return UsageError("unexpected argument '" + p.positionalArguments().first().toStdString() + "'");
     if (!p.isSet("output")) return UsageError("--output is required");

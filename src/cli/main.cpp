@@ -52,6 +52,14 @@ int main(int argc, char** argv) {
     }
     for (int i = 0; i < kCommandCount; ++i) {
         if (kCommands[i].run && name == QLatin1String(kCommands[i].name)) {
+            // COMMAND --help: its synopsis; after "--" the word is a file name.
+            for (const QString& a : args.mid(2)) {
+                if (a == "--") break;
+                if (a == "--help" || a == "-h") {
+                    std::printf("Usage: %s\n\nSee dotwright-cli(1) for the details.\n", kCommands[i].synopsis.c_str());
+                    return kOk;
+                }
+            }
             try {
                 return kCommands[i].run(args.mid(1));
             } catch (const std::exception& e) {
