@@ -5,7 +5,6 @@
 #include "cli/cli_project.h"
 #include "cli/commands.h"
 #include "export/export_registry.h"
-#include "model/atomic_file.h"
 
 #include <QCommandLineParser>
 
@@ -84,7 +83,7 @@ int RunExport(const QStringList& args) {
         {"to", "Last code (default: the font's last).", "B"},
         {"name", "The array's name (default: what the dialog proposes).", "NAME"},
         {"module", "Tick the module/unit declaration with this name.", "NAME"},
-        {{"o", "output"}, "Write to OUT instead of standard output.", "OUT"},
+        {{"o", "output"}, "Write to OUT (- or none: standard output).", "OUT"},
     });
     const auto own = TargetOptions();
     for (const auto& [word, entry] : own) {
@@ -131,16 +130,15 @@ int RunExport(const QStringList& args) {
     if (auto refused = ReadLatin1(parser, "name", request.Name)) return *refused;
     if (auto refused = ReadLatin1(parser, "module", request.Module)) return *refused;
 
+    const QString out = parser.isSet("o") ? parser.value("o") : QString("-");
+    if (auto refusal = OutputIsInput(positional.at(0), out)) return Fail(*refusal);
+
     const auto font = LoadProject(positional.at(0));
     const dw::TExportResult result = dw::ExportFont(*font, *target, request);
     for (const auto& warning : result.Warnings) std::fprintf(stderr, "dotwright-cli: warning: %s\n", warning.c_str());
 
-    if (parser.isSet("o")) {
-        if (auto failure = dw::WriteFileOrExplain(LocalPath(parser.value("o")), result.Text)) return Fail(*failure);
-        return kOk;
-    }
-    std::fwrite(result.Text.data(), 1, result.Text.size(), stdout);
-    return FinishStdout();
+    if (auto failure = WriteOutput(out, result.Text)) return Fail(*failure);
+    return kOk;
 }
 
 } // namespace dwcli

@@ -34,7 +34,7 @@ int RunImport(const QStringList& args) {
                                 "OTF) into a new project, then trims the blank margins all characters share; "
                                 "a bitmap font file (BDF, PCF, OTB) gives its pixels as they are.");
     p.addOptions({
-        {{"o", "output"}, "Project file to write.", "OUT.lcd"},
+        {{"o", "output"}, "Project file to write (- for standard output).", "OUT.lcd"},
         {"family", "Face name of the installed font.", "FACE"},
         {"file", "A font file: BDF, PCF (.pcf.gz), OTB, TTF, OTF.", "PATH"},
         {"size", "Size in points (pixels at 96 DPI).", "PT"},
