@@ -45,7 +45,7 @@ void InsertAfter(QMenu* menu, QAction* after, QAction* action) {
 
 void ImportFontFile(TfrmMain& frm) {
     if (frm.Busy() || frm.AskSaveChanges() == mrCancel) return;
-    const QString path = frm.Prompt().OpenFileName(QLatin1String(dwplatform::FontFileFilter()));
+    const QString path = frm.Prompt().OpenFileName(QString::fromStdString(dwplatform::FontFileFilter()));
     if (path.isEmpty()) return;
     const std::string file = QFile::encodeName(path).toStdString();
     // A file that cannot be read is refused here, before any question: the project stays.

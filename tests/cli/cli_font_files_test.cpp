@@ -161,7 +161,10 @@ TEST(CliFontFiles, PsfHas256Or512GlyphsAndATableDebianReads) {
     const std::string bytes = ReadAll(psf);
     ASSERT_GE(bytes.size(), 32u);
     EXPECT_EQ(bytes.substr(0, 4), "\x72\xB5\x4A\x86");
-    // 256 glyphs of 9 rows of one byte, then the table.
+    // What the console's loader checks: version 0, header size 32, the table flag, then 256
+    // glyphs of 9 rows of one byte each.
+    EXPECT_EQ(bytes.substr(4, 12), std::string("\x00\x00\x00\x00\x20\x00\x00\x00\x01\x00\x00\x00", 12));
+    EXPECT_EQ(bytes.size(), 32u + 256 * 9 + 95 * 2 + 161); // ASCII codes take one byte, then 0xFF each
     EXPECT_EQ(bytes.substr(16, 16), std::string("\x00\x01\x00\x00\x09\x00\x00\x00\x09\x00\x00\x00\x06\x00\x00\x00", 16));
     EXPECT_EQ(bytes.substr(32 + 33 * 9, 7), std::string("\x20\x50\x88\xF8\x88\x88\x88", 7)); // 'A'
     const std::string table = ShellOut("psfgettable " + ShellQuote(psf), t);
@@ -181,6 +184,19 @@ TEST(CliFontFiles, PsfHas256Or512GlyphsAndATableDebianReads) {
               std::string::npos)
         << tooMany.err;
     EXPECT_FALSE(std::filesystem::exists(t / "no.psf"));
+}
+
+TEST(CliFontFiles, AProjectFileImportsAsACutCopy) {
+    TempDir t;
+    const auto r = RunCli({"import", "-o", t / "cut.lcd", "--file", SaveSample(t), "--from", "65", "--to", "103"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string info = RunCli({"info", t / "cut.lcd"}).out;
+    EXPECT_NE(info.find("range: 65 - 103\nchars: 39\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("baseline: 6\n"), std::string::npos) << info;
+    const auto outside = RunCli({"import", "-o", t / "no.lcd", "--file", t / "sample.lcd", "--from", "0"});
+    EXPECT_EQ(outside.exitCode, 1);
+    EXPECT_NE(outside.err.find("the range 0 - 126 does not lie inside the project's 32 - 126"), std::string::npos)
+        << outside.err;
 }
 
 TEST(CliFontFiles, BaselineOptionOfNewAndImport) {

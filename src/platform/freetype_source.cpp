@@ -1,4 +1,7 @@
-#include "platform/font_file_import.h"
+// Every other font file through FreeType: TTF, OTF, PCF (also compressed), OTB, Windows FON.
+// Scalable faces are drawn as the system font import draws; bitmap faces give their strike.
+
+#include "platform/import_source.h"
 
 #include "model/format.h"
 #include "model/new_font.h"
@@ -9,16 +12,13 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
-#include <cstring>
-#include <fstream>
 #include <map>
-#include <sys/stat.h>
 
 namespace dwplatform {
 
 namespace {
+
 
 using dw::TFontFileError;
 
@@ -162,33 +162,6 @@ TFontFileImport ImportBitmapFace(const TFontFileRequest& r, FT_Face face, const 
     return result;
 }
 
-} // namespace
-
-const char* FontFileFilter() {
-    return "Font files (*.bdf *.pcf *.pcf.gz *.otb *.ttf *.otf *.ttc *.fon);;BDF fonts (*.bdf);;All files (*)";
-}
-
-namespace {
-
-// The first bytes of a readable regular file; refuses a missing file and a folder by name.
-std::string FileHead(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) throw TFontFileError("Cannot open " + path + ": " + std::strerror(errno));
-    if (S_ISDIR(st.st_mode)) throw TFontFileError(path + " is a folder, not a font file");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw TFontFileError("Cannot open " + path + ": " + std::strerror(errno));
-    std::string head(64, '\0');
-    in.read(head.data(), std::streamsize(head.size()));
-    head.resize(std::size_t(in.gcount()));
-    return head;
-}
-
-dw::TFontFileResult ReadBdfFile(const std::string& path, const dw::TFontFileRange& range) {
-    std::ifstream in(path, std::ios::binary);
-    dw::TFontFileResult result = dw::ReadBdf(in, path, range);
-    if (in.bad()) throw TFontFileError("Cannot read " + path + ": " + std::strerror(errno));
-    return result;
-}
 
 void OpenFace(TFace& f, const std::string& path, const std::string& head) {
     if (FT_Init_FreeType(&f.Library)) throw TFontFileError("Cannot start the font engine");
@@ -203,45 +176,36 @@ void OpenFace(TFace& f, const std::string& path, const std::string& head) {
         throw TFontFileError(path + ": the font has neither outlines nor bitmaps");
 }
 
-} // namespace
 
-TFontFileFacts ProbeFontFile(const std::string& path) {
-    const std::string head = FileHead(path);
-    TFontFileFacts facts;
-    if (dw::LooksLikeBdf(head)) {
-        const dw::TFontFileResult bdf = ReadBdfFile(path, {});
-        facts.Family = bdf.Font->FontName;
-        facts.Strikes = {bdf.Font->FontHeight()};
-        facts.FirstCode = bdf.Font->RangeFrom;
-        facts.LastCode = bdf.Font->RangeTo;
+class TFreeTypeSource : public TImportSource {
+public:
+    std::string Id() const override { return "freetype"; }
+    std::string Caption() const override { return "PCF, OpenType and TrueType fonts"; }
+    std::string Patterns() const override { return "*.pcf *.pcf.gz *.otb *.ttf *.otf *.ttc *.fon"; }
+    bool Recognizes(const std::string&) const override { return true; }
+
+    TFontFileFacts Probe(const std::string& path, const std::string& head) const override {
+        TFace f;
+        OpenFace(f, path, head);
+        TFontFileFacts facts;
+        facts.Family = f.Face->family_name ? f.Face->family_name : "";
+        facts.Scalable = FT_IS_SCALABLE(f.Face);
+        for (int i = 0; i < f.Face->num_fixed_sizes; ++i) facts.Strikes.push_back(f.Face->available_sizes[i].height);
+        if (facts.Scalable) return facts;
+        FT_Select_Charmap(f.Face, FT_ENCODING_UNICODE);
+        int lo = INT_MAX, hi = INT_MIN;
+        FT_UInt index = 0;
+        for (FT_ULong c = FT_Get_First_Char(f.Face, &index); index != 0; c = FT_Get_Next_Char(f.Face, c, &index))
+            if (c <= FT_ULong(dw::kMaxCode)) lo = std::min(lo, int(c)), hi = std::max(hi, int(c));
+        if (lo <= hi) facts.FirstCode = lo, facts.LastCode = hi;
         return facts;
     }
-    TFace f;
-    OpenFace(f, path, head);
-    facts.Family = f.Face->family_name ? f.Face->family_name : "";
-    facts.Scalable = FT_IS_SCALABLE(f.Face);
-    for (int i = 0; i < f.Face->num_fixed_sizes; ++i) facts.Strikes.push_back(f.Face->available_sizes[i].height);
-    if (facts.Scalable) return facts;
-    FT_Select_Charmap(f.Face, FT_ENCODING_UNICODE);
-    int lo = INT_MAX, hi = INT_MIN;
-    FT_UInt index = 0;
-    for (FT_ULong c = FT_Get_First_Char(f.Face, &index); index != 0; c = FT_Get_Next_Char(f.Face, c, &index))
-        if (c <= FT_ULong(dw::kMaxCode)) lo = std::min(lo, int(c)), hi = std::max(hi, int(c));
-    if (lo <= hi) facts.FirstCode = lo, facts.LastCode = hi;
-    return facts;
-}
 
-TFontFileImport ImportFontFile(const TFontFileRequest& r, const dw::TImportProgressEvent& progress,
-                               const dw::TImportYield& yield) {
-    const std::string head = FileHead(r.Path);
-    if (dw::LooksLikeBdf(head)) {
-        TFontFileImport result;
-        static_cast<dw::TFontFileResult&>(result) = ReadBdfFile(r.Path, r.Range);
-        return result;
-    }
-    TFace f;
-    OpenFace(f, r.Path, head);
-    if (!FT_IS_SCALABLE(f.Face)) return ImportBitmapFace(r, f.Face, progress, yield);
+    TFontFileImport Import(const TFontFileRequest& r, const std::string& head, const dw::TImportProgressEvent& progress,
+                           const dw::TImportYield& yield) const override {
+        TFace f;
+        OpenFace(f, r.Path, head);
+        if (!FT_IS_SCALABLE(f.Face)) return ImportBitmapFace(r, f.Face, progress, yield);
 
     if (!r.Pixels && !r.Points) throw TFontFileError(r.Path + " is a scalable font: give its size in points or pixels");
     const int pixels = r.Pixels ? *r.Pixels : PointsToPixels(*r.Points, r.Dpi);
@@ -258,7 +222,15 @@ TFontFileImport ImportFontFile(const TFontFileRequest& r, const dw::TImportProgr
     } catch (const std::runtime_error& e) {
         throw TFontFileError(r.Path + ": " + e.what());
     }
-    return result;
+        return result;
+    }
+};
+
+} // namespace
+
+const TImportSource& FreeTypeSource() {
+    static const TFreeTypeSource s;
+    return s;
 }
 
 } // namespace dwplatform
