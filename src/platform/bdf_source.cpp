@@ -2,6 +2,8 @@
 
 #include "platform/import_source.h"
 
+#include "platform/font_backend.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -36,6 +38,12 @@ public:
                            const dw::TImportYield&) const override {
         TFontFileImport result;
         static_cast<dw::TFontFileResult&>(result) = ReadBdfFile(r.Path, r.Range);
+        // A BDF holds one size: a size asked for is checked as a bitmap face's strikes are.
+        const int height = result.Font->FontHeight();
+        const std::optional<int> wanted = r.Pixels ? r.Pixels : r.Points ? std::optional(PointsToPixels(*r.Points, r.Dpi)) : std::nullopt;
+        if (wanted && *wanted != height)
+            throw dw::TFontFileError(r.Path + ": no bitmap strike of " + std::to_string(*wanted) + " pixels (the font has " +
+                                     std::to_string(height) + ")");
         return result;
     }
 };

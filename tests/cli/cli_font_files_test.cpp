@@ -109,6 +109,11 @@ TEST(CliFontFiles, ScalableFileDrawsAsTheInstalledFace) {
     EXPECT_EQ(noStrike.exitCode, 1);
     EXPECT_NE(noStrike.err.find("6x13.pcf.gz: no bitmap strike of 14 pixels (the font has 13)"), std::string::npos)
         << noStrike.err;
+    ASSERT_EQ(Shell("pcf2bdf -o " + ShellQuote(t / "6x13.bdf") + " " + std::string(kMisc) + "/6x13.pcf.gz"), 0);
+    const auto noBdfStrike = RunCli({"import", "-o", t / "n.lcd", "--file", t / "6x13.bdf", "--pixels", "14"});
+    EXPECT_NE(noBdfStrike.err.find("6x13.bdf: no bitmap strike of 14 pixels (the font has 13)"), std::string::npos)
+        << noBdfStrike.err;
+    EXPECT_EQ(RunCli({"import", "-o", t / "y.lcd", "--file", t / "6x13.bdf", "--pixels", "13"}).exitCode, 0);
     const auto noSize = RunCli({"import", "-o", t / "n.lcd", "--file", ttf});
     EXPECT_NE(noSize.err.find("is a scalable font: give its size in points or pixels"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(t / "n.lcd"));
