@@ -21,11 +21,10 @@ struct TBdfGlyph {
     const TCharClass* Char = nullptr;
 };
 
-// A BDF line is ASCII; other bytes and the quote would end or break the string.
-std::string AsciiName(const std::string& name) {
-    std::string s;
-    for (unsigned char c : name) s += (c < 32 || c > 126) ? '?' : char(c);
-    return s;
+bool PrintableAscii(const std::string& s) {
+    for (unsigned char c : s)
+        if (c < 32 || c > 126) return false;
+    return true;
 }
 
 std::string Quoted(const std::string& s) {
@@ -56,13 +55,15 @@ public:
     std::string Caption() const override { return "BDF bitmap font (X11)"; }
     TFileType FileType(TExportLanguage) const override { return {"BDF font files (*.bdf)", ".bdf"}; }
     std::vector<std::string> Validate(const TGLCDFont& font, const TExportRequest& r, int, int) const override {
-        if (ResolveFilterName(r.Name.value_or(ProposedName(font)), font).empty())
-            return {"You must give a NAME to the new font"};
+        const std::string name = ResolveFilterName(r.Name.value_or(ProposedName(font)), font);
+        if (name.empty()) return {"You must give a NAME to the new font"};
+        // A BDF is ASCII text: a name changed on its way into the file would not read back.
+        if (!PrintableAscii(name)) return {"The name of a BDF font must use ASCII characters only"};
         return {};
     }
     TExportResult Build(const TGLCDFont& font, const TExportRequest& r, int from, int to) const override {
         const std::string family = [&] {
-            std::string f = AsciiName(ResolveFilterName(r.Name.value_or(ProposedName(font)), font));
+            std::string f = ResolveFilterName(r.Name.value_or(ProposedName(font)), font);
             std::replace(f.begin(), f.end(), '-', ' ');
             return f;
         }();

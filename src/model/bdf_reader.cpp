@@ -296,7 +296,12 @@ TFontFileResult TBdfParser::Read(const TFontFileRange& range) {
 
     TFontFileResult result;
     const int W = int(width), H = int(height), B = std::clamp(ascent - 1, 0, H - 1);
-    auto font = std::make_unique<TGLCDFont>(!FFamily.empty() ? FFamily : FFontName);
+    // A font without a name of its own is named after its file.
+    const std::string stem = [&] {
+        std::string f = FFile.substr(FFile.find_last_of('/') + 1);
+        return f.substr(0, f.find('.'));
+    }();
+    auto font = std::make_unique<TGLCDFont>(!FFamily.empty() ? FFamily : !FFontName.empty() ? FFontName : stem);
     font->RangeFrom = from;
     font->RangeTo = to;
     font->Baseline = B;

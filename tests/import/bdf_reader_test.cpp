@@ -77,6 +77,11 @@ TEST(BdfReader, ToleratesWhatRealFilesDo) {
     for (int code = 33; code < 65; ++code) ASSERT_NE(f.CharByCode(code), nullptr) << code;
 }
 
+TEST(BdfReader, AFontWithoutANameIsNamedAfterItsFile) {
+    std::istringstream in("STARTFONT 2.1\nFONTBOUNDINGBOX 1 1 0 0\nSTARTCHAR a\nENCODING 97\nBBX 1 1 0 0\nBITMAP\n80\nENDCHAR\n");
+    EXPECT_EQ(ReadBdf(in, "/fonts/tiny.v2.bdf", {}).Font->FontName, "tiny");
+}
+
 TEST(BdfReader, RangeLeavesOutOtherGlyphsAndCountsCodesAboveTheBmp) {
     std::string text = kTolerant;
     text.insert(text.find("ENDFONT"), "STARTCHAR big\nENCODING 70000\nBBX 1 1 0 0\nBITMAP\n80\nENDCHAR\n"
@@ -154,4 +159,20 @@ TEST(BdfReader, OurBdfReadsBackToTheSamePixelsAndBaseline) {
         }
         EXPECT_TRUE(back.Warnings.empty()) << back.Warnings.front();
     }
+}
+
+TEST(BdfWriter, RefusesANameItCannotWriteAsItIs) {
+    auto font = dwtest::BlankFont("Gr\xFC\xDF" "e", 5, 7, 65, 65);
+    try {
+        ExportFont(*font, *FindExportTarget("bdf"), {});
+        ADD_FAILURE() << "a Latin-1 name went into the ASCII file";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "The name of a BDF font must use ASCII characters only");
+    }
+    TExportRequest r;
+    r.Name = "My-Font \"8\"";
+    const std::string bdf = ExportFont(*font, *FindExportTarget("bdf"), r).Text;
+    EXPECT_NE(bdf.find("FONT -Dotwright-My Font \"8\"-Medium-R-Normal--7-70-72-72-C-50-ISO10646-1\n"), std::string::npos) << bdf;
+    EXPECT_NE(bdf.find("FAMILY_NAME \"My Font \"\"8\"\"\"\n"), std::string::npos) << bdf;
+    EXPECT_EQ(Read(bdf).Font->FontName, "My Font \"8\"");
 }
