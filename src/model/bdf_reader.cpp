@@ -201,7 +201,8 @@ void TBdfParser::ReadGlyph(const std::string& name) {
             if (!hasBox && FBox) g.W = (*FBox)[0], g.H = (*FBox)[1], g.X = (*FBox)[2], g.Y = (*FBox)[3];
             const std::size_t rowBytes = std::size_t(g.W + 7) / 8;
             g.Rows.assign(rowBytes * std::size_t(g.H), 0);
-            for (int y = 0; y < g.H; ++y) {
+            // A box without columns has nothing to read; writers differ in the rows they give it.
+            for (int y = 0; y < (g.W > 0 ? g.H : 0); ++y) {
                 if (!NextItem(t) || t[0] == "ENDCHAR" || t[0] == "STARTCHAR" || t[0] == "ENDFONT")
                     throw L.Error("glyph '" + g.Name + "' (line " + std::to_string(g.Line) + ") has " +
                                   std::to_string(y) + " of its " + std::to_string(g.H) + " bitmap rows");

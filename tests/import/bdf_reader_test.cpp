@@ -51,6 +51,7 @@ const char* const kTolerant =
     "STARTCHAR j\r\nENCODING 106\r\nBBX 3 4 -1 -2\r\nBITMAP\r\n20\r\n20\r\n20\r\nC0\r\nENDCHAR\r\n"
     "STARTCHAR private\r\nENCODING -1 66\r\nDWIDTH 5 0\r\nBBX 1 1 4 6\r\nBITMAP\r\n80\r\nENDCHAR\r\n"
     "STARTCHAR space\r\nENCODING 32\r\nDWIDTH 5 0\r\nBBX 0 0 0 0\r\nBITMAP\r\nENDCHAR\r\n"
+    "STARTCHAR nbsp\r\nENCODING 160\r\nDWIDTH 5 0\r\nBBX 0 3 0 0\r\nBITMAP\r\n\r\n\r\nENDCHAR\r\n"
     "ENDFONT\r\n";
 
 } // namespace
@@ -60,7 +61,7 @@ TEST(BdfReader, ToleratesWhatRealFilesDo) {
     const TGLCDFont& f = *r.Font;
     EXPECT_EQ(f.FontName, "Te\"st");
     EXPECT_EQ(f.RangeFrom, 32);
-    EXPECT_EQ(f.RangeTo, 106);
+    EXPECT_EQ(f.RangeTo, 160);
     EXPECT_EQ(f.SizeText(), "5 x 7");
     EXPECT_EQ(f.Baseline, 4);
     EXPECT_FALSE(f.Proportional);
@@ -72,7 +73,7 @@ TEST(BdfReader, ToleratesWhatRealFilesDo) {
     EXPECT_EQ(Picture(*f.CharByCode(66)), blank);
     EXPECT_EQ(Picture(*f.CharByCode(32)), blank);
     ASSERT_EQ(r.Warnings.size(), 2u);
-    EXPECT_EQ(r.Warnings[0], "71 codes of the range 32 - 106 have no glyph in the file; they are blank");
+    EXPECT_EQ(r.Warnings[0], "124 codes of the range 32 - 160 have no glyph in the file; they are blank");
     EXPECT_EQ(r.Warnings[1], "2 pixels lie outside the 5 x 7 cell and were cut off");
     for (int code = 33; code < 65; ++code) ASSERT_NE(f.CharByCode(code), nullptr) << code;
 }
