@@ -1,6 +1,7 @@
 #include "dialogs/generic_export_dialog.h"
 
 #include "dialogs/kelvora_export_base.h"
+#include "export/export_filters.h"
 #include "export/export_registry.h"
 #include "widgets/source_view.h"
 
@@ -197,7 +198,9 @@ void TfrmGenericExport::Save() {
     if (!t || FBytes.empty() || !FServices.ChooseSaveFile) return;
     const dw::TFileType type = t->FileType(dw::RequestLanguage(*t, Request()));
     int filterIndex = 0;
-    const QString name = FServices.ChooseSaveFile(Latin1(type.Filter) + ";;All files (*)", filterIndex);
+    // The file is proposed under the font's name, in the format's extension.
+    const QString proposed = Latin1(dw::MakeIdentifier(Request().Name.value_or(FFont->FontName)) + type.Extension);
+    const QString name = FServices.ChooseSaveFile(Latin1(type.Filter) + ";;All files (*)", proposed, filterIndex);
     if (name.isEmpty()) return;
     SaveExportText(FServices, name, Latin1(type.Extension), FBytes);
 }

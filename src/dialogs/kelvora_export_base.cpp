@@ -1,5 +1,7 @@
 #include "dialogs/kelvora_export_base.h"
 
+#include "export/export_filters.h"
+
 #include "widgets/source_view.h"
 
 #include <QCheckBox>
@@ -178,10 +180,13 @@ void TKelvoraExportBase::CopyToClipboard() { FSource->CopyToClipboard(); }
 void TKelvoraExportBase::Save() {
     if (!FServices.ChooseSaveFile || FLanguage == 0) return;
     int filterIndex = tbLanguages->currentIndex();
+    const char* ext = dw::LanguageStrings(FLanguage).Extension;
+    // The file is proposed under the array's name, in the chosen language's extension.
+    const QString proposed = QString::fromLatin1(dw::MakeIdentifier(Options().FontName).c_str()) + QLatin1String(ext);
     QString filter;
     for (std::uint8_t l = dw::lngBasic; l <= dw::lngC; ++l)
         filter += QLatin1String(dw::LanguageStrings(l).FileFilter) + ";;";
-    const QString name = FServices.ChooseSaveFile(filter + "Text files (*.txt);;All files (*)", filterIndex);
+    const QString name = FServices.ChooseSaveFile(filter + "Text files (*.txt);;All files (*)", proposed, filterIndex);
     if (name.isEmpty()) return;
-    SaveExportText(FServices, name, QLatin1String(dw::LanguageStrings(FLanguage).Extension), FSource->SourceText());
+    SaveExportText(FServices, name, QLatin1String(ext), FSource->SourceText());
 }
