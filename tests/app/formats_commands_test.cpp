@@ -71,6 +71,31 @@ private slots:
         QVERIFY(frm.FontModified);
     }
 
+    void aScalableFileIsDrawnAtTheChosenPixelsAndTrimmed() {
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        f.Prompt.FileNames.push_back("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+        f.Prompt.Dialogs.push_back([](QDialog& dlg) {
+            QCOMPARE(dlg.findChild<QLineEdit*>("edtFontName")->text(), QString("DejaVu Sans"));
+            QVERIFY(dlg.findChild<QSpinBox*>("edtPixels")->isEnabled());
+            dlg.findChild<QSpinBox*>("edtPixels")->setValue(16);
+            dlg.findChild<QSpinBox*>("edtRangeFrom")->setValue(48);
+            dlg.findChild<QSpinBox*>("edtRangeTo")->setValue(57);
+            dlg.accept();
+        });
+        Act(frm, "actImportFontFile")->trigger();
+        QCOMPARE(f.Prompt.TakeTexts("error"), QStringList());
+        const dw::TGLCDFont* font = frm.CurrentFont();
+        QVERIFY(font);
+        QCOMPARE(font->RangeFrom, 48);
+        QCOMPARE(font->RangeTo, 57);
+        // The digits share a cell trimmed to their ink; the baseline is the row of their bottom.
+        QVERIFY(font->FontHeight() < 17 && font->FontWidth() < 16);
+        QVERIFY(font->Baseline);
+        QCOMPARE(*font->Baseline, font->FontHeight() - 1);
+        QVERIFY(frm.FontModified);
+    }
+
     void aBadFileKeepsTheOpenProject_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
