@@ -34,11 +34,11 @@ TfrmImportFontFile::TfrmImportFontFile(std::function<void(const QString&)> showE
     edtPixels = NumberBox("edtPixels", 1, 1000, 16, this);
     cbStrike = new QComboBox(this);
     cbStrike->setObjectName("cbStrike");
-    auto* form = new QFormLayout;
-    form->addRow("File", lblFile);
-    form->addRow("Font Name", edtFontName);
-    form->addRow("Size in pixels", edtPixels);
-    form->addRow("Bitmap size", cbStrike);
+    FForm = new QFormLayout;
+    FForm->addRow("File", lblFile);
+    FForm->addRow("Font Name", edtFontName);
+    FForm->addRow("Size in pixels", edtPixels);
+    FForm->addRow("Bitmap size", cbStrike);
 
     auto* range = new QGroupBox(" Range  ", this);
     edtRangeFrom = NumberBox("edtRangeFrom", 0, dw::kMaxCode, 32, range);
@@ -54,7 +54,7 @@ TfrmImportFontFile::TfrmImportFontFile(std::function<void(const QString&)> showE
     trimBox->addWidget(FBoxes);
 
     auto* box = new QVBoxLayout(this);
-    box->addLayout(form);
+    box->addLayout(FForm);
     box->addWidget(range);
     box->addWidget(trim);
     box->addLayout(MakeOkCancelRow(this, btnOk, btnCancel));
@@ -69,8 +69,11 @@ void TfrmImportFontFile::Describe(const QString& fileName, const QString& family
     edtRangeTo->setValue(lastCode);
     cbStrike->clear();
     for (int s : strikes) cbStrike->addItem(QString::number(s), s);
+    // A scalable face asks for its size; a bitmap face offers its sizes when it has several.
     edtPixels->setEnabled(scalable);
     cbStrike->setEnabled(!scalable && strikes.size() > 1);
+    FForm->setRowVisible(edtPixels, scalable);
+    FForm->setRowVisible(cbStrike, !scalable);
     findChild<QWidget*>("grpTrim")->setEnabled(scalable);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -34,6 +35,7 @@ public:
 
 private:
     bool FScalable = true;
+    QFormLayout* FForm;
     QLabel* lblFile;
     QLineEdit* edtFontName;
     QSpinBox* edtRangeFrom;
