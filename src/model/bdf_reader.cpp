@@ -218,6 +218,13 @@ void TBdfParser::ReadGlyph(const std::string& name) {
         }
         // SWIDTH, SWIDTH1, DWIDTH1, VVECTOR and unknown keywords change nothing here.
     }
+    // No BITMAP at all is as many rows short as the box is high.
+    if (g.Rows.size() != std::size_t((g.W + 7) / 8) * std::size_t(g.H)) {
+        if (g.W > 0 && g.H > 0)
+            throw L.Error("glyph '" + g.Name + "' (line " + std::to_string(g.Line) + ") has 0 of its " +
+                          std::to_string(g.H) + " bitmap rows");
+        g.Rows.assign(std::size_t((g.W + 7) / 8) * std::size_t(g.H), 0);
+    }
     if (g.Code < 0) ++FUnencoded;
     else if (g.Code > kMaxCode) ++FAboveMax;
     else FGlyphs.push_back(std::move(g));

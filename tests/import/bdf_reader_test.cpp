@@ -105,6 +105,7 @@ TEST(BdfReader, RefusesNamingTheLine) {
     } cases[] = {
         {head + glyph + "FF\nFZ\nENDCHAR\nENDFONT\n", "t.bdf, line 14: 'FZ' is not a row of hexadecimal digits (glyph 'A')"},
         {head + glyph + "FF\nENDCHAR\nENDFONT\n", "t.bdf, line 14: glyph 'A' (line 8) has 1 of its 2 bitmap rows"},
+        {head + "STARTCHAR A\nENCODING 65\nBBX 8 2 0 0\nENDCHAR\n", "t.bdf, line 11: glyph 'A' (line 8) has 0 of its 2 bitmap rows"},
         {head + glyph + "FF\n00\nSTARTCHAR B\n", "t.bdf, line 15: STARTCHAR before the ENDCHAR of glyph 'A' (line 8)"},
         {head + glyph + "FF\n00\n", "t.bdf, line 14: the file ends before the ENDCHAR of glyph 'A' (line 8)"},
         {head + "STARTCHAR A\nENCODING 65\nBBX 70000 70000 0 0\n",
