@@ -120,7 +120,7 @@ void ExportAs(TfrmMain& frm, const std::string& target) {
 
 void InstallFormatCommands(TfrmMain& frm) {
     QAction* importFile = NewAction(frm, "actImportFontFile", QString::fromUtf8("Import a Font File\u2026"),
-                                    "New font project from a BDF, PCF, OTB, TTF or OTF file", [&frm] { ImportFontFile(frm); });
+                                    "New font project from a BDF, PCF, OTB, PSF, TTF or OTF file", [&frm] { ImportFontFile(frm); });
     if (auto* newFont = frm.findChild<QMenu*>("mnuFileNew")) InsertAfter(newFont, frm.Action("actNewFontImport"), importFile);
 
     QAction* baseline = NewAction(frm, "actSetBaseline", QString::fromUtf8("Set Baseline\u2026"),

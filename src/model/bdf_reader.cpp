@@ -304,12 +304,7 @@ TFontFileResult TBdfParser::Read(const TFontFileRange& range) {
 
     TFontFileResult result;
     const int W = int(width), H = int(height), B = std::clamp(ascent - 1, 0, H - 1);
-    // A font without a name of its own is named after its file.
-    const std::string stem = [&] {
-        std::string f = FFile.substr(FFile.find_last_of('/') + 1);
-        return f.substr(0, f.find('.'));
-    }();
-    auto font = std::make_unique<TGLCDFont>(!FFamily.empty() ? FFamily : !FFontName.empty() ? FFontName : stem);
+    auto font = std::make_unique<TGLCDFont>(!FFamily.empty() ? FFamily : !FFontName.empty() ? FFontName : FileStem(FFile));
     font->RangeFrom = from;
     font->RangeTo = to;
     font->Baseline = B;
@@ -348,6 +343,11 @@ TFontFileResult TBdfParser::Read(const TFontFileRange& range) {
 
 TFontFileResult ReadBdf(std::istream& in, const std::string& fileName, const TFontFileRange& range) {
     return TBdfParser(in, fileName).Read(range);
+}
+
+std::string FileStem(const std::string& fileName) {
+    const std::string f = fileName.substr(fileName.find_last_of('/') + 1);
+    return f.substr(0, f.find('.'));
 }
 
 bool LooksLikeBdf(const std::string& firstBytes) {

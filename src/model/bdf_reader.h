@@ -39,6 +39,9 @@ struct TFontFileResult {
 // Proportional when the advances differ. fileName is only for the messages.
 TFontFileResult ReadBdf(std::istream& in, const std::string& fileName, const TFontFileRange& range);
 
+// The file's name without folder and extensions: the name of a font that has none of its own.
+std::string FileStem(const std::string& fileName);
+
 // True when the bytes begin as a BDF file does.
 bool LooksLikeBdf(const std::string& firstBytes);
 

@@ -177,6 +177,10 @@ TEST(CliFontFiles, PsfHas256Or512GlyphsAndATableDebianReads) {
     EXPECT_NE(table.find("0x05e\tU+007e\n"), std::string::npos) << table;
     EXPECT_NE(table.find("0x05f\t\n"), std::string::npos) << table; // padding glyphs map to nothing
 
+    // Read back as a font file: the same characters.
+    ASSERT_EQ(RunCli({"import", "-o", t / "back.lcd", "--file", psf}).exitCode, 0);
+    EXPECT_NE(RunCli({"info", t / "back.lcd"}).out.find("size: 6 x 9\nrange: 32 - 126\n"), std::string::npos);
+
     // 300 characters make 512 glyphs; 513 are refused.
     auto big = dwtest::BlankFont("Big", 8, 8, 0, 512);
     ASSERT_TRUE(big->SaveToFile(t / "big.lcd"));
