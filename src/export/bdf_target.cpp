@@ -61,7 +61,8 @@ public:
         if (!PrintableAscii(name)) return {"The name of a BDF font must use ASCII characters only"};
         return {};
     }
-    TExportResult Build(const TGLCDFont& font, const TExportRequest& r, int from, int to) const override {
+    std::vector<std::string> Write(const TGLCDFont& font, const TExportRequest& r, int from, int to,
+                                   TTextSink& sink) const override {
         const std::string family = [&] {
             std::string f = ResolveFilterName(r.Name.value_or(ProposedName(font)), font);
             std::replace(f.begin(), f.end(), '-', ' ');
@@ -123,7 +124,8 @@ public:
             out += "ENDCHAR\n";
         }
         out += "ENDFONT\n";
-        return {std::move(out), {}};
+        sink.Write(out);
+        return {};
     }
 };
 

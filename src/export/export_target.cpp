@@ -25,6 +25,14 @@ int CheckedCode(const char* which, int code, const TGLCDFont& font) {
 } // namespace
 
 TExportResult ExportFont(const TGLCDFont& font, const TExportTarget& target, const TExportRequest& request) {
+    TExportResult result;
+    TStringSink sink(result.Text);
+    result.Warnings = ExportFontTo(font, target, request, sink);
+    return result;
+}
+
+std::vector<std::string> ExportFontTo(const TGLCDFont& font, const TExportTarget& target,
+                                      const TExportRequest& request, TTextSink& sink) {
     const int from = CheckedCode("First", request.RangeFrom.value_or(font.RangeFrom), font);
     const int to = CheckedCode("Last", request.RangeTo.value_or(font.RangeTo), font);
     const std::vector<std::string> problems = target.Validate(font, request, from, to);
@@ -33,7 +41,7 @@ TExportResult ExportFont(const TGLCDFont& font, const TExportTarget& target, con
         for (const auto& p : problems) joined += (joined.empty() ? "" : "\n") + p;
         throw std::runtime_error(joined);
     }
-    return target.Build(font, request, from, to);
+    return target.Write(font, request, from, to, sink);
 }
 
 } // namespace dw

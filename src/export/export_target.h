@@ -4,6 +4,7 @@
 // refuse an export, and the bytes it makes. Each format is one file; export_registry.cpp lists
 // them (see docs/dev/adding_a_format.md).
 
+#include "export/export_filters.h"
 #include "export/export_language.h"
 #include "model/font_model.h"
 
@@ -75,8 +76,10 @@ public:
                                               int /*to*/) const {
         return {};
     }
-    // The bytes; may throw std::runtime_error with the user's message.
-    virtual TExportResult Build(const TGLCDFont& font, const TExportRequest& request, int from, int to) const = 0;
+    // The bytes, piece by piece into sink, and the warnings; may throw std::runtime_error with
+    // the user's message, leaving part of the bytes in the sink (the caller drops them).
+    virtual std::vector<std::string> Write(const TGLCDFont& font, const TExportRequest& request, int from, int to,
+                                           TTextSink& sink) const = 0;
 };
 
 // The language a request gets from a target: the asked one, or the target's first.
@@ -85,5 +88,9 @@ TExportLanguage RequestLanguage(const TExportTarget& target, const TExportReques
 // Checks the range against the font's, runs the target's checks (their messages joined by '\n'
 // in one std::runtime_error), then builds. Nothing is produced when a check fails.
 TExportResult ExportFont(const TGLCDFont& font, const TExportTarget& target, const TExportRequest& request);
+// The same bytes given to sink; answers the warnings. On a refusal the sink may hold part of the
+// bytes, which the caller drops (a file writer is then not committed).
+std::vector<std::string> ExportFontTo(const TGLCDFont& font, const TExportTarget& target,
+                                      const TExportRequest& request, TTextSink& sink);
 
 } // namespace dw

@@ -25,7 +25,8 @@ public:
         if (ResolveFilterName(r.Name.value_or(ProposedName(font)), font).empty()) return {kNoName};
         return {};
     }
-    TExportResult Build(const TGLCDFont& font, const TExportRequest& r, int from, int to) const override {
+    std::vector<std::string> Write(const TGLCDFont& font, const TExportRequest& r, int from, int to,
+                                   TTextSink& sink) const override {
         TKelvoraDialogOptions o;
         o.FontName = r.Name.value_or(ProposedName(font));
         o.RangeFrom = from;
@@ -35,11 +36,12 @@ public:
         o.AddModuleDecl = r.Module.has_value();
         o.ModuleName = r.Module.value_or("");
         o.AddInitRoutines = r.Has("init-routine");
-        return {Text(font, o), {}};
+        WriteText(font, o, sink);
+        return {};
     }
 
 protected:
-    virtual std::string Text(const TGLCDFont& font, const TKelvoraDialogOptions& o) const = 0;
+    virtual void WriteText(const TGLCDFont& font, const TKelvoraDialogOptions& o, TTextSink& sink) const = 0;
 };
 
 class TGlcdTarget : public TKelvoraTarget {
@@ -55,8 +57,8 @@ public:
     }
 
 protected:
-    std::string Text(const TGLCDFont& font, const TKelvoraDialogOptions& o) const override {
-        return BuildGlcdText(font, o);
+    void WriteText(const TGLCDFont& font, const TKelvoraDialogOptions& o, TTextSink& sink) const override {
+        WriteGlcdText(font, o, sink);
     }
 };
 
@@ -81,8 +83,8 @@ public:
     }
 
 protected:
-    std::string Text(const TGLCDFont& font, const TKelvoraDialogOptions& o) const override {
-        return BuildAlphaText(font, o);
+    void WriteText(const TGLCDFont& font, const TKelvoraDialogOptions& o, TTextSink& sink) const override {
+        WriteAlphaText(font, o, sink);
     }
 };
 
@@ -93,8 +95,8 @@ public:
     unsigned Kinds() const override { return pkGraphic; }
 
 protected:
-    std::string Text(const TGLCDFont& font, const TKelvoraDialogOptions& o) const override {
-        return BuildTftText(font, o);
+    void WriteText(const TGLCDFont& font, const TKelvoraDialogOptions& o, TTextSink& sink) const override {
+        WriteTftText(font, o, sink);
     }
 };
 

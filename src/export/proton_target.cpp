@@ -21,11 +21,12 @@ public:
         if (name.empty() || ResolveFilterName(name, font).empty()) return {"You must give a NAME to the new font"};
         return {};
     }
-    TExportResult Build(const TGLCDFont& font, const TExportRequest& r, int from, int to) const override {
-        TExportResult result;
-        if (auto warning = ProtonHeightWarning(font.FontHeight())) result.Warnings.push_back(*warning);
-        result.Text = BuildProtonFileText(font, {r.Name.value_or(ProposedName(font)), from, to});
-        return result;
+    std::vector<std::string> Write(const TGLCDFont& font, const TExportRequest& r, int from, int to,
+                                   TTextSink& sink) const override {
+        std::vector<std::string> warnings;
+        if (auto warning = ProtonHeightWarning(font.FontHeight())) warnings.push_back(*warning);
+        WriteProtonFileText(font, {r.Name.value_or(ProposedName(font)), from, to}, sink);
+        return warnings;
     }
 };
 

@@ -58,7 +58,8 @@ public:
                            to, int(n))};
         return {};
     }
-    TExportResult Build(const TGLCDFont& font, const TExportRequest&, int from, int to) const override {
+    std::vector<std::string> Write(const TGLCDFont& font, const TExportRequest&, int from, int to,
+                                   TTextSink& sink) const override {
         const std::vector<TSlot> chars = RangeChars(font, from, to);
         // One cell for all: a proportional font or a character of another size gets the largest.
         int W = 0, H = 0;
@@ -66,13 +67,13 @@ public:
         const int rowBytes = (W + 7) / 8;
         const int count = chars.size() <= 256 ? 256 : kMaxGlyphs;
 
-        TExportResult result;
+        std::vector<std::string> warnings;
         if (W > kConsoleCell || H > kConsoleCell)
-            result.Warnings.push_back(Format("The cell is %d x %d; the Linux console takes at most 32 x 32", W, H));
+            warnings.push_back(Format("The cell is %d x %d; the Linux console takes at most 32 x 32", W, H));
         if (int(chars.size()) < count)
-            result.Warnings.push_back(Format("%d characters padded with %d blank glyphs to %d", int(chars.size()),
+            warnings.push_back(Format("%d characters padded with %d blank glyphs to %d", int(chars.size()),
                                              count - int(chars.size()), count));
-        std::string& out = result.Text;
+        std::string out;
         out += "\x72\xB5\x4A\x86";
         AppendU32(out, 0);                               // version
         AppendU32(out, 32);                              // header size
@@ -98,7 +99,8 @@ public:
             out += '\xFF';
         }
         out.append(std::size_t(count - int(chars.size())), '\xFF');
-        return result;
+        sink.Write(out);
+        return warnings;
     }
 };
 

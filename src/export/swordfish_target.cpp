@@ -24,8 +24,10 @@ public:
             problems.push_back("You must give a NAME to the new font");
         return problems;
     }
-    TExportResult Build(const TGLCDFont& font, const TExportRequest& r, int from, int to) const override {
-        return {BuildSwordfishFileText(font, Options(font, r, from, to)), {}};
+    std::vector<std::string> Write(const TGLCDFont& font, const TExportRequest& r, int from, int to,
+                                   TTextSink& sink) const override {
+        WriteSwordfishFileText(font, Options(font, r, from, to), sink);
+        return {};
     }
 
 private:
