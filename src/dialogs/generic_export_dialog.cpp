@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -82,10 +83,14 @@ TfrmGenericExport::TfrmGenericExport(TExportDialogServices services, QWidget* pa
     box->addLayout(buttons);
     resize(760, 600);
 
+    FRefreshTimer = new QTimer(this);
+    FRefreshTimer->setSingleShot(true);
+    FRefreshTimer->setInterval(TKelvoraExportBase::kTypingPauseMs);
+    connect(FRefreshTimer, &QTimer::timeout, this, [this] { Refresh(); });
     connect(cbTarget, &QComboBox::currentIndexChanged, this, [this] { TargetChosen(); });
-    connect(edtFontName, &QLineEdit::textChanged, this, [this] { Refresh(); });
-    connect(edtRangeFrom, &QSpinBox::valueChanged, this, [this] { Refresh(); });
-    connect(edtRangeTo, &QSpinBox::valueChanged, this, [this] { Refresh(); });
+    connect(edtFontName, &QLineEdit::textChanged, this, [this] { FRefreshTimer->start(); });
+    connect(edtRangeFrom, &QSpinBox::valueChanged, this, [this] { FRefreshTimer->start(); });
+    connect(edtRangeTo, &QSpinBox::valueChanged, this, [this] { FRefreshTimer->start(); });
     connect(tbLanguages, &QTabBar::currentChanged, this, [this] { Refresh(); });
     connect(btnCopyToClipboard, &QPushButton::clicked, this, &TfrmGenericExport::CopyToClipboard);
     connect(btnSave, &QPushButton::clicked, this, &TfrmGenericExport::Save);
@@ -131,7 +136,7 @@ void TfrmGenericExport::TargetChosen() {
             w = c;
         } else {
             auto* e = Latin1LineEdit(("edtOpt_" + o.Word).c_str(), FOptionsBox);
-            connect(e, &QLineEdit::textChanged, this, [this] { Refresh(); });
+            connect(e, &QLineEdit::textChanged, this, [this] { FRefreshTimer->start(); });
             FOptionsForm->addRow(Latin1(o.Caption), e);
             w = e;
         }
@@ -170,6 +175,7 @@ QString TfrmGenericExport::Problem() const { return FBytes.empty() ? lblSummary-
 void TfrmGenericExport::Refresh() {
     const dw::TExportTarget* t = Target();
     if (FFilling || !t || !FFont) return;
+    FRefreshTimer->stop();
     FBytes.clear();
     std::string note;
     try {
@@ -191,9 +197,17 @@ void TfrmGenericExport::Refresh() {
     }
 }
 
-void TfrmGenericExport::CopyToClipboard() { FSource->CopyToClipboard(); }
+void TfrmGenericExport::FlushRefresh() {
+    if (FRefreshTimer->isActive()) Refresh();
+}
+
+void TfrmGenericExport::CopyToClipboard() {
+    FlushRefresh();
+    FSource->CopyToClipboard();
+}
 
 void TfrmGenericExport::Save() {
+    FlushRefresh();
     const dw::TExportTarget* t = Target();
     if (!t || FBytes.empty() || !FServices.ChooseSaveFile) return;
     const dw::TFileType type = t->FileType(dw::RequestLanguage(*t, Request()));

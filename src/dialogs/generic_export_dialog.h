@@ -19,6 +19,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTabBar;
+class QTimer;
 class QWidget;
 
 namespace dw {
@@ -38,6 +39,9 @@ public:
     const std::string& Bytes() const { return FBytes; }
     QString Problem() const;
     void Refresh();
+    // Typing into the name or range boxes refreshes after a pause; Copy and Save first bring
+    // a pending refresh forward.
+    void FlushRefresh();
     void CopyToClipboard();
     void Save();
 
@@ -48,6 +52,7 @@ private:
     const dw::TGLCDFont* FFont = nullptr;
     std::string FBytes;
     bool FFilling = false;
+    QTimer* FRefreshTimer;
 
     QComboBox* cbTarget;
     QLineEdit* edtFontName;

@@ -158,14 +158,19 @@ private slots:
                 const bool binary = QString(target) == "psf";
                 QCOMPARE(dlg.findChild<QPushButton*>("btnCopyToClipboard")->isEnabled(), !binary);
                 if (binary) QVERIFY(dlg.findChild<QLabel*>("lblSummary")->text().contains("bytes"));
+                // Saved at once after typing: the pending refresh comes first.
+                dlg.findChild<QLineEdit*>("edtFontName")->setText("Typed Name");
                 dlg.findChild<QPushButton*>("btnSave")->click();
                 dlg.reject();
             });
             Act(frm, ("actExportAs_" + std::string(target)).c_str())->trigger();
             QCOMPARE(f.Prompt.TakeTexts("error"), QStringList());
-            const std::string bytes = dw::ExportFont(*frm.CurrentFont(), *dw::FindExportTarget(target), {}).Text;
+            dw::TExportRequest typed;
+            typed.Name = "Typed Name";
+            const std::string bytes = dw::ExportFont(*frm.CurrentFont(), *dw::FindExportTarget(target), typed).Text;
             QVERIFY(!bytes.empty());
             QCOMPARE(ReadFile(saved), QByteArray::fromStdString(bytes));
+            if (QString(target) == "bdf") QVERIFY(ReadFile(saved).contains("FAMILY_NAME \"Typed Name\""));
         }
     }
 };
