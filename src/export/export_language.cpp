@@ -7,11 +7,11 @@ namespace dw {
 namespace {
 
 const TLanguageStrings kLanguages[] = {
-    {"'", "$", "const ", " as byte[", "] = (", ")", "Add MODULE declaration (+Impl. section)", "Module Name", "KelvoraBasic ", "basic",
+    {"'", "$", "const ", " as byte[", "] = (", ")", "module ", "", "implements ", "Add MODULE declaration (+Impl. section)", "Module Name", "KelvoraBasic ", "basic",
      "KelvoraBasic font files (*.kbas)", ".kbas"},
-    {"//", "$", "const ", " : array[", "] of byte = (", ");", "Add UNIT declaration (+Impl. section)", "Unit Name", "KelvoraPascal ", "pascal",
+    {"//", "$", "const ", " : array[", "] of byte = (", ");", "Unit ", ";", "implementation ", "Add UNIT declaration (+Impl. section)", "Unit Name", "KelvoraPascal ", "pascal",
      "KelvoraPascal font files (*.kpas)", ".kpas"},
-    {"//", "0x", "const unsigned short ", "[] = {", nullptr, "};", "", "", "KelvoraC ", "c",
+    {"//", "0x", "const unsigned short ", "[] = {", nullptr, "};", "", "", "", "", "", "KelvoraC ", "c",
      "KelvoraC font files (*.c)", ".c"},
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The source languages of the exports, with everything that depends on the language in one table:
-// what the generators write (comment mark, hex prefix, declaration and closing), what the
+// what the generators write (comment mark, hex prefix, declaration and closing, module and unit
+// words), what the
 // dialogs show (tab caption, module box caption) and what the command line and the save chooser
 // use (CLI word, file filter, extension).
 
@@ -22,6 +23,11 @@ struct TLanguageStrings {
     const char* DeclMid;
     const char* DeclTail;
     const char* Closing;
+    // The module (Basic) or unit (Pascal) frame: ModuleWord + name + ModuleNameEnd on the first
+    // line, ImplementationWord before the end; C has none (empty ModuleWord).
+    const char* ModuleWord;
+    const char* ModuleNameEnd;
+    const char* ImplementationWord;
     const char* ModuleCheckCaption; // the dialogs' module box
     const char* ModuleNameLabel;
     const char* TabCaption;
