@@ -1,6 +1,6 @@
 #include "platform/freetype_font_rasterizer.h"
 
-#include "platform/qt_font_rasterizer.h"
+#include "platform/font_backend.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -161,32 +161,42 @@ void FreeTypeFontRasterizer::SelectFont(const std::string& fontName, int size, c
     FcPatternGetInteger(got.get(), FC_INDEX, 0, &index);
     FcPatternGetInteger(got.get(), FC_WEIGHT, 0, &weight);
     FcPatternGetInteger(got.get(), FC_SLANT, 0, &slant);
+    // fontconfig's own rules mark a match whose style is to be made up (embolden, a shear
+    // matrix) and then report the weight and slant asked for: the face itself is light or upright.
+    FcBool embolden = FcFalse;
+    if (FcPatternGetBool(got.get(), FC_EMBOLDEN, 0, &embolden) == FcResultMatch && embolden)
+        weight = FC_WEIGHT_REGULAR;
+    FcMatrix* matrix = nullptr;
+    if (FcPatternGetMatrix(got.get(), FC_MATRIX, 0, &matrix) == FcResultMatch && matrix->xy != 0)
+        slant = FC_SLANT_ROMAN;
 
+    Open(reinterpret_cast<const char*>(file), index, pixels, style, weight, slant, "Font \"" + fontName + "\"");
+}
+
+void FreeTypeFontRasterizer::SelectFile(const std::string& path, int pixels, const dw::TFontStyles& style) {
+    if (pixels < 1) throw std::runtime_error("Font size must be at least 1 pixel");
+    Open(path, 0, pixels, style, FC_WEIGHT_REGULAR, FC_SLANT_ROMAN, path);
+}
+
+void FreeTypeFontRasterizer::Open(const std::string& file, int index, int pixels, const dw::TFontStyles& style,
+                                  int weight, int slant, const std::string& label) {
     FT_Face face = nullptr;
-    if (FT_New_Face(d->Library, reinterpret_cast<const char*>(file), index, &face))
-        throw std::runtime_error("Cannot open the font file " + std::string(reinterpret_cast<const char*>(file)));
+    if (FT_New_Face(d->Library, file.c_str(), index, &face)) throw std::runtime_error("Cannot open the font file " + file);
     if (d->Face) FT_Done_Face(d->Face);
     d->Face = face;
     d->Glyphs.clear();
-    d->File = reinterpret_cast<const char*>(file);
+    d->File = file;
     if (FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixels)))
-        throw std::runtime_error("Font \"" + fontName + "\" cannot be drawn at that size");
+        throw std::runtime_error(label + " cannot be drawn at that size");
 
-    // Styles the file lacks are made up, as the text engines do. fontconfig's own rules mark
-    // such a match (embolden, a shear matrix) and then report the weight and slant asked for,
-    // so those alone would hide that the face is upright or light.
-    FcBool embolden = FcFalse;
-    FcPatternGetBool(got.get(), FC_EMBOLDEN, 0, &embolden);
-    FcMatrix* matrix = nullptr;
-    const bool sheared = FcPatternGetMatrix(got.get(), FC_MATRIX, 0, &matrix) == FcResultMatch && matrix->xy != 0;
+    // Styles the file lacks are made up, as the text engines do.
     const bool upright = !(face->style_flags & FT_STYLE_FLAG_ITALIC);
-    d->Oblique = style.Italic && upright && (sheared || slant == FC_SLANT_ROMAN);
+    d->Oblique = style.Italic && upright && slant == FC_SLANT_ROMAN;
     // Qt makes up no bold for monospaced faces, faces of weight 700 and more, or sizes of 64
     // pixels and more; the window draws through Qt, so the same rule holds here.
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
     const bool light = !(face->style_flags & FT_STYLE_FLAG_BOLD) && os2 && os2->usWeightClass < 700;
-    d->Embolden = style.Bold && light && !FT_IS_FIXED_WIDTH(face) && pixels < 64 &&
-                  (embolden || weight < FC_WEIGHT_DEMIBOLD);
+    d->Embolden = style.Bold && light && !FT_IS_FIXED_WIDTH(face) && pixels < 64 && weight < FC_WEIGHT_DEMIBOLD;
     d->Underline = style.Underline;
     d->StrikeOut = style.StrikeOut;
 
@@ -206,6 +216,11 @@ void FreeTypeFontRasterizer::SelectFont(const std::string& fontName, int size, c
     if (offset <= descentReal) underline = std::min(underline, descentReal - 0.5);
     d->UnderlineLine = Band(d->Ascent + underline, thickness);
     d->StrikeLine = Band(d->Ascent - ascentReal / 3.0, thickness);
+}
+
+std::optional<int> FreeTypeFontRasterizer::Ascent() const {
+    if (!d->Face) return std::nullopt;
+    return d->Ascent;
 }
 
 dw::TTextExtent FreeTypeFontRasterizer::TextExtent(char16_t codeUnit) {
