@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+#include <optional>
 #include <string>
 
 namespace dwcli {
@@ -16,6 +17,12 @@ int UsageError(const std::string& message);
 // Flushes what a command printed; a standard output that took none of it (a full disk, a closed
 // pipe) fails with "Cannot write to standard output: REASON", so it is never reported as done.
 int FinishStdout();
+
+// The arguments as the system passed them, before any decoding, for options whose bytes matter
+// (a text that must be UTF-8). main() records them once.
+void SetRawArguments(int argc, char** argv);
+// The value of the last "--option VALUE" or "--option=VALUE" among them, or nothing.
+std::optional<std::string> RawOptionValue(const std::string& option);
 
 // A subcommand gets its own name first, then its arguments, as QCommandLineParser expects.
 using Command = int (*)(const QStringList& args);

@@ -4,6 +4,7 @@
 #include "cli/cli_project.h"
 #include "cli/commands.h"
 #include "export/export_request.h"
+#include "export/library_export.h"
 #include "model/atomic_file.h"
 
 #include <QCommandLineParser>
@@ -14,7 +15,7 @@ namespace dwcli {
 
 namespace {
 
-const char* const kTargets = "glcd, quilvex, hd44780, tft, swordfish or proton";
+const char* const kTargets = "glcd, quilvex, hd44780, tft, swordfish, proton, gfx, u8g2 or lvgl";
 
 // Answers an exit code when the value is refused; otherwise stores it.
 std::optional<int> ReadCode(const QCommandLineParser& parser, const QString& option, std::optional<int>& value) {
@@ -45,7 +46,7 @@ int RunExport(const QStringList& args) {
     QCommandLineParser parser;
     parser.addPositionalArgument("IN.lcd", "The project to export.");
     parser.addOptions({
-        {"target", "glcd, quilvex, hd44780, tft, swordfish or proton.", "TARGET"},
+        {"target", "glcd, quilvex, hd44780, tft, swordfish, proton, gfx, u8g2 or lvgl.", "TARGET"},
         {"lang", "basic (default), pascal or c: the language tab.", "LANG"},
         {"from", "First code (default: the font's first).", "A"},
         {"to", "Last code (default: the font's last).", "B"},
@@ -53,6 +54,11 @@ int RunExport(const QStringList& args) {
         {"module", "Tick the module/unit declaration with this name.", "NAME"},
         {"init-routine", "hd44780: add the CGRAM custom chars setup routine."},
         {"fixed", "swordfish: fixed-size table instead of proportional."},
+        {"chars", "gfx, u8g2, lvgl: export only the characters of this UTF-8 text.", "TEXT"},
+        {"chars-file", "gfx, u8g2, lvgl: export only the characters of this UTF-8 file.", "F"},
+        {"mode", "u8g2: build mode 0 proportional (default), 1 common height, 2 monospace.", "0|1|2"},
+        {"wide-codes", "gfx: allow codes above 255 (16-bit first/last)."},
+        {"with-include", "gfx: start with #pragma once and #include <Adafruit_GFX.h>."},
         {{"o", "output"}, "Write to OUT instead of standard output.", "OUT"},
     });
     if (!parser.parse(args)) return UsageError(parser.errorText().toStdString());
@@ -60,8 +66,14 @@ int RunExport(const QStringList& args) {
     if (positional.size() != 1) return UsageError("export needs exactly one IN.lcd");
     if (!parser.isSet("target")) return UsageError(std::string("export needs --target ") + kTargets);
 
-    dw::TExportRequest request;
     const std::string targetWord = parser.value("target").toStdString();
+    if (dw::ParseLibraryTarget(targetWord)) return RunLibraryExport(parser, positional.at(0), targetWord);
+    for (const char* option : {"chars", "chars-file", "mode", "wide-codes", "with-include"})
+        if (parser.isSet(option))
+            return UsageError("--" + std::string(option) + " does not go with --target " + targetWord +
+                              " (its export keeps the whole range)");
+
+    dw::TExportRequest request;
     const auto target = dw::ParseExportTarget(targetWord);
     if (!target) return UsageError("unknown target '" + targetWord + "' (use " + kTargets + ")");
     request.Target = *target;

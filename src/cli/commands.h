@@ -3,6 +3,8 @@
 
 #include "cli/cli_support.h"
 
+#include <QCommandLineParser>
+
 namespace dwcli {
 
 struct CommandEntry {
@@ -17,6 +19,10 @@ int RunNew(const QStringList& args);
 int RunTransform(const QStringList& args);
 int RunOptimize(const QStringList& args);
 int RunExport(const QStringList& args);
+int RunVerify(const QStringList& args);
+
+// export for the display-library targets (gfx, u8g2, lvgl), with the parser RunExport filled.
+int RunLibraryExport(const QCommandLineParser& parser, const QString& project, const std::string& target);
 
 // Defined in main.cpp: the table of subcommands.
 extern const CommandEntry kCommands[];

@@ -15,7 +15,8 @@ const CommandEntry kCommands[] = {
     {"new", RunNew, "dotwright-cli new -o OUT.lcd [--name NAME] [--width W] [--height H] [--from A] [--to B] [--hd44780]"},
     {"transform", RunTransform, "dotwright-cli transform IN.lcd OP [OP ...] [-o OUT.lcd] [--no-rollover]"},
     {"optimize", RunOptimize, "dotwright-cli optimize IN.lcd [-o OUT.lcd] [--keep-top] [--keep-bottom] [--keep-left] [--keep-right]"},
-    {"export", RunExport, "dotwright-cli export IN.lcd --target glcd|quilvex|hd44780|tft|swordfish|proton [--lang basic|pascal|c] [--from A] [--to B] [--name NAME] [--module NAME] [--init-routine] [--fixed] [-o OUT]"},
+    {"export", RunExport, "dotwright-cli export IN.lcd --target glcd|quilvex|hd44780|tft|swordfish|proton|gfx|u8g2|lvgl [--lang basic|pascal|c] [--from A] [--to B] [--name NAME] [--module NAME] [--init-routine] [--fixed] [--chars TEXT | --chars-file F] [--mode 0|1|2] [--wide-codes] [--with-include] [-o OUT]"},
+    {"verify", RunVerify, "dotwright-cli verify FILE --target gfx|u8g2|lvgl [--against IN.lcd] [--render TEXT]"},
     {"import", RunImport, "dotwright-cli import -o OUT.lcd --family FACE --size PT [--bold] [--italic] [--underline] [--strikeout] [--from A] [--to B] [--name NAME] [--no-trim] [--no-trim-top] [--no-trim-bottom] [--no-trim-left] [--no-trim-right]"},
 };
 const int kCommandCount = int(sizeof(kCommands) / sizeof(kCommands[0]));
@@ -32,6 +33,7 @@ static void PrintHelp() {
 
 int main(int argc, char** argv) {
     using namespace dwcli;
+    SetRawArguments(argc, argv);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("dotwright-cli");
     const QStringList args = QCoreApplication::arguments();

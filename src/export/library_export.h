@@ -1,0 +1,47 @@
+#pragma once
+// The display-library targets as one service: encode, decode the bytes again with the format's
+// own decoder, compare with the project, and only then hand out the text.
+
+#include "export/gfx_export.h"
+#include "export/decoded_font.h"
+#include "export/u8g2_export.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dw {
+
+enum class TLibraryTarget { Gfx, U8g2, Lvgl };
+
+// "gfx", "u8g2", "lvgl"; nothing for another word.
+std::optional<TLibraryTarget> ParseLibraryTarget(const std::string& word);
+const char* LibraryTargetWord(TLibraryTarget target);
+// ".h" for GFX, ".c" for the others.
+const char* LibraryTargetExtension(TLibraryTarget target);
+
+struct TLibraryOptions {
+    TGfxOptions Gfx;
+    TU8g2Mode U8g2Mode = TU8g2Mode::Proportional;
+};
+
+// The identifier proposed for a font: "NAME13pt7b" (GFX's habit), "u8g2_font_name_tf",
+// "lv_font_name_13".
+std::string ProposedLibraryName(const TGLCDFont& font, TLibraryTarget target, const TLibraryOptions& options);
+
+// The file text (LF line ends, as the libraries' own converters write). Throws
+// TLibraryExportError for a refusal at the format's limits, and TExportCheckError when the
+// decoded bytes differ from the project (naming the first differing character) — our fault, so
+// nothing is to be written then.
+std::string ExportLibraryFont(const TGLCDFont& font, TLibraryTarget target, const std::vector<int>& codes,
+                              const std::string& name, const TLibraryOptions& options);
+
+class TExportCheckError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Decodes a file of the target's format (ours or another tool's); throws TDecodeError.
+TDecodedFont DecodeLibraryFont(TLibraryTarget target, const std::string& text);
+
+} // namespace dw

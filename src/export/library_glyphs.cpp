@@ -1,0 +1,39 @@
+#include "export/library_glyphs.h"
+
+namespace dw {
+
+std::vector<TLibGlyph> CollectGlyphs(const TGLCDFont& font, const std::vector<int>& codes) {
+    if (codes.empty()) throw TLibraryExportError("There are no characters to export.");
+    std::vector<TLibGlyph> glyphs;
+    glyphs.reserve(codes.size());
+    for (int code : codes) {
+        const TCharClass* ch = font.CharByCode(code);
+        if (!ch) throw TLibraryExportError("The font has no character " + std::to_string(code) + ".");
+        if (ch->Height() != font.FontHeight())
+            throw TLibraryExportError("Character " + std::to_string(code) + " is " + std::to_string(ch->Height()) +
+                                      " pixels high, not the font's " + std::to_string(font.FontHeight()) + ".");
+        glyphs.push_back({code, CharAdvance(font, *ch), InkBox(*ch), ch});
+    }
+    return glyphs;
+}
+
+std::string BaselineNote(const TGLCDFont& font) {
+    if (font.Baseline) return {};
+    return "no baseline: H - 1 assumed (row " + std::to_string(font.FontHeight() - 1) + ")";
+}
+
+std::string CommentSafe(std::string s) {
+    for (char& c : s)
+        if (static_cast<unsigned char>(c) < 32) c = ' ';
+    for (std::size_t at; (at = s.find("*/")) != std::string::npos;) s.replace(at, 2, "* /");
+    return s;
+}
+
+void RequireIdentifier(const std::string& name) {
+    bool ok = !name.empty() && !(name[0] >= '0' && name[0] <= '9');
+    for (char c : name)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) ok = false;
+    if (!ok) throw TLibraryExportError("The name '" + name + "' is not a C identifier (letters, digits and _, not starting with a digit).");
+}
+
+} // namespace dw
