@@ -4,6 +4,7 @@
 
 #include "export/gfx_export.h"
 #include "export/decoded_font.h"
+#include "export/library_glyphs.h"
 #include "export/u8g2_export.h"
 
 #include <optional>
