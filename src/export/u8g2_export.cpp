@@ -300,7 +300,8 @@ namespace {
 // The FONT line our BDF export writes, which bdfconv copies into its comment.
 std::string BdfFontName(const TGLCDFont& font, const std::vector<TLibGlyph>& all) {
     std::string family;
-    for (char c : font.FontName) family += c == '-' ? ' ' : c;
+    // As the BDF export spells it: ASCII only, '-' separates the name's fields.
+    for (unsigned char c : font.FontName) family += c == '-' ? ' ' : (c < 32 || c > 126) ? '?' : char(c);
     long sum = 0;
     bool fixed = true;
     for (const TLibGlyph& g : all) {

@@ -213,28 +213,35 @@ std::vector<int> Codes(const std::string& text) {
 
 } // namespace
 
+// The proportional font and the same glyphs as a fixed font (every advance the cell width).
 TEST(LibraryCRender, EachFormatDrawsTheProjectsPixels) {
-    const auto prop = ProportionalFont();
-    const auto all = dw::RangeCodes(*prop);
     const std::vector<int> text = Codes("Ag j.Wz{~ 0");
     struct Case {
         const char* what;
         TLibraryTarget target;
         dw::TU8g2Mode mode;
+        bool fixedOnly;
     };
     const Case cases[] = {
-        {"gfx", TLibraryTarget::Gfx, dw::TU8g2Mode::Proportional},
-        {"u8g2 mode 0", TLibraryTarget::U8g2, dw::TU8g2Mode::Proportional},
-        {"u8g2 mode 1", TLibraryTarget::U8g2, dw::TU8g2Mode::CommonHeight},
-        {"lvgl", TLibraryTarget::Lvgl, dw::TU8g2Mode::Proportional},
+        {"gfx", TLibraryTarget::Gfx, dw::TU8g2Mode::Proportional, false},
+        {"u8g2 mode 0", TLibraryTarget::U8g2, dw::TU8g2Mode::Proportional, false},
+        {"u8g2 mode 1", TLibraryTarget::U8g2, dw::TU8g2Mode::CommonHeight, false},
+        {"u8g2 mode 2", TLibraryTarget::U8g2, dw::TU8g2Mode::Monospace, true},
+        {"lvgl", TLibraryTarget::Lvgl, dw::TU8g2Mode::Proportional, false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        dw::TLibraryOptions options;
-        options.U8g2Mode = c.mode;
-        const TRender r = CompileAndDraw(*prop, c.target, all, text, options);
-        ASSERT_EQ(r.Status, 0) << r.Out;
-        EXPECT_EQ(r.Out, ProjectPicture(*prop, text));
+    for (bool proportional : {true, false}) {
+        const auto font = ProportionalFont();
+        font->Proportional = proportional;
+        const auto all = dw::RangeCodes(*font);
+        for (const Case& c : cases) {
+            if (c.fixedOnly && proportional) continue;
+            SCOPED_TRACE(std::string(c.what) + (proportional ? " proportional" : " fixed"));
+            dw::TLibraryOptions options;
+            options.U8g2Mode = c.mode;
+            const TRender r = CompileAndDraw(*font, c.target, all, text, options);
+            ASSERT_EQ(r.Status, 0) << r.Out;
+            EXPECT_EQ(r.Out, ProjectPicture(*font, text));
+        }
     }
 }
 
