@@ -17,6 +17,8 @@ int UsageError(const std::string& message);
 // Flushes what a command printed; a standard output that took none of it (a full disk, a closed
 // pipe) fails with "Cannot write to standard output: REASON", so it is never reported as done.
 int FinishStdout();
+// The same check as a message: "Cannot write to standard output: REASON", or nothing.
+std::optional<std::string> StdoutFailure();
 
 // The arguments as the system passed them, before any decoding, for options whose bytes matter
 // (a text that must be UTF-8). main() records them once.

@@ -5,7 +5,6 @@
 #include "cli/commands.h"
 #include "export/export_request.h"
 #include "export/library_export.h"
-#include "model/atomic_file.h"
 
 #include <QCommandLineParser>
 
@@ -59,7 +58,7 @@ int RunExport(const QStringList& args) {
         {"mode", "u8g2: build mode 0 proportional (default), 1 common height, 2 monospace.", "0|1|2"},
         {"wide-codes", "gfx: allow codes above 255 (16-bit first/last)."},
         {"with-include", "gfx: start with #pragma once and #include <Adafruit_GFX.h>."},
-        {{"o", "output"}, "Write to OUT instead of standard output.", "OUT"},
+        {{"o", "output"}, "Write to OUT (- or none: standard output).", "OUT"},
     });
     if (!parser.parse(args)) return UsageError(parser.errorText().toStdString());
     const QStringList positional = parser.positionalArguments();
@@ -99,16 +98,15 @@ int RunExport(const QStringList& args) {
     if (auto refused = ReadLatin1(parser, "name", request.Name)) return *refused;
     if (auto refused = ReadLatin1(parser, "module", request.Module)) return *refused;
 
+    const QString out = parser.isSet("o") ? parser.value("o") : QString("-");
+    if (auto refusal = OutputIsInput(positional.at(0), out)) return Fail(*refusal);
+
     const auto font = LoadProject(positional.at(0));
     const dw::TExportResult result = dw::ExportFont(*font, request);
     for (const auto& warning : result.Warnings) std::fprintf(stderr, "dotwright-cli: warning: %s\n", warning.c_str());
 
-    if (parser.isSet("o")) {
-        if (auto failure = dw::WriteFileOrExplain(LocalPath(parser.value("o")), result.Text)) return Fail(*failure);
-        return kOk;
-    }
-    std::fwrite(result.Text.data(), 1, result.Text.size(), stdout);
-    return FinishStdout();
+    if (auto failure = WriteOutput(out, result.Text)) return Fail(*failure);
+    return kOk;
 }
 
 } // namespace dwcli

@@ -5,7 +5,6 @@
 #include "cli/commands.h"
 #include "export/char_selection.h"
 #include "export/library_export.h"
-#include "model/atomic_file.h"
 
 #include <QCommandLineParser>
 
@@ -64,6 +63,9 @@ int RunLibraryExport(const QCommandLineParser& parser, const QString& project, c
         if (!chars) return Fail("Cannot read " + parser.value("chars-file").toStdString());
     }
 
+    const QString out = parser.isSet("o") ? parser.value("o") : QString("-");
+    if (auto refusal = OutputIsInput(project, out)) return Fail(*refusal);
+
     const auto font = LoadProject(project);
     std::vector<int> codes;
     if (chars) {
@@ -81,12 +83,8 @@ int RunLibraryExport(const QCommandLineParser& parser, const QString& project, c
     else name = dw::ProposedLibraryName(*font, target, options);
 
     const std::string text = dw::ExportLibraryFont(*font, target, codes, name, options);
-    if (parser.isSet("o")) {
-        if (auto failure = dw::WriteFileOrExplain(LocalPath(parser.value("o")), text)) return Fail(*failure);
-        return kOk;
-    }
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    return FinishStdout();
+    if (auto failure = WriteOutput(out, text)) return Fail(*failure);
+    return kOk;
 }
 
 } // namespace dwcli

@@ -407,7 +407,9 @@ void FontFromText(TGLCDFont& font, std::string text, const std::string& fileName
 void TGLCDFont::LoadFromFile(const std::string& name) {
     if (!name.empty()) FileName = name;
     std::error_code ec;
-    if (FileName.empty() || !std::filesystem::exists(FileName, ec))
+    // Only a name that names nothing is "missing"; a loop of links or a folder we may not enter
+    // gets the system's reason from the read below.
+    if (FileName.empty() || (!std::filesystem::exists(FileName, ec) && !ec))
         throw TFontLoadError::Missing(FileName);
     std::shared_ptr<TFileBuffer> bytes;
     if (auto reason = TFileBuffer::Read(FileName, bytes))
