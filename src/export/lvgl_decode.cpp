@@ -93,6 +93,7 @@ TDecodedFont DecodeLvgl(std::string_view text) {
         }
     }
 
+    int fractional = 0;
     for (const auto& [code, id] : ids) {
         const std::string what = "LVGL: glyph of character " + std::to_string(code);
         if (id <= 0 || std::size_t(id) >= glyphDsc.Items.size())
@@ -107,7 +108,7 @@ TDecodedFont DecodeLvgl(std::string_view text) {
         g.Left = int(NumberIn(e.Field("ofs_x"), -128, 127, what + " ofs_x"));
         const int ofsY = int(NumberIn(e.Field("ofs_y"), -128, 127, what + " ofs_y"));
         g.Advance = int((adv + 8) / 16);
-        if (adv % 16 != 0) out.Facts.push_back({"note", "character " + std::to_string(code) + " advances by a fraction of a pixel"});
+        fractional += adv % 16 != 0;
         g.Top = 1 - g.H - ofsY; // box top = line top + (line_height - base_line) - box_h - ofs_y
         const long long pixels = (long long)g.W * g.H;
         if (index + (pixels + 7) / 8 > (long long)bitmap.size()) Bad("the bitmap of character " + std::to_string(code) + " runs past the array.");
@@ -117,6 +118,8 @@ TDecodedFont DecodeLvgl(std::string_view text) {
         out.Glyphs.push_back(std::move(g));
     }
     SortGlyphs(out);
+    if (fractional)
+        out.Facts.push_back({"note", std::to_string(fractional) + " characters advance by a fraction of a pixel (rounded here)"});
     out.Facts.insert(out.Facts.begin(), {{"line_height", std::to_string(out.LineHeight)},
                                          {"base_line", std::to_string(baseLine)},
                                          {"cmaps", std::to_string(cmaps.Items.size())},
