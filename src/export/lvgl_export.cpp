@@ -133,6 +133,10 @@ std::string BuildLvglText(const TGLCDFont& font, const std::vector<int>& codes, 
     const int descent = height - 1 - baseline;
     std::string guard;
     for (char ch : name) guard += (ch >= 'a' && ch <= 'z') ? char(ch - 'a' + 'A') : ch;
+    // The file defines NAME_UPPER as 1; a name that is its own upper case would become "1".
+    if (guard == name)
+        throw TLibraryExportError("The LVGL font name '" + name + "' must hold a lower-case letter: the file's guard macro is "
+                                  "the name in upper case and would replace it.");
 
     // Bitmaps and descriptors, in glyph id order (ascending codes).
     std::string bitmaps, dsc = "    {.bitmap_index = 0, .adv_w = 0, .box_w = 0, .box_h = 0, .ofs_x = 0, .ofs_y = 0} /* id = 0 reserved */";

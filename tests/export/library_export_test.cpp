@@ -121,6 +121,8 @@ TEST(LibraryExport, RefusesAtTheFormatsLimits) {
         {"u8g2 glyph record too big", [&] { (void)Export(*noisyFont, TLibraryTarget::U8g2, {65}, "f"); }, "the format allows 254"},
         {"gfx code above 255", [&] { (void)Export(*WideRangeFont(), TLibraryTarget::Gfx, {65, 0x100}, "f"); }, "16-bit first/last"},
         {"not an identifier", [&] { (void)Export(*prop, TLibraryTarget::Lvgl, {65}, "9 lives"); }, "not a C identifier"},
+        {"a C keyword", [&] { (void)Export(*prop, TLibraryTarget::Gfx, {65}, "static"); }, "C keyword"},
+        {"lvgl name that is its own guard", [&] { (void)Export(*prop, TLibraryTarget::Lvgl, {65}, "FONT_9"); }, "lower-case letter"},
         {"no characters", [&] { (void)Export(*prop, TLibraryTarget::U8g2, {}, "f"); }, "no characters"},
     };
     for (const Case& c : cases) {
