@@ -1,5 +1,7 @@
 #include "dialogs/kelvora_export_base.h"
 
+#include "export/export_filters.h"
+
 #include "widgets/source_view.h"
 
 #include <QCheckBox>
@@ -180,11 +182,14 @@ void TKelvoraExportBase::CopyToClipboard() { FSource->CopyToClipboard(); }
 void TKelvoraExportBase::Save() {
     if (!FServices.ChooseSaveFile || FLanguage == 0) return;
     int filterIndex = tbLanguages->currentIndex();
+    static const char* const kExt[] = {".kbas", ".kpas", ".c"};
+    // The file is proposed under the array's name, in the chosen language's extension.
+    const QString proposed =
+        QString::fromLatin1(dw::MakeIdentifier(Options().FontName).c_str()) + QLatin1String(kExt[FLanguage - 1]);
     const QString name = FServices.ChooseSaveFile(
         "KelvoraBasic font files (*.kbas);;KelvoraPascal font files (*.kpas);;KelvoraC font files (*.c);;"
         "Text files (*.txt);;All files (*)",
-        filterIndex);
+        proposed, filterIndex);
     if (name.isEmpty()) return;
-    static const char* const kExt[] = {".kbas", ".kpas", ".c"};
     SaveExportText(FServices, name, QLatin1String(kExt[FLanguage - 1]), FSource->SourceText());
 }

@@ -190,20 +190,22 @@ std::string FontToText(const TGLCDFont& font) {
 }
 
 bool TGLCDFont::SaveToFile(const std::string& name, std::string* error) {
-    if (!name.empty()) FileName = name;
+    // The font takes the new name only once the file is written.
+    const std::string target = name.empty() ? FileName : name;
     auto report = [error](std::string message) {
         if (error) *error = std::move(message);
         return false;
     };
-    if (FileName.empty()) return report("Error saving font: no file name given");
+    if (target.empty()) return report("Error saving font: no file name given");
     try {
         CheckedTextSize(*this);
     } catch (const std::exception& e) {
         return report(e.what());
     }
-    TAtomicFileWriter file(FileName);
+    TAtomicFileWriter file(target);
     WriteFontText(*this, [&file](std::string_view piece) { file.Write(piece); });
-    if (auto reason = file.Commit()) return report("Cannot write " + FileName + ": " + *reason);
+    if (auto reason = file.Commit()) return report("Cannot write " + target + ": " + *reason);
+    FileName = target;
     return true;
 }
 

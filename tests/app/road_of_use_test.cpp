@@ -26,7 +26,7 @@ private slots:
         AppFixture f;
         QVERIFY(!QFile::exists(f.Ini()));
         TfrmMain& frm = f.Start();
-        QCOMPARE(frm.windowTitle(), Title());
+        QCOMPARE(frm.Caption(), Title());
         QCOMPARE(frm.size(), QSize(1008, 744));
         const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY(qAbs(frm.geometry().center().x() - desk.center().x()) <= 1);
@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(font->FontKind, std::uint8_t(0));
         QVERIFY(frm.FontModified);
         QVERIFY(frm.GraphicFontCreated);
-        QCOMPARE(frm.windowTitle(), Title());
+        QCOMPARE(frm.Caption(), Title());
         QCOMPARE(Status(frm, "lblStatusFontName2"), QString("Untitled"));
         QCOMPARE(Status(frm, "lblStatusFontSize2"), QString("8 x 8"));
         QCOMPARE(Status(frm, "lblStatusFontRange2"), QString("32 - 127"));
@@ -128,7 +128,11 @@ private slots:
         f.Trigger("actUndo");
         QVERIFY(f.Editor().IsEmpty());
         QVERIFY(!f.Enabled("actUndo"));
-        QVERIFY(f.Editor().Modified); // undo does not make the edit unsaved
+        // Back at what the font holds: nothing is unsaved any more, until a redo.
+        QVERIFY(!f.Editor().Modified);
+        f.Trigger("actRedo");
+        QVERIFY(f.Editor().Modified);
+        QCOMPARE(f.Editor().GetCellBit(2, 5), 1);
     }
 
     void middleButtonMarksModifiedOnly() {
@@ -218,7 +222,7 @@ private slots:
         f.Trigger("actUndo");
         QCOMPARE(f.Editor().HorizCellCount(), 5);
         QVERIFY(f.Editor().IsEmpty());
-        QVERIFY(f.Editor().Modified);
+        QVERIFY(!f.Editor().Modified); // the character as the font holds it
         QCOMPARE(frm.LiveGLCSViewer()->size(), QSize(25, 37));
     }
 
@@ -302,7 +306,7 @@ private slots:
         f.Trigger("actSaveFontProject");
         const QString file = f.Path("small.lcd");
         QVERIFY(QFile::exists(file));
-        QCOMPARE(frm.windowTitle(), Title() + " - " + file);
+        QCOMPARE(frm.Caption(), Title() + " - " + file);
         QVERIFY(!frm.FontModified);
         QCOMPARE(f.Prompt.Filters.value(0), QString("GLCD Font files (*.lcd)"));
 
@@ -311,7 +315,7 @@ private slots:
         f.Prompt.FileNames = {file};
         f.Trigger("actOpenFontProject");
         QVERIFY(f.Prompt.Log.empty()); // nothing was unsaved
-        QCOMPARE(frm.windowTitle(), Title() + " - " + file);
+        QCOMPARE(frm.Caption(), Title() + " - " + file);
         QVERIFY(!frm.FontModified);
         QVERIFY(frm.GraphicFontCreated);
         QVERIFY(!f.Enabled("actPasteCharFromClip"));

@@ -107,6 +107,7 @@ private slots:
         F->Prompt.FileNames.push_back(F->Path("out"));
         F->Trigger("actExportSWFToFile");
         QCOMPARE(F->Prompt.Filters.last(), QString("Swordfish font files (*.bas);;Text files (*.txt);;All files (*)"));
+        QCOMPARE(F->Prompt.SuggestedNames.last(), QString("My_FontFont.bas")); // the module's file
         dw::TSwordfishFileOptions o;
         o.FontName = "My Font";
         o.RangeFrom = 32;

@@ -225,6 +225,9 @@ private slots:
         FServices.FileNames.push_back(dir.filePath("font"));
         dlg.Save();
         QCOMPARE(FServices.Preselected, std::vector<int>{1});
+        // The chooser proposes the array's name in the language's extension.
+        const QString array = Child<QLineEdit>(dlg, "edtFontName")->text().replace(' ', '_');
+        QCOMPARE(FServices.Suggested, QStringList{array + ".kpas"});
         QVERIFY(FServices.Filters.at(0).startsWith("KelvoraBasic font files (*.kbas);;KelvoraPascal font files (*.kpas)"));
         QFile f(dir.filePath("font.kpas"));
         QVERIFY(f.open(QIODevice::ReadOnly));
