@@ -1,5 +1,6 @@
 #include "export/library_export.h"
 
+#include "export/char_selection.h"
 #include "export/decode_check.h"
 #include "export/gfx_decode.h"
 #include "export/lvgl_decode.h"
@@ -95,6 +96,13 @@ std::string ExportLibraryFont(const TGLCDFont& font, TLibraryTarget target, cons
                                 " export was checked by decoding it and differs from the project (" + *difference +
                                 "). Nothing was written; please report this as a bug in Dotwright.");
     return text;
+}
+
+TDecodedPicture PreviewLibraryExport(const TGLCDFont& font, TLibraryTarget target, const std::vector<int>& codes,
+                                     const std::string& name, const TLibraryOptions& options,
+                                     const std::string& sample, std::vector<int>* missing) {
+    const std::string text = ExportLibraryFont(font, target, codes, name, options);
+    return DrawDecoded(DecodeLibraryFont(target, text), DecodeUtf8(sample), missing);
 }
 
 } // namespace dw

@@ -4,6 +4,7 @@
 
 #include "export/gfx_export.h"
 #include "export/decoded_font.h"
+#include "export/decoded_render.h"
 #include "export/library_glyphs.h"
 #include "export/u8g2_export.h"
 
@@ -41,6 +42,16 @@ class TExportCheckError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The sample the export preview draws when the user gives no characters.
+inline constexpr const char* kPreviewPangram = "The quick brown fox jumps over the lazy dog 0123456789";
+
+// What the display will show: the export made, decoded again and the sample text (UTF-8) drawn
+// with it. Throws what ExportLibraryFont throws, and std::runtime_error for a sample that is not
+// UTF-8; codes of the sample the export lacks go to missing.
+TDecodedPicture PreviewLibraryExport(const TGLCDFont& font, TLibraryTarget target, const std::vector<int>& codes,
+                                     const std::string& name, const TLibraryOptions& options,
+                                     const std::string& sample, std::vector<int>* missing);
 
 // Decodes a file of the target's format (ours or another tool's); throws TDecodeError.
 TDecodedFont DecodeLibraryFont(TLibraryTarget target, const std::string& text);

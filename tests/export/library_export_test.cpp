@@ -255,3 +255,19 @@ TEST(LibraryExport, DecodersRefuseTruncatedAndForeignText) {
         EXPECT_THROW(dw::DecodeLibraryFont(t, std::string("\x89PNG\r\n\x1a\n\0\0", 10)), dw::TDecodeError);
     }
 }
+
+// The preview draws what the decoded export holds; characters it lacks are listed, not drawn.
+TEST(LibraryExport, PreviewDrawsTheDecodedExport) {
+    const auto font = ProportionalFont();
+    std::vector<int> missing;
+    const dw::TDecodedPicture pic =
+        dw::PreviewLibraryExport(*font, TLibraryTarget::U8g2, {'A', 'g'}, "f", {}, "gAx", &missing);
+    EXPECT_EQ(missing, std::vector<int>{'x'});
+    ASSERT_EQ(pic.BaselineRows, std::vector<int>{6});
+    EXPECT_EQ(pic.Width, 8);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 4; ++x) {
+            EXPECT_EQ(pic.Lit(x, y), font->CharByCode('g')->GetCellValue(x, y) != dw::clWhite) << x << "," << y;
+            EXPECT_EQ(pic.Lit(4 + x, y), font->CharByCode('A')->GetCellValue(x, y) != dw::clWhite) << x << "," << y;
+        }
+}
