@@ -58,6 +58,7 @@ void TfrmMain::RefreshCharList() {
     if (hasChars) FFontViewer->SelectCode(font->RangeFrom);
     UpdateStatusBar();
     UpdateActions();
+    emit projectReplaced();
 }
 
 void TfrmMain::CodeSelected(int code) {

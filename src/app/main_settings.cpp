@@ -82,7 +82,7 @@ void TfrmMain::SaveSettings() {
     s.ColorScheme = FColorScheme->currentIndex();
     s.QuickHelpVisible = FQuickHelp->isVisibleTo(this);
     s.GridVisible = Action("actShowGrid")->isChecked();
-    s.GridSize = FGridSize->value();
+    s.GridSize = ChosenGridSize(*this);
     const auto failure = WriteSettingsFile(
         FIniPath,
         [this](QSettings& ini) {

@@ -64,6 +64,11 @@ dw::TPixelGrid& TfrmMain::CharEditor() { return FCharEditorView->Grid(); }
 
 QAction* TfrmMain::Action(const QString& name) const { return FActions.value(name, nullptr); }
 
+void TfrmMain::RegisterAction(QAction* action) {
+    addAction(action);
+    FActions.insert(action->objectName(), action);
+}
+
 QString TfrmMain::ProjectFileName() const { return QFile::decodeName(FDocument.FileName().c_str()); }
 
 QString TfrmMain::Caption() const {

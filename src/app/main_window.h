@@ -133,6 +133,9 @@ public:
 
     // The action with that object name; null when there is none.
     QAction* Action(const QString& name) const;
+    // Makes an action created elsewhere one of the window's: its shortcut works while the menus
+    // are closed and Action() finds it.
+    void RegisterAction(QAction* action);
     // Connects an action to a command: exceptions become error boxes, and the enabled states
     // are re-evaluated after the command.
     void OnTriggered(const QString& actionName, std::function<void()> command);
@@ -164,6 +167,10 @@ public:
     // Files dropped onto the window: the first project among them opens (after the
     // unsaved-work question); anything else is refused with its reason.
     void OpenDroppedFiles(const QStringList& files);
+
+signals:
+    // A new, opened or imported project is listed and its first character loaded.
+    void projectReplaced();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -244,6 +251,15 @@ void InstallBatchCommands(TfrmMain& frm);
 void InstallExportCommands(TfrmMain& frm);
 void InstallHelpCommands(TfrmMain& frm);
 void InstallEditorCommands(TfrmMain& frm);
+// Zoom and fit (main_zoom.cpp), the drawing tools and guides (main_draw_tools.cpp), the Text
+// Preview panel (text_preview_dock.cpp: the panel exists before the settings are read, so its
+// place is restored; it is wired once the editor exists).
+void InstallZoomCommands(TfrmMain& frm);
+void InstallDrawTools(TfrmMain& frm);
+void CreateTextPreviewPanel(TfrmMain& frm);
+void InstallTextPreview(TfrmMain& frm);
+// The grid size the user last chose by hand (the spin box or a zoom); a fit is not one.
+int ChosenGridSize(const TfrmMain& frm);
 
 // Sets the window busy for one scope, also when the scope ends by an exception.
 class TBusyScope {

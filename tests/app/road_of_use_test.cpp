@@ -78,7 +78,10 @@ private slots:
         QCOMPARE(list->CurrentCode(), 32);
         QVERIFY(frm.CharEditorView()->isVisible());
         QCOMPARE(f.Editor().HorizCellCount(), 8);
-        QCOMPARE(f.View().CellWidth(), 15);
+        // It starts fitted: the largest cells that show the whole character in the editor's area.
+        const int fitted = f.View().CellWidth();
+        QCOMPARE(frm.edtGridSize()->value(), fitted);
+        QVERIFY(fitted > 15 && fitted <= 64);
         QVERIFY(frm.edtGridSize()->isEnabled());
         // The preview: 8 x 8 dots of 3 with padding 1 and a frame of 2, centred, 40 from the top.
         dw::TSingleCharViewer* preview = frm.LiveGLCSViewer();
@@ -88,9 +91,9 @@ private slots:
         QVERIFY(!f.Enabled("actUndo"));
         QVERIFY(!f.Enabled("actPasteCharFromClip"));
         // The editor's toolbar: Grid Size resizes the cells, Show Grid hides the lines.
-        frm.edtGridSize()->stepUp();
-        QCOMPARE(f.View().CellWidth(), 16);
-        QCOMPARE(f.View().width(), 8 * 16);
+        frm.edtGridSize()->stepDown();
+        QCOMPARE(f.View().CellWidth(), fitted - 1);
+        QCOMPARE(f.View().width(), 8 * (fitted - 1));
         frm.Action("actShowGrid")->trigger();
         QVERIFY(!f.View().GridVisible());
         // Quick Help hides its panel, and the Tools menu's item follows.
@@ -103,15 +106,16 @@ private slots:
         AppFixture f;
         f.Start();
         f.NewFont();
-        // Ctrl+left on (2, 5) sets column 2; the drag goes on to (4, 1) with Shift: row 1.
+        // Ctrl+left on (2, 5) sets column 2; the drag goes on to (4, 1) with Shift: every cell
+        // it passes on the way there sets its row, rows 4 up to 1.
         f.Press(2, 5, Qt::ControlModifier);
         f.MoveTo(4, 1, Qt::ShiftModifier);
         f.Release(4, 1);
         QCOMPARE(f.EditorPicture(), QString("..x.....\n"
                                             "xxxxxxxx\n"
-                                            "..x.....\n"
-                                            "..x.....\n"
-                                            "..x.....\n"
+                                            "xxxxxxxx\n"
+                                            "xxxxxxxx\n"
+                                            "xxxxxxxx\n"
                                             "..x.....\n"
                                             "..x.....\n"
                                             "..x.....\n"));
