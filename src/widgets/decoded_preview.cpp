@@ -1,16 +1,14 @@
 #include "widgets/decoded_preview.h"
 
-#include <QPainter>
+#include "widgets/qt_color.h"
 
-#include <algorithm>
+#include <QPainter>
 
 namespace dw {
 
 namespace {
-const QColor kLit(0, 0, 0);
-const QColor kClear(0xE8, 0xF0, 0xE0);
-const QColor kBaseline(0xD0, 0x30, 0x30);
-} // namespace
+constexpr int kMargin = TTextPreview::Margin;
+}
 
 TDecodedPreview::TDecodedPreview(QWidget* parent) : QWidget(parent) {
     setObjectName("decodedPreview");
@@ -22,26 +20,27 @@ void TDecodedPreview::SetPicture(TDecodedPicture picture) {
     update();
 }
 
-void TDecodedPreview::SetDotSize(int size) {
-    FDotSize = std::clamp(size, 1, 16);
+void TDecodedPreview::SetLook(const TDotLook& look) {
+    FLook = look;
     updateGeometry();
     update();
 }
 
 QSize TDecodedPreview::sizeHint() const {
-    // One row more per line of text for the baseline marks.
-    return {std::max(1, FPicture.Width) * FDotSize, std::max(1, FPicture.Height) * FDotSize + 1};
+    const int pitch = FLook.DotSize + 1;
+    return {2 * kMargin + FPicture.Width * pitch, 2 * kMargin + FPicture.Height * pitch};
 }
 
 void TDecodedPreview::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), palette().window());
-    const int d = FDotSize;
-    p.fillRect(0, 0, FPicture.Width * d, FPicture.Height * d, kClear);
+    p.fillRect(rect(), ToQColor(FLook.BackGroundColor));
+    const int dot = FLook.DotSize, pitch = dot + 1;
+    const QColor active = ToQColor(FLook.ActiveDotColor), inactive = ToQColor(FLook.InactiveDotColor);
     for (int y = 0; y < FPicture.Height; ++y)
         for (int x = 0; x < FPicture.Width; ++x)
-            if (FPicture.Lit(x, y)) p.fillRect(x * d, y * d, d, d, kLit);
-    for (int row : FPicture.BaselineRows) p.fillRect(0, (row + 1) * d - std::max(1, d / 3), FPicture.Width * d, std::max(1, d / 3), kBaseline);
+            p.fillRect(kMargin + x * pitch, kMargin + y * pitch, dot, dot, FPicture.Lit(x, y) ? active : inactive);
+    for (int row : FPicture.BaselineRows)
+        p.fillRect(kMargin, kMargin + (row + 1) * pitch - 1, FPicture.Width * pitch - 1, 1, ToQColor(FLook.BaselineColor));
 }
 
 } // namespace dw

@@ -1,8 +1,9 @@
 #pragma once
-// A text drawn with a decoded export, dot by dot as the display will show it, each line's
-// baseline marked by a line under its row.
+// A text drawn with a decoded export, dot by dot as the display will show it, in the look of the
+// window's text preview: lit and dark dots, each line's baseline marked in the gap under its row.
 
 #include "export/decoded_render.h"
+#include "widgets/text_preview.h"
 
 #include <QWidget>
 
@@ -15,9 +16,8 @@ public:
 
     void SetPicture(TDecodedPicture picture);
     const TDecodedPicture& Picture() const { return FPicture; }
-    // Screen pixels per display pixel (1 shows the display's own size).
-    void SetDotSize(int size);
-    int DotSize() const { return FDotSize; }
+    void SetLook(const TDotLook& look);
+    const TDotLook& Look() const { return FLook; }
 
     QSize sizeHint() const override;
 
@@ -26,7 +26,7 @@ protected:
 
 private:
     TDecodedPicture FPicture;
-    int FDotSize = 3;
+    TDotLook FLook;
 };
 
 } // namespace dw
