@@ -5,6 +5,7 @@
 #include "cli/commands.h"
 #include "export/export_request.h"
 #include "export/library_export.h"
+#include "model/atomic_file.h"
 
 #include <QCommandLineParser>
 
@@ -37,6 +38,21 @@ std::optional<int> ReadLatin1(const QCommandLineParser& parser, const QString& o
 
 bool IsKelvora(dw::TExportTarget t) {
     return t != dw::TExportTarget::Swordfish && t != dw::TExportTarget::Proton;
+}
+
+// The export's pieces go straight into the temporary file; a refusal part way leaves the
+// writer uncommitted, so the target stays as it was.
+class TAtomicFileSink : public dw::TTextSink {
+public:
+    explicit TAtomicFileSink(dw::TAtomicFileWriter& writer) : FWriter(writer) {}
+    void Write(std::string_view bytes) override { FWriter.Write(bytes); }
+
+private:
+    dw::TAtomicFileWriter& FWriter;
+};
+
+void PrintWarnings(const std::vector<std::string>& warnings) {
+    for (const auto& warning : warnings) std::fprintf(stderr, "dotwright-cli: warning: %s\n", warning.c_str());
 }
 
 } // namespace
@@ -102,9 +118,17 @@ int RunExport(const QStringList& args) {
     if (auto refusal = OutputIsInput(positional.at(0), out)) return Fail(*refusal);
 
     const auto font = LoadProject(positional.at(0));
+    if (!IsStdout(out)) {
+        const std::string path = LocalPath(out);
+        dw::TAtomicFileWriter writer(path);
+        TAtomicFileSink sink(writer);
+        PrintWarnings(dw::ExportFontTo(*font, request, sink));
+        if (auto failure = writer.Commit()) return Fail("Cannot write " + path + ": " + *failure);
+        return kOk;
+    }
+    // Standard output cannot take a refusal back, so the text is whole before it goes out.
     const dw::TExportResult result = dw::ExportFont(*font, request);
-    for (const auto& warning : result.Warnings) std::fprintf(stderr, "dotwright-cli: warning: %s\n", warning.c_str());
-
+    PrintWarnings(result.Warnings);
     if (auto failure = WriteOutput(out, result.Text)) return Fail(*failure);
     return kOk;
 }
