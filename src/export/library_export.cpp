@@ -2,6 +2,7 @@
 
 #include "export/char_selection.h"
 #include "export/decode_check.h"
+#include "export/export_filters.h"
 #include "export/gfx_decode.h"
 #include "export/lvgl_decode.h"
 #include "export/lvgl_export.h"
@@ -27,21 +28,9 @@ const char* LibraryTargetWord(TLibraryTarget target) {
 
 const char* LibraryTargetExtension(TLibraryTarget target) { return target == TLibraryTarget::Gfx ? ".h" : ".c"; }
 
-namespace {
-
-std::string IdentifierPart(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-        out += ok ? c : '_';
-    }
-    return out.empty() ? "font" : out;
-}
-
-} // namespace
 
 std::string ProposedLibraryName(const TGLCDFont& font, TLibraryTarget target, const TLibraryOptions& options) {
-    const std::string base = IdentifierPart(font.FontName);
+    const std::string base = font.FontName.empty() ? "font" : MakeIdentifier(font.FontName);
     const std::string h = std::to_string(font.FontHeight());
     switch (target) {
     case TLibraryTarget::Gfx: {

@@ -1,5 +1,7 @@
 #include "export/library_glyphs.h"
 
+#include "export/export_filters.h"
+
 namespace dw {
 
 std::vector<TLibGlyph> CollectGlyphs(const TGLCDFont& font, const std::vector<int>& codes) {
@@ -23,8 +25,7 @@ std::string BaselineNote(const TGLCDFont& font) {
 }
 
 std::string CommentSafe(std::string s) {
-    for (char& c : s)
-        if (static_cast<unsigned char>(c) < 32) c = ' ';
+    s = CommentText(std::move(s));
     for (std::size_t at; (at = s.find("*/")) != std::string::npos;) s.replace(at, 2, "* /");
     return s;
 }
