@@ -1,21 +1,30 @@
-// dotwright-cli export IN.lcd --target TARGET ...: the text an export dialog or file command
-// produces, byte for byte (Latin-1, CR LF), to a file or to standard output.
+// dotwright-cli export IN.lcd --target TARGET ...: the bytes an export dialog or file command
+// produces, to a file or to standard output. The targets, their languages and their own options
+// come from the export registry.
 
 #include "cli/cli_project.h"
 #include "cli/commands.h"
-#include "export/export_request.h"
-#include "export/library_export.h"
+#include "export/export_registry.h"
 #include "model/atomic_file.h"
 
 #include <QCommandLineParser>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 
 namespace dwcli {
 
 namespace {
 
-const char* const kTargets = "glcd, quilvex, hd44780, tft, swordfish, proton, gfx, u8g2 or lvgl";
+// "glcd, quilvex, ... or proton"
+std::string TargetList() {
+    const auto& targets = dw::ExportTargets();
+    std::string s;
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        s += (i == 0 ? "" : i + 1 == targets.size() ? " or " : ", ") + targets[i]->Id();
+    return s;
+}
 
 // Answers an exit code when the value is refused; otherwise stores it.
 std::optional<int> ReadCode(const QCommandLineParser& parser, const QString& option, std::optional<int>& value) {
@@ -36,8 +45,22 @@ std::optional<int> ReadLatin1(const QCommandLineParser& parser, const QString& o
     return std::nullopt;
 }
 
-bool IsKelvora(dw::TExportTarget t) {
-    return t != dw::TExportTarget::Swordfish && t != dw::TExportTarget::Proton;
+// Every target's own options, each word once, with the targets that take it.
+std::map<std::string, std::pair<dw::TTargetOption, std::vector<std::string>>> TargetOptions() {
+    std::map<std::string, std::pair<dw::TTargetOption, std::vector<std::string>>> all;
+    for (const dw::TExportTarget* t : dw::ExportTargets())
+        for (const dw::TTargetOption& o : t->Options()) {
+            auto& entry = all[o.Word];
+            if (entry.second.empty()) entry.first = o;
+            entry.second.push_back(t->Id());
+        }
+    return all;
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+    std::string s;
+    for (const auto& w : words) s += (s.empty() ? "" : ", ") + w;
+    return s;
 }
 
 // The export's pieces go straight into the temporary file; a refusal part way leaves the
@@ -57,58 +80,70 @@ void PrintWarnings(const std::vector<std::string>& warnings) {
 
 } // namespace
 
+std::string ExportSynopsis() {
+    std::string s = "dotwright-cli export IN.lcd --target " + dw::ExportTargetIds("|") +
+                    " [--lang basic|pascal|c] [--from A] [--to B] [--name NAME] [--module NAME]";
+    for (const auto& [word, entry] : TargetOptions())
+        s += " [--" + word + (entry.first.ValueName.empty() ? "" : " " + entry.first.ValueName) + "]";
+    return s + " [-o OUT]";
+}
+
 int RunExport(const QStringList& args) {
+    const std::string targets = TargetList();
     QCommandLineParser parser;
     parser.addPositionalArgument("IN.lcd", "The project to export.");
     parser.addOptions({
-        {"target", "glcd, quilvex, hd44780, tft, swordfish, proton, gfx, u8g2 or lvgl.", "TARGET"},
+        {"target", QString::fromStdString(targets) + ".", "TARGET"},
         {"lang", "basic (default), pascal or c: the language tab.", "LANG"},
         {"from", "First code (default: the font's first).", "A"},
         {"to", "Last code (default: the font's last).", "B"},
         {"name", "The array's name (default: what the dialog proposes).", "NAME"},
         {"module", "Tick the module/unit declaration with this name.", "NAME"},
-        {"init-routine", "hd44780: add the CGRAM custom chars setup routine."},
-        {"fixed", "swordfish: fixed-size table instead of proportional."},
-        {"chars", "gfx, u8g2, lvgl: export only the characters of this UTF-8 text.", "TEXT"},
-        {"chars-file", "gfx, u8g2, lvgl: export only the characters of this UTF-8 file.", "F"},
-        {"mode", "u8g2: build mode 0 proportional (default), 1 common height, 2 monospace.", "0|1|2"},
-        {"wide-codes", "gfx: allow codes above 255 (16-bit first/last)."},
-        {"with-include", "gfx: start with #pragma once and #include <Adafruit_GFX.h>."},
         {{"o", "output"}, "Write to OUT (- or none: standard output).", "OUT"},
     });
+    const auto own = TargetOptions();
+    for (const auto& [word, entry] : own) {
+        const dw::TTargetOption& o = entry.first;
+        if (o.ValueName.empty()) parser.addOption({QString::fromStdString(word), QString::fromStdString(o.Help)});
+        else
+            parser.addOption({QString::fromStdString(word), QString::fromStdString(o.Help),
+                              QString::fromStdString(o.ValueName)});
+    }
     if (!parser.parse(args)) return UsageError(parser.errorText().toStdString());
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1) return UsageError("export needs exactly one IN.lcd");
-    if (!parser.isSet("target")) return UsageError(std::string("export needs --target ") + kTargets);
-
-    const std::string targetWord = parser.value("target").toStdString();
-    if (dw::ParseLibraryTarget(targetWord)) return RunLibraryExport(parser, positional.at(0), targetWord);
-    for (const char* option : {"chars", "chars-file", "mode", "wide-codes", "with-include"})
-        if (parser.isSet(option))
-            return UsageError("--" + std::string(option) + " does not go with --target " + targetWord +
-                              " (its export keeps the whole range)");
+    if (!parser.isSet("target")) return UsageError("export needs --target " + targets);
 
     dw::TExportRequest request;
-    const auto target = dw::ParseExportTarget(targetWord);
-    if (!target) return UsageError("unknown target '" + targetWord + "' (use " + kTargets + ")");
-    request.Target = *target;
+    const std::string targetWord = parser.value("target").toStdString();
+    const dw::TExportTarget* target = dw::FindExportTarget(targetWord);
+    if (!target) return UsageError("unknown target '" + targetWord + "' (use " + targets + ")");
 
     if (parser.isSet("lang")) {
-        if (!IsKelvora(*target)) return UsageError("--lang does not go with --target " + targetWord);
-        const QString lang = parser.value("lang");
-        if (lang == "basic") request.Language = dw::lngBasic;
-        else if (lang == "pascal") request.Language = dw::lngPascal;
-        else if (lang == "c") request.Language = dw::lngC;
-        else return UsageError("unknown language '" + lang.toStdString() + "' (use basic, pascal or c)");
+        const auto languages = target->Languages();
+        if (languages.empty()) return UsageError("--lang does not go with --target " + targetWord);
+        const std::string lang = parser.value("lang").toStdString();
+        const auto language = dw::LanguageByCliWord(lang);
+        if (!language) return UsageError("unknown language '" + lang + "' (use basic, pascal or c)");
+        if (std::find(languages.begin(), languages.end(), *language) == languages.end())
+            return UsageError("--lang " + lang + " does not go with --target " + targetWord);
+        request.Language = *language;
     }
-    if (parser.isSet("init-routine") && *target != dw::TExportTarget::HD44780)
-        return UsageError("--init-routine goes with --target hd44780 only");
-    if (parser.isSet("fixed") && *target != dw::TExportTarget::Swordfish)
-        return UsageError("--fixed goes with --target swordfish only");
-    if (parser.isSet("module") && *target == dw::TExportTarget::Proton)
-        return UsageError("--module does not go with --target proton (its file has no module line)");
-    request.InitRoutine = parser.isSet("init-routine");
-    request.Fixed = parser.isSet("fixed");
+    for (const auto& [word, entry] : own) {
+        if (!parser.isSet(QString::fromStdString(word))) continue;
+        const auto& owners = entry.second;
+        if (std::find(owners.begin(), owners.end(), targetWord) == owners.end())
+            return UsageError("--" + word + " goes with --target " + Joined(owners) + " only");
+        // A text of characters keeps the bytes it was given, so that one not in UTF-8 is refused.
+        request.Options[word] = entry.first.Utf8Text
+                                    ? RawOptionValue(word).value_or(parser.value(QString::fromStdString(word)).toStdString())
+                                    : parser.value(QString::fromStdString(word)).toStdString();
+    }
+    if (parser.isSet("module") && !target->TakesModule()) {
+        const std::string reason = target->NoModuleReason();
+        return UsageError("--module does not go with --target " + targetWord +
+                          (reason.empty() ? "" : " (" + reason + ")"));
+    }
     if (auto refused = ReadCode(parser, "from", request.RangeFrom)) return *refused;
     if (auto refused = ReadCode(parser, "to", request.RangeTo)) return *refused;
     if (auto refused = ReadLatin1(parser, "name", request.Name)) return *refused;
@@ -122,12 +157,12 @@ int RunExport(const QStringList& args) {
         const std::string path = LocalPath(out);
         dw::TAtomicFileWriter writer(path);
         TAtomicFileSink sink(writer);
-        PrintWarnings(dw::ExportFontTo(*font, request, sink));
+        PrintWarnings(dw::ExportFontTo(*font, *target, request, sink));
         if (auto failure = writer.Commit()) return Fail("Cannot write " + path + ": " + *failure);
         return kOk;
     }
     // Standard output cannot take a refusal back, so the text is whole before it goes out.
-    const dw::TExportResult result = dw::ExportFont(*font, request);
+    const dw::TExportResult result = dw::ExportFont(*font, *target, request);
     PrintWarnings(result.Warnings);
     if (auto failure = WriteOutput(out, result.Text)) return Fail(*failure);
     return kOk;

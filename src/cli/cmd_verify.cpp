@@ -1,15 +1,16 @@
-// dotwright-cli verify FILE --target gfx|u8g2|lvgl: decodes a display-library font file (ours or
-// another tool's), prints what it holds, compares it with a project and draws a text with it.
+// dotwright-cli verify FILE --target gfx|u8g2|lvgl|bdf: decodes a font file (ours or another
+// tool's), prints what it holds, compares it with a project and draws a text with it.
 
 #include "cli/cli_project.h"
 #include "cli/commands.h"
 #include "export/char_selection.h"
 #include "export/decode_check.h"
 #include "export/decoded_render.h"
-#include "export/library_export.h"
+#include "export/font_file_decode.h"
 
 #include <QCommandLineParser>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -30,17 +31,18 @@ int RunVerify(const QStringList& args) {
     QCommandLineParser parser;
     parser.addPositionalArgument("FILE", "The font file to decode.");
     parser.addOptions({
-        {"target", "gfx, u8g2 or lvgl: the file's format.", "TARGET"},
+        {"target", "gfx, u8g2, lvgl or bdf: the file's format.", "TARGET"},
         {"against", "Compare every glyph with this project.", "IN.lcd"},
         {"render", "Draw this UTF-8 text with the decoded font.", "TEXT"},
     });
     if (!parser.parse(args)) return UsageError(parser.errorText().toStdString());
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1) return UsageError("verify needs exactly one FILE");
-    if (!parser.isSet("target")) return UsageError("verify needs --target gfx, u8g2 or lvgl");
+    if (!parser.isSet("target")) return UsageError("verify needs --target gfx, u8g2, lvgl or bdf");
     const std::string word = parser.value("target").toStdString();
-    const auto target = dw::ParseLibraryTarget(word);
-    if (!target) return UsageError("verify cannot read --target " + word + " (use gfx, u8g2 or lvgl)");
+    const auto& formats = dw::DecodableFormats();
+    if (std::find(formats.begin(), formats.end(), word) == formats.end())
+        return UsageError("verify cannot read --target " + word + " (use gfx, u8g2, lvgl or bdf)");
 
     const std::string path = LocalPath(positional.at(0));
     std::ifstream in(path, std::ios::binary);
@@ -56,7 +58,7 @@ int RunVerify(const QStringList& args) {
     if (in.bad()) return Fail("Cannot read " + positional.at(0).toStdString());
 
     // Everything that can go wrong while decoding is a TDecodeError: a clean refusal.
-    const dw::TDecodedFont font = dw::DecodeLibraryFont(*target, bytes.str());
+    const dw::TDecodedFont font = *dw::DecodeFontFile(word, bytes.str());
     Print("format", font.Format);
     Print("name", font.Name);
     Print("line height", std::to_string(font.LineHeight));
@@ -73,9 +75,9 @@ int RunVerify(const QStringList& args) {
         // GFX's fillers (no ink, no advance) stand for codes that were not exported.
         std::vector<int> codes;
         for (const dw::TDecodedGlyph& g : font.Glyphs)
-            if (!(*target == dw::TLibraryTarget::Gfx && g.Advance == 0 && g.W == 0)) codes.push_back(g.Code);
+            if (!(word == "gfx" && g.Advance == 0 && g.W == 0)) codes.push_back(g.Code);
         dw::TCheckRules rules;
-        rules.SameLineHeight = *target != dw::TLibraryTarget::U8g2;
+        rules.SameLineHeight = word != "u8g2";
         for (const auto& [key, value] : font.Facts)
             if (key == "build mode" && value == "2") rules.CommonAdvance = true;
         const auto difference = dw::FirstDifference(*project, codes, font, rules);

@@ -3,14 +3,12 @@
 
 #include "cli/cli_support.h"
 
-#include <QCommandLineParser>
-
 namespace dwcli {
 
 struct CommandEntry {
     const char* name;
     Command run;
-    const char* synopsis;
+    std::string synopsis;
 };
 
 int RunImport(const QStringList& args);
@@ -20,9 +18,8 @@ int RunTransform(const QStringList& args);
 int RunOptimize(const QStringList& args);
 int RunExport(const QStringList& args);
 int RunVerify(const QStringList& args);
-
-// export for the display-library targets (gfx, u8g2, lvgl), with the parser RunExport filled.
-int RunLibraryExport(const QCommandLineParser& parser, const QString& project, const std::string& target);
+// The export line of the help, from the export registry.
+std::string ExportSynopsis();
 
 // Defined in main.cpp: the table of subcommands.
 extern const CommandEntry kCommands[];

@@ -1,6 +1,7 @@
 #pragma once
 // Which characters an export writes: the whole range, or only those a sample text holds.
 
+#include "export/utf8_text.h"
 #include "model/font_model.h"
 
 #include <string>
@@ -16,10 +17,6 @@ struct TCharSelection {
     std::vector<int> Codes;   // in the range, with a character; ascending, no repeats
     std::vector<int> Outside; // code points of the text the font cannot give; ascending
 };
-
-// The code points of UTF-8 text in order. Strict: no overlong forms, no surrogates, nothing above
-// U+10FFFF; throws std::runtime_error naming the offset of the first bad byte.
-std::vector<long> DecodeUtf8(std::string_view utf8);
 
 // The code points of UTF-8 text, each once, split into those the font has and those it lacks.
 // Line ends (CR, LF) are skipped, so a file of sample text may end in one. Throws

@@ -1,6 +1,7 @@
 #include "export/lvgl_export.h"
 
 #include "export/library_glyphs.h"
+#include "export/utf8_text.h"
 
 #include <cstdio>
 #include <limits>
@@ -73,18 +74,6 @@ std::string LongDump(const std::vector<unsigned>& values, Format format) {
 std::string HexDump(const std::vector<unsigned>& v) { return LongDump(v, Hex); }
 std::string DecDump(const std::vector<unsigned>& v) {
     return LongDump(v, [](unsigned x) { return std::to_string(x); });
-}
-
-void AppendUtf8(std::string& out, unsigned cp) {
-    if (cp < 0x80) out += char(cp);
-    else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
 }
 
 // The character as JSON.stringify writes it (lone surrogates as \udxxx).

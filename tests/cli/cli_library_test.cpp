@@ -63,6 +63,18 @@ TEST(CliLibrary, CharsPickTheCharactersAndWarnOnceAboutTheOthers) {
     EXPECT_EQ(r.err, "");
     EXPECT_NE(r.out.find("  0x41, 0x67, 9 };"), std::string::npos) << r.out;
 
+    // BDF keeps a chosen set sparse: only the glyphs of the text, in code order.
+    r = RunCliArgs({"export", in, "--target", "bdf", "--chars", "gA~"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("CHARS 3\nSTARTCHAR uni0041\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("STARTCHAR uni0067\n"), std::string::npos);
+    EXPECT_NE(r.out.find("STARTCHAR uni007E\n"), std::string::npos);
+    // verify reads a BDF through the BDF reader: the whole export matches the project.
+    ASSERT_EQ(RunCliArgs({"export", in, "--target", "bdf", "-o", t / "all.bdf"}).exitCode, 0);
+    r = RunCliArgs({"verify", t / "all.bdf", "--target", "bdf", "--against", in, "--render", "gA"});
+    EXPECT_EQ(r.exitCode, 0) << r.err << r.out;
+    EXPECT_NE(r.out.find("matches " + in + ": 95 characters"), std::string::npos) << r.out;
+
     r = RunCliArgs({"verify", t / "a.c", "--target", "u8g2", "--against", in});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("matches " + in + ": 2 characters"), std::string::npos) << r.out;
@@ -78,10 +90,10 @@ TEST(CliLibrary, RefusalsWriteNothing) {
     };
     const Case cases[] = {
         {{"--target", "lvgl", "--chars", "a\xFF"}, 1, "not valid UTF-8"},
-        {{"--target", "glcd", "--chars", "abc"}, 2, "--chars does not go with --target glcd"},
-        {{"--target", "tft", "--chars-file", "x"}, 2, "--chars-file does not go with --target tft"},
+        {{"--target", "glcd", "--chars", "abc"}, 2, "--chars goes with --target bdf, gfx, u8g2, lvgl only"},
+        {{"--target", "tft", "--chars-file", "x"}, 2, "--chars-file goes with --target bdf, gfx, u8g2, lvgl only"},
         {{"--target", "gfx", "--mode", "1"}, 2, "--mode goes with --target u8g2 only"},
-        {{"--target", "u8g2", "--mode", "3"}, 2, "--mode must be 0, 1 or 2"},
+        {{"--target", "u8g2", "--mode", "3"}, 1, "build mode must be 0, 1 or 2"},
         {{"--target", "gfx", "--name", "1abc"}, 1, "not a C identifier"},
         {{"--target", "gfx", "--chars", "\xE2\x98\x83"}, 1, "no characters"},
     };
@@ -125,7 +137,7 @@ TEST(CliLibrary, VerifyRefusesCutAndForeignFilesAndReportsDifferences) {
     WriteFile(t / "cut.h", text.substr(0, text.size() / 2));
     WriteFile(t / "png.h", std::string("\x89PNG\r\n\x1a\n", 8));
     for (const char* file : {"cut.h", "png.h", "missing.h"}) {
-        for (const char* target : {"gfx", "u8g2", "lvgl"}) {
+        for (const char* target : {"gfx", "u8g2", "lvgl", "bdf"}) {
             const auto r = RunCliArgs({"verify", t / file, "--target", target});
             EXPECT_EQ(r.exitCode, 1) << file << " " << target << ": " << r.err;
             EXPECT_EQ(r.err.rfind("dotwright-cli: ", 0), 0u) << r.err;

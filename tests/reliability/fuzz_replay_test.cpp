@@ -2,6 +2,7 @@
 // the same checks the fuzz targets make, so that a fixed fault stays fixed.
 
 #include "fault_places.h"
+#include "bdf_check.h"
 #include "project_check.h"
 #include "verify_check.h"
 
@@ -41,5 +42,14 @@ TEST(FuzzReplay, LibraryDecoders) {
         SCOPED_TRACE(file.filename().string());
         const std::string bytes = FileBytes(file);
         EXPECT_NO_THROW(dwfuzz::VerifyCheck(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    }
+}
+
+TEST(FuzzReplay, BdfReader) {
+    const auto files = KeptInputs("bdf_fuzz");
+    if (files.empty()) GTEST_SKIP() << "no kept inputs";
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        EXPECT_EQ(dwfuzz::BdfFinding(FileBytes(file)), "");
     }
 }
