@@ -9,6 +9,7 @@
 #include "export/u8g2_export.h"
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,9 +39,11 @@ std::string ProposedLibraryName(const TGLCDFont& font, TLibraryTarget target, co
 std::string ExportLibraryFont(const TGLCDFont& font, TLibraryTarget target, const std::vector<int>& codes,
                               const std::string& name, const TLibraryOptions& options);
 
-class TExportCheckError : public std::runtime_error {
+// A logic error, not a refusal: the decoded bytes differ from the project, so the encoder (or its
+// decoder) is at fault. Callers show its message like any other; fuzzing counts it as a finding.
+class TExportCheckError : public std::logic_error {
 public:
-    using std::runtime_error::runtime_error;
+    using std::logic_error::logic_error;
 };
 
 // The sample the export preview draws when the user gives no characters.
