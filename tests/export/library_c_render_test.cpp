@@ -1,6 +1,7 @@
 // Independent readers of the GFX, u8g2 and LVGL exports: small C programs written from the
-// formats' definitions, compiled with gcc in strict C99 against stub headers written here, draw
-// a text with the exported font; the picture must be the project's own characters, side by side.
+// libraries' own definitions of their formats, compiled with gcc in strict C99 against stub
+// headers written here, draw a text with the exported font; the picture must be the project's
+// own characters, side by side.
 
 #include "library_fonts.h"
 
@@ -58,7 +59,7 @@ const void *lv_font_get_bitmap_fmt_txt(const struct lv_font *, uint32_t);
 )";
 
 // Each renderer gets the codes to draw on its command line and prints the canvas: H rows, '#'
-// for lit, '.' for clear. The drawing rules are the libraries' own (formats.md 2.2, 3.2, 4.1).
+// for lit, '.' for clear. The drawing rules are the libraries' own (drawChar, the u8g2 glyph decoder, LVGL's label drawing).
 const char* const kCanvas = R"(
 #include <stdio.h>
 #include <stdlib.h>

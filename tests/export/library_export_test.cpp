@@ -1,4 +1,4 @@
-// The GFX, u8g2 and LVGL exports: golden texts, the coordinates of formats' verified examples,
+// The GFX, u8g2 and LVGL exports: golden texts, the coordinates of a worked example,
 // refusals at each format's limits, the character map plan, characters chosen by a text, and
 // the decode-back check catching a wrong byte.
 
@@ -54,8 +54,8 @@ TEST(LibraryExport, GoldenTexts) {
     ExpectGolden(Export(*wide, TLibraryTarget::Lvgl, SparseCodes(), "lv_font_wide_10"), "lvgl_sparse.c");
 }
 
-// Cell 6 x 9, baseline 6: 'A' on rows 0..6, 'g' on rows 3..8 (formats' verified example).
-TEST(LibraryExport, CoordinatesOfTheVerifiedExample) {
+// Cell 6 x 9, baseline 6: 'A' on rows 0..6, 'g' on rows 3..8, a case worked out by hand.
+TEST(LibraryExport, CoordinatesOfAWorkedExample) {
     const auto font = ProportionalFont();
     const std::string gfx = Export(*font, TLibraryTarget::Gfx, {'A', 'g'}, "f");
     EXPECT_NE(gfx.find("{     0,   4,   7,   4,    0,   -6 },   // 0x41 'A'"), std::string::npos) << gfx;
