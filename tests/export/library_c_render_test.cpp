@@ -23,10 +23,13 @@ namespace {
 const char* const kCFlags = "-std=c99 -Wall -Wextra -pedantic -Werror";
 
 // The library's structures (current gfxfont.h, 16-bit first/last).
-const char* const kGfxStub = R"(#include <stdint.h>
+const char* const kGfxStub = R"(#ifndef GFXFONT_STUB_H
+#define GFXFONT_STUB_H
+#include <stdint.h>
 #define PROGMEM
 typedef struct { uint16_t bitmapOffset; uint8_t width, height, xAdvance; int8_t xOffset, yOffset; } GFXglyph;
 typedef struct { uint8_t *bitmap; GFXglyph *glyph; uint16_t first, last; uint8_t yAdvance; } GFXfont;
+#endif
 )";
 
 const char* const kLvglStub = R"(#include <stdint.h>
@@ -184,6 +187,7 @@ TRender CompileAndDraw(const dw::TGLCDFont& font, TLibraryTarget target, const s
     const std::string fontFile = t / (target == TLibraryTarget::Gfx ? "font.h" : "font.c");
     WriteText(fontFile, dw::ExportLibraryFont(font, target, exported, "testfont", options));
     WriteText(t / "gfxfont.h", kGfxStub);
+    WriteText(t / "Adafruit_GFX.h", "#include \"gfxfont.h\"\n");
     WriteText(t / "lvgl.h", kLvglStub);
     std::string main = "#define ROWS " + std::to_string(font.FontHeight()) + "\n#define BASELINE " +
                        std::to_string(font.BaselineRow()) + "\n";
@@ -284,6 +288,11 @@ TEST(LibraryCRender, OutputsCompileUnderEveryVersionBranch) {
     mono.U8g2Mode = dw::TU8g2Mode::Monospace;
     const TRender m = CompileAndDraw(*prop, TLibraryTarget::U8g2, all, {65, 'i'}, mono);
     ASSERT_EQ(m.Status, 0) << m.Out;
+    dw::TLibraryOptions include;
+    include.Gfx.IncludeHeader = true;
+    const TRender g = CompileAndDraw(*prop, TLibraryTarget::Gfx, all, {65, 'g'}, include);
+    ASSERT_EQ(g.Status, 0) << g.Out;
+    EXPECT_EQ(g.Out, ProjectPicture(*prop, {65, 'g'}));
     // Monospace: both glyphs advance by the widest advance of the font.
     int widest = 0;
     for (int c : all) widest = std::max(widest, dw::CharAdvance(*prop, *prop->CharByCode(c)));
