@@ -1,5 +1,6 @@
 #include "export/library_glyphs.h"
 
+#include "export/export_checks.h"
 #include "export/export_filters.h"
 
 namespace dw {
@@ -11,9 +12,8 @@ std::vector<TLibGlyph> CollectGlyphs(const TGLCDFont& font, const std::vector<in
     for (int code : codes) {
         const TCharClass* ch = font.CharByCode(code);
         if (!ch) throw TLibraryExportError("The font has no character " + std::to_string(code) + ".");
-        if (ch->Height() != font.FontHeight())
-            throw TLibraryExportError("Character " + std::to_string(code) + " is " + std::to_string(ch->Height()) +
-                                      " pixels high, not the font's " + std::to_string(font.FontHeight()) + ".");
+        // Every glyph is placed by the font's baseline row, so each must have the font's height.
+        CheckCharSize(font, *ch, code, {false, true});
         glyphs.push_back({code, CharAdvance(font, *ch), InkBox(*ch), ch});
     }
     return glyphs;
@@ -31,6 +31,7 @@ std::string CommentSafe(std::string s) {
 }
 
 void RequireIdentifier(const std::string& name) {
+    CheckNameLength(name, "name");
     bool ok = !name.empty() && !(name[0] >= '0' && name[0] <= '9');
     for (char c : name)
         if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) ok = false;

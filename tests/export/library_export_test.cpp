@@ -136,6 +136,20 @@ TEST(LibraryExport, RefusesAtTheFormatsLimits) {
     }
 }
 
+// A character of another height than the font's has no place on its baseline: refused by name.
+TEST(LibraryExport, RefusesACharacterOfAnotherHeight) {
+    auto font = ProportionalFont();
+    font->CharByCode('B')->SetHeight(5);
+    for (TLibraryTarget t : {TLibraryTarget::Gfx, TLibraryTarget::U8g2, TLibraryTarget::Lvgl}) {
+        try {
+            (void)Export(*font, t, {'A', 'B'}, "f");
+            ADD_FAILURE() << dw::LibraryTargetWord(t);
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("66"), std::string::npos) << e.what();
+        }
+    }
+}
+
 // The plan must equal lv_font_conv's plain dynamic programme, written here as it stands there:
 // every j tried, format 0, format 0 tiny and sparse tiny in that order, strict <.
 TEST(LibraryExport, CmapPlanMatchesTheReferenceProgramme) {
