@@ -1,12 +1,9 @@
-/* A clock face for a monochrome display, drawn from the font table Dotwright exports for the
- * TFT library. On the target the frame would go to the display; here it is printed, one
- * character a pixel, so the build can be checked on any machine.
- *
- * The table: first code at bytes 2..3, last code at 4..5, height at 6, then per code its width
- * and the 24-bit offset of its rows; each row is (width + 7) / 8 bytes, leftmost pixel in bit 0. */
+/* A clock face for a monochrome display, drawn with the GFX font Dotwright exports from
+ * fonts/digits.lcd. On the target the frame would go to the display; here it is printed, one
+ * character a pixel, so the build can be checked on any machine. */
 #include <stdio.h>
-#include <string.h>
 
+#include "gfxfont.h"
 #include "digits_font.h"
 
 #define FRAME_W 64
@@ -14,33 +11,35 @@
 
 static unsigned char frame[FRAME_H][FRAME_W];
 
-static unsigned table_byte(unsigned i) { return (unsigned)Digits[i] & 0xFFu; }
+static void plot(int x, int y) {
+    if (x >= 0 && x < FRAME_W && y >= 0 && y < FRAME_H) frame[y][x] = 1;
+}
 
-/* Draws one character with its top left corner at x, y; answers its width (0 when the font
- * has no such code). */
-static unsigned draw_char(unsigned x, unsigned y, unsigned code) {
-    const unsigned first = table_byte(2) | table_byte(3) << 8;
-    const unsigned last = table_byte(4) | table_byte(5) << 8;
-    const unsigned height = table_byte(6);
-    if (code < first || code > last) return 0;
-    const unsigned entry = 8 + 4 * (code - first);
-    const unsigned width = table_byte(entry);
-    const unsigned offset = table_byte(entry + 1) | table_byte(entry + 2) << 8 | table_byte(entry + 3) << 16;
-    const unsigned row_bytes = (width + 7) / 8;
-    for (unsigned r = 0; r < height && y + r < FRAME_H; ++r)
-        for (unsigned c = 0; c < width && x + c < FRAME_W; ++c)
-            if (table_byte(offset + r * row_bytes + c / 8) >> (c % 8) & 1u) frame[y + r][x + c] = 1;
-    return width;
+/* Draws one character with the pen at x on the baseline row; answers its advance (0 when the
+ * font has no such code). Each glyph's pixels are packed row by row, first pixel in the top bit. */
+static int draw_char(int x, int baseline, unsigned code) {
+    if (code < Digits.first || code > Digits.last) return 0;
+    const GFXglyph* g = &Digits.glyph[code - Digits.first];
+    const uint8_t* bits = Digits.bitmap + g->bitmapOffset;
+    unsigned bit = 0;
+    for (int yy = 0; yy < g->height; ++yy)
+        for (int xx = 0; xx < g->width; ++xx, ++bit)
+            if (bits[bit / 8] & (0x80u >> (bit % 8))) plot(x + g->xOffset + xx, baseline + g->yOffset + yy);
+    return g->xAdvance;
 }
 
 int main(int argc, char** argv) {
     const char* text = argc > 1 ? argv[1] : "12:45";
-    unsigned x = 0;
-    for (const char* p = text; *p; ++p) x += draw_char(x, 0, (unsigned char)*p) + 1;
-    for (unsigned r = 0; r < table_byte(6) && r < FRAME_H; ++r) {
+    /* The baseline sits as far down as the tallest glyph reaches up. */
+    int baseline = 0;
+    for (unsigned c = Digits.first; c <= Digits.last; ++c)
+        if (-Digits.glyph[c - Digits.first].yOffset > baseline) baseline = -Digits.glyph[c - Digits.first].yOffset;
+    int x = 0;
+    for (const char* p = text; *p; ++p) x += draw_char(x, baseline, (unsigned char)*p);
+    for (int r = 0; r < Digits.yAdvance && r < FRAME_H; ++r) {
         char line[FRAME_W + 1];
-        for (unsigned c = 0; c < FRAME_W; ++c) line[c] = frame[r][c] ? '#' : '.';
-        unsigned end = x < FRAME_W ? x : FRAME_W;
+        int end = x < FRAME_W ? x : FRAME_W;
+        for (int c = 0; c < end; ++c) line[c] = frame[r][c] ? '#' : '.';
         line[end] = '\0';
         puts(line);
     }
