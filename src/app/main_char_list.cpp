@@ -16,6 +16,8 @@
 #include <QProgressBar>
 #include <QScrollArea>
 
+#include <algorithm>
+
 namespace {
 const QString kCharChanged = QStringLiteral("Current Char has been changed. Save?");
 const QString kProjectChanged =
@@ -101,7 +103,10 @@ void TfrmMain::RemeasureCharList() {
 }
 
 void TfrmMain::FitFontCharsPanel() {
-    resizeDocks({FFontChars}, {FFontViewer->PreferredPanelWidth()}, Qt::Horizontal);
+    // A very wide font's thumbnails would take the editor's room; past a third of the window the
+    // list scrolls sideways instead (the user can still widen the panel).
+    const int cap = std::max(width() / 3, kMinListPanelWidth);
+    resizeDocks({FFontChars}, {std::min(FFontViewer->PreferredPanelWidth(), cap)}, Qt::Horizontal);
 }
 
 void TfrmMain::RepaintCharList() {

@@ -2,6 +2,7 @@
 
 #include "app/global_settings.h"
 #include "app/recent_files.h"
+#include "app/settings_file.h"
 #include "model/product_info.h"
 #include "widgets/char_list_view.h"
 #include "widgets/pixel_grid_view.h"
@@ -180,6 +181,11 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     }
     FQuitConfirmed = false;
     event->accept();
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FitToolBarRows();
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {

@@ -1,0 +1,73 @@
+// The window's commands as a new user meets them in the menus: each has a caption and a status
+// tip, and no two commands that can run together answer the same key.
+#include "app_fixture.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+// The entries of a menu and its submenus, separators and submenu titles left out.
+QList<QAction*> Entries(const QMenu* menu) {
+    QList<QAction*> out;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator() || !a->isVisible()) continue;
+        if (a->menu())
+            out << Entries(a->menu());
+        else
+            out << a;
+    }
+    return out;
+}
+
+} // namespace
+
+class WindowActionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void noTwoEnabledActionsShareAShortcut() {
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        f.NewFont();
+        // With a project open nearly everything is enabled; a paste buffer and an undo step
+        // enable the rest.
+        f.Trigger("actCopyCharToClip");
+        f.Press(1, 1);
+        f.Release(1, 1);
+        f.Press(2, 2);
+        f.Release(2, 2);
+        f.Trigger("actUndo");
+        QVERIFY(f.Enabled("actUndo") && f.Enabled("actRedo") && f.Enabled("actPasteCharFromClip"));
+        QHash<QString, QString> owner;
+        for (QAction* a : frm.findChildren<QAction*>()) {
+            // Menu entries that stand for an action answer through that action's shortcut.
+            if (!a->isEnabled() || a->shortcutContext() == Qt::WidgetShortcut) continue;
+            for (const QKeySequence& key : a->shortcuts()) {
+                const QString k = key.toString();
+                QVERIFY2(!owner.contains(k), qPrintable(k + ": " + owner.value(k) + " and " + a->objectName()));
+                owner.insert(k, a->objectName());
+            }
+        }
+        // The keys the manual promises are among them.
+        for (const char* k : {"Ctrl+S", "Ctrl+Z", "Ctrl+Y", "Ctrl+G", "Ctrl+N", "Ctrl+O", "Ctrl+Q", "F1"})
+            QVERIFY2(owner.contains(k), k);
+    }
+
+    void everyMenuEntryHasACaptionAndAStatusTip() {
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        f.NewFont();
+        for (QAction* top : frm.menuBar()->actions()) {
+            QVERIFY(!top->text().isEmpty());
+            for (QAction* a : Entries(top->menu())) {
+                const QString where = top->text() + " / " + a->text() + " (" + a->objectName() + ")";
+                QVERIFY2(!a->text().trimmed().isEmpty(), qPrintable(where));
+                QVERIFY2(!a->statusTip().isEmpty(), qPrintable(where));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(WindowActionsTest)
+#include "window_actions_test.moc"
