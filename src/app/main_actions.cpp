@@ -331,6 +331,7 @@ void TfrmMain::UpdateActions() {
     set("actPasteCharFromClip", ch && rows && !CharClipboardEmpty);
     set("actUndo", idle && FUndoMgr.Count() > 0);
     set("actShowGrid", project);
+    set("actShowGuides", project);
     for (const char* n :
          {"actBatchInvert", "actBatchOutline", "actInsetColLeft", "actInsertColRight",
           "actInsertRowTop", "actInsertRowBottom", "actDeleteFirstCol", "actDeleteLastCol",

@@ -2,6 +2,8 @@
 // tip, and no two commands that can run together answer the same key.
 #include "app_fixture.h"
 
+#include "app/recent_files.h"
+
 #include <QMenu>
 #include <QMenuBar>
 
@@ -66,6 +68,29 @@ private slots:
                 QVERIFY2(!a->statusTip().isEmpty(), qPrintable(where));
             }
         }
+    }
+
+    // What shows or sizes the editor waits for a project, as the grid size does.
+    void viewCommandsWaitForAProject() {
+        AppFixture f;
+        f.Start();
+        const char* view[] = {"actShowGrid", "actShowGuides", "actZoomIn", "actZoomOut", "actZoomFit"};
+        for (const char* a : view) QVERIFY2(!f.Enabled(a), a);
+        f.NewFont();
+        for (const char* a : view) QVERIFY2(f.Enabled(a), a);
+    }
+
+    // A folder name with "&" reads as it is in the recent files, not as an accelerator.
+    void recentFilesShowAnAmpersandAsItself() {
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        const QString file = f.Path("R&D/font.lcd");
+        frm.RecentFiles().Add(file);
+        frm.RebuildRecentMenu();
+        auto* entry = frm.findChild<QMenu*>("mnuFileRecent")->findChild<QAction*>("mnuRecentFile1");
+        QVERIFY(entry);
+        QCOMPARE(entry->text(), "&1 " + QString(file).replace("&", "&&"));
+        QCOMPARE(entry->data().toString(), file);
     }
 };
 
