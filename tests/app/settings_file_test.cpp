@@ -109,7 +109,7 @@ private slots:
             frm.SetQuickHelpVisible(false);
             frm.Action("actShowGrid")->setChecked(false);
             frm.Action("actToolRectangle")->trigger();
-            frm.Action("actShowGuides")->trigger();
+            frm.Action("actShowGuides")->setChecked(false);
             frm.findChild<QAction*>("mnuToolsTools")->trigger(); // hide the Tools panel
             frm.addToolBar(Qt::LeftToolBarArea, frm.findChild<QToolBar*>("tbCharacter"));
             QVERIFY(frm.close());
