@@ -31,6 +31,8 @@ void TfrmMain::ReplaceProject(std::unique_ptr<dw::TGLCDFont> font, const QString
     FFontViewer->SetFont(nullptr);
     FDocument.ReplaceFont(std::move(font), QFile::encodeName(fileName).toStdString(), stamp);
     RefreshCharList();
+    // A new project starts in its list, so the arrow keys and typing walk its characters.
+    FocusAfterBusy(FFontViewer);
 }
 
 void TfrmMain::RefreshCharList() {

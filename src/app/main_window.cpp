@@ -123,14 +123,27 @@ void TfrmMain::SetBusy(bool value) {
     const bool was = Busy();
     FBusyDepth = value ? FBusyDepth + 1 : qMax(0, FBusyDepth - 1);
     if (was == Busy()) return;
+    if (Busy()) {
+        QWidget* focus = QApplication::focusWidget();
+        FFocusBeforeBusy = focus && isAncestorOf(focus) ? focus : nullptr;
+    }
     UpdateActions();
     FEditorPanel->setEnabled(!Busy());
+    if (!Busy() && FFocusBeforeBusy && FFocusBeforeBusy->isEnabled() && FFocusBeforeBusy->isVisible())
+        FFocusBeforeBusy->setFocus();
     // The override cursor stacks, so it is set once per busy period.
     if (Busy())
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
     ProcessEvents();
+}
+
+void TfrmMain::FocusAfterBusy(QWidget* widget) {
+    if (Busy())
+        FFocusBeforeBusy = widget;
+    else
+        widget->setFocus();
 }
 
 void TfrmMain::ShowBusyMessage(const QString& text) {

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -82,6 +83,9 @@ public:
     bool Busy() const { return FBusyDepth > 0; }
     // Nested calls count: the window stays busy until the outermost SetBusy(false).
     void SetBusy(bool value);
+    // Gives the widget the focus now, or when the window is idle again if it is busy (a busy
+    // window disables the list and the editor, and Qt moves their focus on).
+    void FocusAfterBusy(QWidget* widget);
     void ShowBusyMessage(const QString& text);
     void HideBusyMessage();
     int BusyCount() const { return FBusyCount; }
@@ -225,6 +229,8 @@ private:
     int FBusyCount = 0;
     bool FQuitConfirmed = false;
     bool FSettingsWritten = false;
+    // The widget that had the focus when the window became busy, to have it back afterwards.
+    QPointer<QWidget> FFocusBeforeBusy;
     // Set while the program itself moves the list's current row: no user choice to act on.
     bool FIgnoreSelection = false;
 

@@ -80,6 +80,33 @@ private slots:
         for (const char* a : view) QVERIFY2(f.Enabled(a), a);
     }
 
+    // A new project starts with the focus in its list, and a command that keeps the window busy
+    // (which disables the list for its run) gives the focus back where it was.
+    void theListHasTheFocusAfterANewProjectAndABatchCommand() {
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        frm.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frm));
+        f.NewFont();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(frm.grdFontViewer()));
+        QTest::keyClick(frm.grdFontViewer(), Qt::Key_Down);
+        QCOMPARE(frm.grdFontViewer()->CurrentCode(), 33);
+        for (const char* command : {"actBatchInvert", "actInsetColLeft", "actOptimize"}) {
+            f.Prompt.Dialogs.push_back([](QDialog& d) { d.accept(); });
+            f.Trigger(command);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(frm.grdFontViewer()));
+        }
+        f.Prompt.Dialogs.clear();
+        // Opened from a file, too.
+        f.Prompt.FileNames = {f.Path("focus.lcd")};
+        f.Trigger("actSaveFontAs");
+        frm.findChild<QWidget*>("edtTextPreview")->setFocus();
+        f.Prompt.FileNames = {f.Path("focus.lcd")};
+        f.Trigger("actOpenFontProject");
+        QCOMPARE(frm.ProjectFileName(), f.Path("focus.lcd"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(frm.grdFontViewer()));
+    }
+
     // A folder name with "&" reads as it is in the recent files, not as an accelerator.
     void recentFilesShowAnAmpersandAsItself() {
         AppFixture f;
