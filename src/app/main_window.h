@@ -279,6 +279,8 @@ void InstallTextPreview(TfrmMain& frm);
 int ChosenGridSize(const TfrmMain& frm);
 // The index of the checked drawing tool (main_draw_tools.cpp), as the settings keep it.
 int ChosenDrawTool(const TfrmMain& frm);
+// formats_commands.cpp: font files in, the generic export dialog's targets, the baseline.
+void InstallFormatCommands(TfrmMain& frm);
 
 // Sets the window busy for one scope, also when the scope ends by an exception.
 class TBusyScope {

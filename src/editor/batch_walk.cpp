@@ -1,5 +1,7 @@
 #include "editor/batch_walk.h"
 
+#include "editor/baseline_rules.h"
+
 #include <algorithm>
 
 namespace dw {
@@ -13,6 +15,7 @@ void LoadCharAtOwnSize(TPixelGrid& grid, const TCharClass& ch) {
 
 TBatchResult RunBatch(TGLCDFont& font, const TGridStep& step, const TBatchCallbacks& callbacks) {
     TBatchResult result;
+    int changed = 0;
     TPixelGrid scratch;
     // No code outside 0 ... 65535 can hold a character.
     const int from = std::max(font.RangeFrom, 0), to = std::min(font.RangeTo, kMaxCode);
@@ -24,12 +27,14 @@ TBatchResult RunBatch(TGLCDFont& font, const TGridStep& step, const TBatchCallba
                 result.Refusal = *refusal;
             } else {
                 scratch.SaveToChar(ch);
+                ++changed;
             }
         }
         ++result.Processed;
         if (callbacks.Progress) callbacks.Progress(result.Processed);
         if (callbacks.Yield) callbacks.Yield();
     }
+    FollowBaseline(font, step, changed);
     return result;
 }
 
