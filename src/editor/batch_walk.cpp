@@ -5,7 +5,7 @@
 namespace dw {
 
 void LoadCharAtOwnSize(TPixelGrid& grid, const TCharClass& ch) {
-    if (ch.Pixels().empty())
+    if (CellCount(ch.Width(), ch.Height()) == 0)
         grid.SetGridSize(ch.Width(), ch.Height());
     else
         grid.LoadFromChar(ch);

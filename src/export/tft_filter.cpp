@@ -42,7 +42,7 @@ void TKelvoraMicrochipFilter::GenerateScanX(TLines& lines) {
     long long size = 8;
     TExportReader reader(font);
     for (long long code = RangeFrom; code <= RangeTo; ++code) {
-        const TPixelGrid& g = reader.Load(code);
+        const TCharClass& g = reader.Load(code);
         const int w = UsedWidth(g);
         const int rowBytes = int(BytesFor(w));
         const long long charBytes = (long long)std::max(fh, 0) * rowBytes;
@@ -60,7 +60,7 @@ void TKelvoraMicrochipFilter::GenerateScanX(TLines& lines) {
         for (int r = 0; r < fh; ++r)
             for (int k = 0; k < rowBytes; ++k) {
                 if (bytes.size() > 3) bytes += ',';
-                AppendHexByte(bytes, RowByteLsbLeft(g, r, k, g.HorizCellCount()), p);
+                AppendHexByte(bytes, RowByteLsbLeft(g, r, k, g.Width()), p);
             }
         if (code != RangeTo) bytes += ',';
         AppendPaddedComment(bytes, 3, 80, lang.Comment, " Code for char num ");

@@ -106,17 +106,38 @@ private:
     std::size_t FLen = 0;
 };
 
+// The values of ch in storage order, joined by commas. The two usual colours are copied as
+// eight bytes either way and the end moved by their length, without a branch per pixel.
+char* PutPixels(char* p, const TCharClass& ch) {
+    const std::size_t n = CellCount(ch.Width(), ch.Height());
+    if (n == 0) return p;
+    std::uint64_t white8 = 0, black8 = 0;
+    std::memcpy(&white8, "16777215", 8);
+    std::memcpy(&black8, "0,", 2);
+    const std::uint8_t* ink = ch.InkColumn(0);
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::uint8_t code = ink[k];
+        if (code > 1) {
+            p = PutPixel(p, ch.ValueAt(k));
+            *p++ = ',';
+            continue;
+        }
+        const std::uint64_t lit = 0 - std::uint64_t(code);
+        const std::uint64_t token = white8 ^ ((white8 ^ black8) & lit);
+        std::memcpy(p, &token, 8);
+        p[8] = ',';
+        p += 9 - 7 * std::size_t(code);
+    }
+    return p - 1; // the last comma
+}
+
 // One CHAR line: CODE, PIXELS and, for a character whose size is not the font's, its own size.
 void PutCharLine(TTextOut& out, const TCharClass& ch, int code, int fontW, int fontH) {
-    const auto& px = ch.Pixels();
-    char* p = out.Room(100 + px.size() * 12);
+    char* p = out.Room(100 + CellCount(ch.Width(), ch.Height()) * 12);
     p = PutText(p, "          <CHAR CODE=\"");
     p = PutInt(p, code);
     p = PutText(p, "\" PIXELS=\"");
-    for (std::size_t k = 0; k < px.size(); ++k) {
-        if (k) *p++ = ',';
-        p = PutPixel(p, px[k]);
-    }
+    p = PutPixels(p, ch);
     *p++ = '"';
     if (ch.Width() != fontW || ch.Height() != fontH) {
         p = PutText(p, " WIDTH=\"");
@@ -134,7 +155,7 @@ std::size_t CheckedTextSize(const TGLCDFont& font) {
     for (long long code = font.RangeFrom; code <= font.RangeTo; ++code) {
         const TCharClass* ch = font.CharByCode(code);
         if (!ch) throw std::runtime_error(Format("Error saving font: code %lld has no character", code));
-        estimate += 64 + ch->Pixels().size() * 9;
+        estimate += 64 + CellCount(ch->Width(), ch->Height()) * 9;
     }
     return estimate;
 }
@@ -221,6 +242,7 @@ constexpr long long kCellFloor = 1LL << 24;
 struct TReader {
     TGLCDFont& font;
     const std::string& fileName;
+    mutable std::vector<TColor> FScratch;
 
     [[noreturn]] void Fail(Stage stage, const std::string& problem) const {
         throw TFontLoadError(fileName, problem, stage);
@@ -275,7 +297,15 @@ struct TReader {
             ch->SetHeight(h);
         }
 
-        if (auto bad = ReadPixelText(pixels, ch->Pixels().data(), needed)) {
+        FScratch.resize(std::size_t(needed));
+        const auto bad = ReadPixelText(pixels, FScratch.data(), needed);
+        if (bad) {
+            // The values before the failing one are kept, as a reading value by value leaves them.
+            for (long long k = 0; k < bad->Index; ++k) ch->SetCellValue(int(k / h), int(k % h), FScratch[std::size_t(k)]);
+        } else {
+            ch->SetValues(FScratch.data(), FScratch.size());
+        }
+        if (bad) {
             if (bad->Missing)
                 Fail(Stage::WhileFilling, Format("%s (CODE %d): PIXELS holds %lld values, %lld needed",
                                                  where().c_str(), code, bad->Index, needed));
@@ -321,7 +351,7 @@ std::vector<TSlotSize> SlotSizes(const TXMLNode& chars, int from, int count, int
 // text lives in keeper's memory, which the parsed document borrows its pixel values from.
 void ReadFontText(TGLCDFont& font, std::string_view text, std::shared_ptr<const void> keeper,
                   const std::string& fileName) {
-    TReader r{font, fileName};
+    TReader r{font, fileName, {}};
     if (!IsJoinedLines(text)) {
         auto joined = std::make_shared<std::string>(JoinLines(std::string(text)));
         text = *joined;

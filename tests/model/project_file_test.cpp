@@ -53,8 +53,9 @@ std::string TreeText(const TGLCDFont& font) {
         TXMLNode* c = chars->AddChild("CHAR");
         c->AddIntAttribute("CODE", code);
         std::string px;
-        for (std::size_t k = 0; k < ch->Pixels().size(); ++k)
-            px += (k ? "," : "") + std::to_string(std::int32_t(ch->Pixels()[k]));
+        const std::vector<TColor> values = ch->Values();
+        for (std::size_t k = 0; k < values.size(); ++k)
+            px += (k ? "," : "") + std::to_string(std::int32_t(values[k]));
         c->AddAttribute("PIXELS", px);
         if (ch->Width() != font.FontWidth() || ch->Height() != font.FontHeight()) {
             c->AddIntAttribute("WIDTH", ch->Width());
@@ -74,8 +75,11 @@ std::unique_ptr<TGLCDFont> RandomFont(int from, int to, int w, int h, unsigned s
     p.Height = h;
     auto font = CreateBlankFont(p);
     std::mt19937 rng(seed);
-    for (int code = from; code <= to; ++code)
-        for (auto& px : font->CharByCode(code)->Pixels()) px = (rng() & 1) ? clBlack : clWhite;
+    for (int code = from; code <= to; ++code) {
+        TCharClass* ch = font->CharByCode(code);
+        for (int x = 0; x < w; ++x)
+            for (int y = 0; y < h; ++y) ch->SetCellValue(x, y, (rng() & 1) ? clBlack : clWhite);
+    }
     return font;
 }
 
@@ -93,7 +97,7 @@ void ExpectSameFont(const TGLCDFont& a, const TGLCDFont& b) {
         EXPECT_EQ(x->Code(), y->Code());
         EXPECT_EQ(x->Width(), y->Width()) << code;
         EXPECT_EQ(x->Height(), y->Height()) << code;
-        EXPECT_EQ(x->Pixels(), y->Pixels()) << code;
+        EXPECT_EQ(x->Values(), y->Values()) << code;
     }
 }
 
@@ -140,8 +144,8 @@ TEST(ProjectFile, WriterMatchesTheDocumentTree) {
     odd->FontName = "";
     odd->Proportional = true;
     odd->FontKind = 1;
-    odd->CharByCode(0)->Pixels()[0] = 0x00123456;
-    odd->CharByCode(0)->Pixels()[1] = 0xFFFFFFFF; // read back through a signed 32-bit integer
+    odd->CharByCode(0)->SetCellValue(0, 0, 0x00123456);
+    odd->CharByCode(0)->SetCellValue(0, 1, 0xFFFFFFFF); // read back through a signed 32-bit integer
     odd->CharByCode(2)->SetHeight(7);
     fonts.push_back(std::move(odd));
     auto named = RandomFont(65534, 65535, 1, 1, 4);
@@ -155,8 +159,8 @@ TEST(ProjectFile, RoundTripKeepsEverything) {
     font->FontName = "Grüße & <more>";
     font->FontKind = 1;
     font->Proportional = true;
-    font->CharByCode(61)->Pixels()[3] = 0x00ABCDEF;
-    font->CharByCode(61)->Pixels()[4] = 0x80000000;
+    font->CharByCode(61)->SetCellValue(0, 3, 0x00ABCDEF);
+    font->CharByCode(61)->SetCellValue(0, 4, 0x80000000);
     TGLCDFont back;
     ASSERT_FALSE(LoadText(back, FontToText(*font)));
     ExpectSameFont(*font, back);
@@ -175,7 +179,7 @@ TEST(ProjectFile, CharacterOfAnotherSizeSurvives) {
     TCharClass* pasted = font->CharByCode(35);
     pasted->SetWidth(5);
     pasted->SetHeight(7);
-    for (auto& px : pasted->Pixels()) px = clWhite;
+    pasted->Fill(clWhite);
     pasted->SetCellValue(4, 6, clBlack);
     const std::string text = FontToText(*font);
     EXPECT_NE(text.find("\" WIDTH=\"5\" HEIGHT=\"7\"/>"), std::string::npos);
@@ -237,7 +241,7 @@ TEST(ProjectFile, ReadingRules) {
         for (int code = 1; code <= 3; ++code) {
             ASSERT_TRUE(font.CharByCode(code));
             EXPECT_EQ(font.CharByCode(code)->Code(), code);
-            EXPECT_EQ(font.CharByCode(code)->Pixels(), c.pixels[std::size_t(code - 1)]) << code;
+            EXPECT_EQ(font.CharByCode(code)->Values(), c.pixels[std::size_t(code - 1)]) << code;
         }
         EXPECT_FALSE(font.CharByCode(0));
         EXPECT_FALSE(font.CharByCode(4));
@@ -352,9 +356,9 @@ TEST(ProjectFile, FailuresWhileFillingKeepWhatWasRead) {
         EXPECT_FALSE(err->BeforeChars());
         EXPECT_NE(err->Problem().find(c.problem), std::string::npos) << err->Problem();
         EXPECT_EQ(font.FontName, "T");
-        EXPECT_EQ(font.CharByCode(1)->Pixels(), (std::vector<TColor>{1, 1}));
-        EXPECT_EQ(font.CharByCode(2)->Pixels(), c.second);
-        EXPECT_EQ(font.CharByCode(3)->Pixels(), (std::vector<TColor>{0, 0})); // never reached
+        EXPECT_EQ(font.CharByCode(1)->Values(), (std::vector<TColor>{1, 1}));
+        EXPECT_EQ(font.CharByCode(2)->Values(), c.second);
+        EXPECT_EQ(font.CharByCode(3)->Values(), (std::vector<TColor>{0, 0})); // never reached
     }
 }
 
@@ -380,9 +384,9 @@ TEST(ProjectFile, MissingToReadsUpTo65535AndFailsAtTheFirstMissingChar) {
     EXPECT_FALSE(err->BeforeChars());
     EXPECT_NE(err->Problem().find("CHAR element 2 of 65504 is missing"), std::string::npos);
     EXPECT_EQ(font.RangeTo, 65535);
-    EXPECT_EQ(font.CharByCode(32)->Pixels(), (std::vector<TColor>{1, 1}));
+    EXPECT_EQ(font.CharByCode(32)->Values(), (std::vector<TColor>{1, 1}));
     ASSERT_TRUE(font.CharByCode(65535));
-    EXPECT_EQ(font.CharByCode(65535)->Pixels(), (std::vector<TColor>{0, 0}));
+    EXPECT_EQ(font.CharByCode(65535)->Values(), (std::vector<TColor>{0, 0}));
 }
 
 TEST(ProjectFile, TruncatedFilesNeverCrash) {

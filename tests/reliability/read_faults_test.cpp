@@ -97,7 +97,7 @@ TEST(ReadFaults, CharactersUpTo255By255) {
         SCOPED_TRACE(code);
         ASSERT_TRUE(back.CharByCode(code));
         EXPECT_EQ(back.CharByCode(code)->Width(), kLargeSizes[code].first);
-        EXPECT_EQ(back.CharByCode(code)->Pixels(), font->CharByCode(code)->Pixels());
+        EXPECT_EQ(back.CharByCode(code)->Values(), font->CharByCode(code)->Values());
     }
     // Every export either writes its text or refuses with a message: characters narrower than
     // the iterated width make some of them refuse.
