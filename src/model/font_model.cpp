@@ -101,16 +101,29 @@ void TCharClass::SetValues(const TColor* values, std::size_t count) {
         throw std::invalid_argument(Format("%zu values given for a character of %d x %d", count, FWidth, FHeight));
     FPalette.clear();
     FRare.clear();
-    // The two usual colours without a branch; anything else is stored one by one after.
-    bool odd = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        const TColor v = values[i];
-        FCells[i] = std::uint8_t(v != clWhite);
-        odd |= (v != clWhite) & (v != clBlack);
+    SetRange(0, values, count);
+}
+
+void TCharClass::SetRange(std::size_t first, const TColor* values, std::size_t count) {
+    if (first > FCells.size() || count > FCells.size() - first)
+        throw std::invalid_argument(Format("Values %zu to %zu lie outside a character of %d x %d", first,
+                                           first + count, FWidth, FHeight));
+    std::uint8_t* cells = FCells.data() + first;
+    if (FRare.empty()) {
+        // The two usual colours without a branch; anything else one by one after.
+        bool odd = false;
+        for (std::size_t i = 0; i < count; ++i) {
+            const TColor v = values[i];
+            odd |= (v != clWhite) & (v != clBlack);
+            cells[i] = std::uint8_t(v != clWhite);
+        }
+        if (odd)
+            for (std::size_t i = 0; i < count; ++i)
+                if (values[i] != clWhite && values[i] != clBlack) Store(first + i, values[i]);
+        return;
     }
-    if (!odd) return;
-    for (std::size_t i = 0; i < count; ++i)
-        if (values[i] != clWhite && values[i] != clBlack) Store(i, values[i]);
+    // Exceptions that are overwritten must go.
+    for (std::size_t i = 0; i < count; ++i) Store(first + i, values[i]);
 }
 
 bool TCharClass::SamePixels(const TCharClass& other) const {

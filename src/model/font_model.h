@@ -72,6 +72,8 @@ public:
     TColor ValueAt(std::size_t index) const { return Decode(index, FCells[index]); }
     // Sets the values in storage order; count must be Width() x Height().
     void SetValues(const TColor* values, std::size_t count);
+    // Sets entries first ... first + count - 1 in storage order, which must lie inside.
+    void SetRange(std::size_t first, const TColor* values, std::size_t count);
     void SetValues(const std::vector<TColor>& values) { SetValues(values.data(), values.size()); }
     // Whether both hold the same size and the same values.
     bool SamePixels(const TCharClass& other) const;

@@ -2,6 +2,7 @@
 
 #include "model/xml_document.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -69,7 +70,7 @@ std::uint64_t CommaBytes(const char* p) {
 // values stored, each chosen by its length without a branch (random pixels would make a branch
 // per value a coin toss).
 bool ReadItemsAtCommas(std::string_view text, std::size_t base, std::uint64_t mask, TColor* out,
-                       long long count, long long& k, std::size_t& at) {
+                       long long first, long long count, long long& k, std::size_t& at) {
     if (!mask) return true;
     // The first item began before the block; one longer than the white value cannot be read here.
     if (base - at > 9) return false;
@@ -96,7 +97,7 @@ bool ReadItemsAtCommas(std::string_view text, std::size_t base, std::uint64_t ma
     for (; mask && k < count; ++k) {
         const std::size_t comma = base + std::size_t(std::countr_zero(mask));
         mask &= mask - 1;
-        out[k] = (TColor(0) - TColor(comma - at == 8)) & clWhite;
+        out[k - first] = (TColor(0) - TColor(comma - at == 8)) & clWhite;
         at = comma + 1;
     }
     return true;
@@ -107,7 +108,8 @@ bool ReadItemsAtCommas(std::string_view text, std::size_t base, std::uint64_t ma
 // its length without a branch (random pixels would make a branch per value a coin toss). Stops
 // before the first block holding anything else, leaving its values as they were; k and at tell
 // where the general reading goes on.
-void ReadUsualValues(std::string_view text, TColor* out, long long count, long long& k, std::size_t& at) {
+void ReadUsualValues(std::string_view text, TColor* out, long long first, long long count, long long& k,
+                     std::size_t& at) {
     if constexpr (std::endian::native != std::endian::little) return;
     const char* p = text.data();
     const std::size_t len = text.size();
@@ -119,27 +121,54 @@ void ReadUsualValues(std::string_view text, TColor* out, long long count, long l
             const std::uint64_t top = CommaBytes(p + block + 8 * w) >> 7;
             mask |= ((top * 0x0102040810204080ULL) >> 56) << (8 * w);
         }
-        if (!ReadItemsAtCommas(text, block, mask, out, count, k, at)) return;
+        if (!ReadItemsAtCommas(text, block, mask, out, first, count, k, at)) return;
     }
     for (; block + 8 <= len && k < count; block += 8) {
         const std::uint64_t top = CommaBytes(p + block) >> 7;
-        if (!ReadItemsAtCommas(text, block, (top * 0x0102040810204080ULL) >> 56, out, count, k, at)) return;
+        if (!ReadItemsAtCommas(text, block, (top * 0x0102040810204080ULL) >> 56, out, first, count, k, at))
+            return;
     }
 }
 
 } // namespace
 
-std::optional<TPixelTextError> ReadPixelText(std::string_view text, TColor* out, long long count) {
+std::optional<TPixelTextError> ReadPixelText(std::string_view text, long long count, const TPixelSink& sink) {
+    constexpr long long kBlock = 1024;
+    TColor block[kBlock];
     long long k = 0;
     std::size_t at = 0;
-    ReadUsualValues(text, out, count, k, at);
+    // The usual values first, a block at a time, as long as they last.
+    while (k < count) {
+        const long long first = k;
+        ReadUsualValues(text, block, first, std::min(count, first + kBlock), k, at);
+        if (k > first) sink(first, block, std::size_t(k - first));
+        if (k == first || k < std::min(count, first + kBlock)) break;
+    }
     TPixelItems items(text, at);
     std::string_view item;
-    for (; k < count; ++k) {
-        if (!items.Next(item)) return TPixelTextError{k, true, {}};
-        if (!ParsePixel(item, out[k])) return TPixelTextError{k, false, std::string(item.substr(0, 40))};
+    while (k < count) {
+        const long long first = k, end = std::min(count, first + kBlock);
+        std::optional<TPixelTextError> bad;
+        for (; k < end; ++k) {
+            if (!items.Next(item)) {
+                bad = TPixelTextError{k, true, {}};
+                break;
+            }
+            if (!ParsePixel(item, block[k - first])) {
+                bad = TPixelTextError{k, false, std::string(item.substr(0, 40))};
+                break;
+            }
+        }
+        if (k > first) sink(first, block, std::size_t(k - first));
+        if (bad) return bad;
     }
     return std::nullopt;
+}
+
+std::optional<TPixelTextError> ReadPixelText(std::string_view text, TColor* out, long long count) {
+    return ReadPixelText(text, count, [out](long long first, const TColor* values, std::size_t n) {
+        std::copy(values, values + n, out + first);
+    });
 }
 
 } // namespace dw

@@ -3,6 +3,7 @@
 
 #include "model/font_model.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,5 +20,10 @@ struct TPixelTextError {
 // (blanks around a comma belong to it); "1,,2" holds an empty item, a trailing comma one more;
 // items past count are ignored. On failure the values before the failing item are stored.
 std::optional<TPixelTextError> ReadPixelText(std::string_view text, TColor* out, long long count);
+
+// The same, handing the values on in blocks: sink(first, values, n) receives values first ...
+// first + n - 1, in order; on failure the values before the failing item have been handed on.
+using TPixelSink = std::function<void(long long first, const TColor* values, std::size_t n)>;
+std::optional<TPixelTextError> ReadPixelText(std::string_view text, long long count, const TPixelSink& sink);
 
 } // namespace dw

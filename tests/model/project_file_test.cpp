@@ -401,6 +401,121 @@ TEST(ProjectFile, TruncatedFilesNeverCrash) {
     }
 }
 
+// Cut at every byte, a project either fails or reads as the whole file: only a cut after the
+// root's end tag, where nothing but line breaks is lost, may load.
+TEST(ProjectFile, CutAtEveryByteFailsOrLoadsTheWholeFont) {
+    auto font = RandomFont(30, 33, 3, 2, 11);
+    font->FontName = "Cut & <kept>";
+    font->Baseline = 1;
+    font->CharByCode(31)->SetCellValue(1, 1, 0x00ABCDEF);
+    font->CharByCode(32)->SetWidth(4); // a character of its own size, last attributes WIDTH, HEIGHT
+    const std::string whole = FontToText(*font);
+    const std::size_t rootEnd = whole.rfind("</FONT>") + 7;
+    for (std::size_t cut = 0; cut <= whole.size(); ++cut) {
+        TGLCDFont back;
+        auto err = LoadText(back, whole.substr(0, cut));
+        if (cut >= rootEnd) {
+            ASSERT_FALSE(err) << cut << ": " << err->what();
+            ExpectSameFont(*font, back);
+            continue;
+        }
+        ASSERT_TRUE(err) << "cut at " << cut << " loaded";
+    }
+    // Where the cut lies, once the characters are read: the message says so, and the font holds
+    // what was read.
+    struct Case {
+        std::string text;
+        std::string problem;
+    };
+    const std::size_t lastValue = whole.rfind("\"/>");
+    const std::vector<Case> cases = {
+        {whole.substr(0, lastValue), "CHAR element 4 of 4: the file is cut off at byte"},
+        {whole.substr(0, lastValue + 1), "the file is cut off at byte " + std::to_string(lastValue + 1) +
+                                             ": the FONT element is not closed"},
+        {whole.substr(0, rootEnd - 1), "the file is cut off at byte"},
+        {whole.substr(0, rootEnd - 7), "the FONT element is not closed"},
+    };
+    for (const auto& c : cases) {
+        TGLCDFont back;
+        auto err = LoadText(back, c.text);
+        ASSERT_TRUE(err);
+        EXPECT_FALSE(err->BeforeChars());
+        EXPECT_NE(err->Problem().find(c.problem), std::string::npos) << err->Problem();
+        EXPECT_EQ(back.FontName, font->FontName);
+        EXPECT_TRUE(back.CharByCode(31)->SamePixels(*font->CharByCode(31)));
+    }
+}
+
+TEST(ProjectFile, OnlyWhiteSpaceMayFollowTheRoot) {
+    auto font = RandomFont(1, 3, 2, 2, 12);
+    const std::string whole = FontToText(*font);
+    const std::string at = "trailing data at byte " + std::to_string(whole.size());
+    struct Case {
+        std::string tail;
+        std::string problem; // empty: loads
+    };
+    const std::vector<Case> cases = {
+        {"", ""},
+        {"\r\n \t\n\r", ""},
+        {std::string(1, '\0'), at},
+        {std::string(4096, '\0'), at},
+        {"x", at},
+        {"<FONT/>", at},
+        {"</FONT>", at},
+        {"<!-- note -->", at},
+        {" \r\n1", "trailing data at byte " + std::to_string(whole.size() + 3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tail);
+        TGLCDFont back;
+        auto err = LoadText(back, whole + c.tail);
+        if (c.problem.empty()) {
+            ASSERT_FALSE(err) << err->what();
+        } else {
+            ASSERT_TRUE(err);
+            EXPECT_FALSE(err->BeforeChars());
+            EXPECT_NE(err->Problem().find(c.problem), std::string::npos) << err->Problem();
+            EXPECT_NE(err->Problem().find("after the end of the FONT element"), std::string::npos);
+        }
+        ExpectSameFont(*font, back); // every character was read before the tail
+    }
+    // The root's end tag needs its '>'.
+    TGLCDFont back;
+    auto err = LoadText(back, whole.substr(0, whole.size() - 3) + " >\r\n");
+    ASSERT_TRUE(err);
+    EXPECT_NE(err->Problem().find("trailing data"), std::string::npos) << err->Problem();
+}
+
+// The reader takes line breaks the way the document layer does: each counts as CR LF, whatever
+// the file holds, also where a fixed number of characters is passed over.
+TEST(ProjectFile, LineBreaksOfEveryKindReadAlike) {
+    const std::string lf = "<F>\n<FONTNAME>a\nb</FONTNAME><FONTSIZE WIDTH=\"1\" HEIGHT=\"2\"/>\n<RANGE FROM=\"0\" "
+                           "TO=\"1\"/><CHARS>\n<C CODE=\"0\" PIXELS=\"1,&#10;2\"/><C CODE=\"1\" PIXELS=\"3\n,4\"/>"
+                           "</CHARS\n></F>\n";
+    // "CODE", a break, '=': the two characters passed over after a name are the break, so the
+    // value starts at '='.
+    std::string odd = lf;
+    odd.replace(odd.find("CODE=\"1\""), 5, "CODE\n=");
+    for (const std::string& breakText : {std::string("\n"), std::string("\r"), std::string("\r\n")}) {
+        const auto with = [&](const std::string& text) {
+            std::string out;
+            for (char c : text) out += c == '\n' ? breakText : std::string(1, c);
+            return out;
+        };
+        SCOPED_TRACE(with(lf));
+        TGLCDFont font;
+        auto err = LoadText(font, with(lf));
+        ASSERT_FALSE(err) << err->what();
+        EXPECT_EQ(font.FontName, "ab");
+        EXPECT_EQ(font.CharByCode(0)->Values(), (std::vector<TColor>{1, 2}));
+        EXPECT_EQ(font.CharByCode(1)->Values(), (std::vector<TColor>{3, 4}));
+        err = LoadText(font, with(odd));
+        ASSERT_TRUE(err);
+        EXPECT_NE(err->Problem().find("CHAR element 2 of 2 CODE: '=' is not a valid integer"), std::string::npos)
+            << err->Problem();
+    }
+}
+
 TEST(ProjectFile, FilesOnDisk) {
     TempDir dir;
     TGLCDFont font;
