@@ -3,6 +3,7 @@
 #include "model/format.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace dw {
@@ -124,6 +125,20 @@ void TCharClass::SetRange(std::size_t first, const TColor* values, std::size_t c
     }
     // Exceptions that are overwritten must go.
     for (std::size_t i = 0; i < count; ++i) Store(first + i, values[i]);
+}
+
+void TCharClass::SetUsualRange(std::size_t first, const std::uint8_t* lit, std::size_t count) {
+    if (first > FCells.size() || count > FCells.size() - first)
+        throw std::invalid_argument(Format("Values %zu to %zu lie outside a character of %d x %d", first,
+                                           first + count, FWidth, FHeight));
+    if (!FRare.empty()) {
+        const auto at = [this](std::size_t i) {
+            return std::lower_bound(FRare.begin(), FRare.end(), std::uint32_t(i),
+                                    [](const auto& e, std::uint32_t j) { return e.first < j; });
+        };
+        FRare.erase(at(first), at(first + count));
+    }
+    std::memcpy(FCells.data() + first, lit, count);
 }
 
 bool TCharClass::SamePixels(const TCharClass& other) const {

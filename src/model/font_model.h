@@ -74,6 +74,9 @@ public:
     void SetValues(const TColor* values, std::size_t count);
     // Sets entries first ... first + count - 1 in storage order, which must lie inside.
     void SetRange(std::size_t first, const TColor* values, std::size_t count);
+    // The same for the two usual colours: entry first + i becomes black when lit[i] is 1,
+    // white when it is 0.
+    void SetUsualRange(std::size_t first, const std::uint8_t* lit, std::size_t count);
     void SetValues(const std::vector<TColor>& values) { SetValues(values.data(), values.size()); }
     // Whether both hold the same size and the same values.
     bool SamePixels(const TCharClass& other) const;

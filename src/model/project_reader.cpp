@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace dw {
 
@@ -367,11 +368,7 @@ private:
         if (code < FFrom || code > FTo)
             FailFilling(Format("%s: CODE %d has no character (the range is %d to %d)", where().c_str(), code,
                                FFont.RangeFrom, FFont.RangeTo));
-        std::string_view pixels = FRaws[1].Text;
-        if (!IsPlainXmlValue(pixels)) {
-            FPixelText = XmlValueText(pixels);
-            pixels = FPixelText;
-        }
+        const std::string_view raw = FRaws[1].Text;
         // A character of its own size carries it after PIXELS.
         const int w = readInt(FRaws[2], FWidth, "WIDTH");
         const int h = readInt(FRaws[3], FHeight, "HEIGHT");
@@ -383,7 +380,8 @@ private:
         if (w != slotW || h != slotH) {
             // Each item takes at least one character and a separator, so the text bounds the
             // size a character can be given before anything is allocated.
-            if (needed > (long long)(pixels.size() + 1) / 2)
+            const std::size_t length = IsPlainXmlValue(raw) ? raw.size() : XmlValueText(raw).size();
+            if (needed > (long long)(length + 1) / 2)
                 FailFilling(Format("%s (CODE %d): PIXELS holds fewer than the %lld values of %d x %d",
                                    where().c_str(), code, needed, w, h));
         }
@@ -395,7 +393,21 @@ private:
             ch->SetHeight(h);
         }
         ch->SetCode(code);
-        const auto bad = ReadPixelText(pixels, needed, [ch](long long first, const TColor* values, std::size_t n) {
+
+        // The usual values straight from the file's bytes; the rest, if any, as the document
+        // layer would have handed it over (entities back, line breaks gone: neither can occur in
+        // what was read so far).
+        FLit.resize(std::size_t(std::min<long long>(needed, (long long)raw.size() + 1)));
+        std::size_t at = 0;
+        const long long usual = ReadUsualCells(raw, at, FLit.data(), needed);
+        ch->SetUsualRange(0, FLit.data(), std::size_t(usual));
+        if (usual == needed) return;
+        std::string_view rest = raw.substr(at);
+        if (!IsPlainXmlValue(rest)) {
+            FPixelText = XmlValueText(rest);
+            rest = FPixelText;
+        }
+        const auto bad = ReadPixelTextAfter(usual, rest, needed, [ch](long long first, const TColor* values, std::size_t n) {
             ch->SetRange(std::size_t(first), values, n);
         });
         if (bad) {
@@ -493,6 +505,7 @@ private:
     int FCharIndex = 0; // children of CHARS begun
     int FFrom = 0, FTo = -1, FCount = 0, FWidth = 1, FHeight = 1;
     std::string FPixelText; // a PIXELS value with entities or line breaks, as read
+    std::vector<std::uint8_t> FLit; // the usual values of one character, as read
 };
 
 } // namespace
