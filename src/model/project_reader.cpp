@@ -110,6 +110,7 @@ private:
     std::size_t Find(char c, bool keep) {
         std::size_t from = FAt;
         for (;;) {
+            if (from >= N) return N;
             const std::size_t len = keep || !CanRelease() ? N - from : std::min(N - from, kReleaseStep);
             if (const void* p = std::memchr(T.data() + from, c, len)) return std::size_t(static_cast<const char*>(p) - T.data());
             from += len;

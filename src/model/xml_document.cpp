@@ -51,6 +51,7 @@ std::string WithoutLineBreaks(std::string_view raw) {
 } // namespace
 
 bool IsPlainXmlValue(std::string_view raw) {
+    if (raw.empty()) return true; // an empty view may have no memory at all
     return !std::memchr(raw.data(), '&', raw.size()) && !std::memchr(raw.data(), '\r', raw.size()) &&
            !std::memchr(raw.data(), '\n', raw.size());
 }
