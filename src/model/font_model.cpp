@@ -141,6 +141,31 @@ void TCharClass::SetUsualRange(std::size_t first, const std::uint8_t* lit, std::
     std::memcpy(FCells.data() + first, lit, count);
 }
 
+void TCharClass::Crop(int left, int top, int width, int height) {
+    if (left < 0 || top < 0 || width < 0 || height < 0 || left + width > FWidth || top + height > FHeight)
+        throw std::invalid_argument(Format("%d x %d at (%d, %d) lies outside a character of %d x %d", width,
+                                           height, left, top, FWidth, FHeight));
+    std::vector<std::uint8_t> cells(CellCount(width, height));
+    std::vector<std::pair<std::uint32_t, TColor>> rare;
+    for (int x = 0; x < width; ++x) {
+        const std::size_t from = std::size_t(left + x) * std::size_t(FHeight) + std::size_t(top);
+        const std::size_t to = std::size_t(x) * std::size_t(height);
+        std::memcpy(cells.data() + to, FCells.data() + from, std::size_t(height));
+        if (FRare.empty()) continue;
+        for (int y = 0; y < height; ++y)
+            if (cells[to + std::size_t(y)] == kRareCode)
+                rare.push_back({std::uint32_t(to + std::size_t(y)), Decode(from + std::size_t(y), kRareCode)});
+    }
+    FCells.swap(cells);
+    FRare.swap(rare);
+    FWidth = width;
+    FHeight = height;
+}
+
+void TCharClass::SwapBlackAndWhite() {
+    for (std::uint8_t& c : FCells) c ^= std::uint8_t(c < kFirstPaletteCode);
+}
+
 bool TCharClass::SamePixels(const TCharClass& other) const {
     if (FWidth != other.FWidth || FHeight != other.FHeight || FCells.size() != other.FCells.size()) return false;
     for (std::size_t i = 0; i < FCells.size(); ++i) {

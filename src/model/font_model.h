@@ -78,6 +78,10 @@ public:
     // white when it is 0.
     void SetUsualRange(std::size_t first, const std::uint8_t* lit, std::size_t count);
     void SetValues(const std::vector<TColor>& values) { SetValues(values.data(), values.size()); }
+    // Keeps the width x height pixels from (left, top) on, which must lie inside the character.
+    void Crop(int left, int top, int width, int height);
+    // Black pixels become white and white ones black; other colours stay as they are.
+    void SwapBlackAndWhite();
     // Whether both hold the same size and the same values.
     bool SamePixels(const TCharClass& other) const;
 
