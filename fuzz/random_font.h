@@ -19,7 +19,10 @@ inline std::unique_ptr<dw::TGLCDFont> RandomFont(FuzzedDataProvider& in) {
     auto font = std::make_unique<dw::TGLCDFont>(in.ConsumeRandomLengthString(40));
     font->FontKind = in.ConsumeIntegral<std::uint8_t>() % 3; // 2 is what a damaged file can hold
     font->Proportional = in.ConsumeBool();
-    font->RangeFrom = in.ConsumeIntegralInRange(0, dw::kMaxCode);
+    // Mostly low codes: a range near the top makes Proton write a label for every code from 32,
+    // which costs far more than the font itself. One input in eight starts anywhere.
+    const int start = in.ConsumeIntegralInRange(0, dw::kMaxCode);
+    font->RangeFrom = start % 8 == 0 ? start : start % 512;
     // Both ends stay codes, as every font the program makes or reads has them; a range that
     // ends before it starts is legal.
     font->RangeTo = std::clamp(font->RangeFrom + in.ConsumeIntegralInRange(-2, 300), 0, dw::kMaxCode);

@@ -20,7 +20,8 @@ public:
         : FFrm(frm), FFont(font), FSizeChanges(sizeChanges) {}
     ~TBatchFinish() {
         FFrm.HideBusyMessage();
-        FFrm.FontModified = true;
+        // The old states of the edited character may have another size than the new font's.
+        FFrm.Document().CharsRewritten();
         Try([&] {
             FFrm.EditChar(FFont.CharByCode(FFont.CurrentCode));
             FFrm.CharEditor().Modified = false;
@@ -51,7 +52,7 @@ private:
 
 void RunBatchCommand(TfrmMain& frm, dw::TBatchCommand command) {
     if (!frm.CurrentFont()) return;
-    SettlePendingEdit(frm);
+    if (!frm.SettlePendingEdit()) return;
     TBusyScope busy(frm);
     ReportRefusals(frm, {RunBatchPass(frm, dw::BatchStep(command, frm.RollOver))});
 }
@@ -80,20 +81,6 @@ dw::TBatchResult RunBatchPass(TfrmMain& frm, const dw::TGridStep& step) {
         sinceRepaint.restart();
     };
     return dw::RunBatch(*font, step, callbacks);
-}
-
-void SettlePendingEdit(TfrmMain& frm) {
-    dw::TPixelGrid& editor = frm.CharEditor();
-    if (!editor.Modified) return;
-    if (frm.Prompt().Ask(QStringLiteral("Current Char has been changed. Save?"), TButtons::YesNo) == mrYes) {
-        dw::TGLCDFont* font = frm.CurrentFont();
-        if (dw::TCharClass* ch = font ? font->CharByCode(font->CurrentCode) : nullptr) {
-            editor.SaveToChar(ch);
-            frm.FontModified = true;
-            frm.RepaintCharList();
-        }
-    }
-    editor.Modified = false;
 }
 
 std::vector<dw::TBatchResult> RunTrims(TfrmMain& frm, const dw::TOptimizeChoice& choice) {

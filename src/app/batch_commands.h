@@ -11,14 +11,10 @@ class TfrmMain;
 
 // One batch routine: walks the current font through a scratch grid with the step's busy text,
 // the progress bar from 0 to RangeTo - RangeFrom and a repaint now and then, then finishes also
-// when the walk fails: busy text down, FontModified, the current character reloaded into the
+// when the walk fails: busy text down, FontModified and the undo history cleared, the current character reloaded into the
 // editor (its Modified flag cleared), the list re-measured when sizes changed, list and status
 // bar repainted, progress bar hidden. A failure propagates after the finish.
 dw::TBatchResult RunBatchPass(TfrmMain& frm, const dw::TGridStep& step);
-
-// Before a command rewrites every character: unsaved edits of the current one are saved as
-// Save Char does, or dropped, as the user answers "Current Char has been changed. Save?".
-void SettlePendingEdit(TfrmMain& frm);
 
 // Measures the common blank margins once (busy text "Computing Optimizations."), then runs the
 // chosen deletions in order: left, right, top, bottom.

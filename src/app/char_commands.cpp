@@ -29,17 +29,6 @@ void Shift(TfrmMain& frm, const char* action, bool horizontal, int delta) {
     });
 }
 
-void SaveModifiedChar(TfrmMain& frm) {
-    dw::TGLCDFont* font = frm.CurrentFont();
-    dw::TCharClass* ch = font ? font->CharByCode(font->CurrentCode) : nullptr;
-    if (!ch) return;
-    frm.CharEditor().SaveToChar(ch);
-    frm.CharEditor().Modified = false;
-    frm.FontModified = true;
-    frm.ProcessEvents();
-    frm.RepaintCharList();
-}
-
 void PasteChar(TfrmMain& frm) {
     if (!frm.HasCurrentChar() || frm.CharClipboardEmpty) return;
     frm.UndoMgr().PushState(&frm.CharEditor());
@@ -58,7 +47,7 @@ void ClearAllPixels(TfrmMain& frm) {
 } // namespace
 
 void InstallCharCommands(TfrmMain& frm) {
-    frm.OnTriggered("actSaveModifiedChar", [&frm] { SaveModifiedChar(frm); });
+    frm.OnTriggered("actSaveModifiedChar", [&frm] { frm.StoreEditedChar(); });
     frm.OnTriggered("actUndo", [&frm] {
         frm.UndoMgr().Undo(&frm.CharEditor());
     });

@@ -8,24 +8,38 @@
 #include "dialogs/kelvora_export_dialog.h"
 #include "dialogs/swordfish_export_dialog.h"
 #include "dialogs/tft_export_dialog.h"
+#include "export/export_filters.h"
 #include "export/proton_filter.h"
 
 #include <QAction>
 
 namespace {
 
+// Export files are proposed beside the project (else in the last folder used).
+QString ChooseExportFile(TfrmMain& frm, const QString& filter, const QString& suggested, int& index) {
+    frm.Prompt().StartFolder = frm.FileFolder();
+    const QString name = frm.Prompt().SaveFileNameFiltered(filter, suggested, index);
+    frm.NoteFileFolder(name);
+    return name;
+}
+
 TExportDialogServices Services(TfrmMain& frm) {
     TExportDialogServices s;
     s.UiFontName = UIFontName();
     s.ShowError = [&frm](const QString& text) { frm.Prompt().Error(text); };
     s.AskYesNo = [&frm](const QString& text) { return frm.Prompt().Ask(text, TButtons::YesNo) == mrYes; };
-    s.ChooseSaveFile = [&frm](const QString& filter, int& index) {
-        return frm.Prompt().SaveFileNameFiltered(filter, QString(), index);
+    s.ChooseSaveFile = [&frm](const QString& filter, const QString& suggested, int& index) {
+        return ChooseExportFile(frm, filter, suggested, index);
     };
     return s;
 }
 
 QString Text(const std::string& latin1) { return QString::fromLatin1(latin1.c_str()); }
+
+// The file proposed for an export: the array's (font's) name as an identifier.
+QString ProposedFile(const std::string& name, const char* ext) {
+    return Text(dw::MakeIdentifier(name)) + QLatin1String(ext);
+}
 
 template <typename Dialog>
 void RunKelvoraDialog(TfrmMain& frm) {
@@ -40,10 +54,10 @@ void RunKelvoraDialog(TfrmMain& frm) {
 // when the generation fails; its message reaches the command's error box. Questions and the
 // write failure's box come outside the busy state, so no wait cursor hangs over them.
 template <typename Generate>
-void SaveToChosenFile(TfrmMain& frm, const QString& filter, const char* const* extensions, int extensionCount,
-                      const char* otherExtension, Generate generate) {
+void SaveToChosenFile(TfrmMain& frm, const QString& filter, const QString& suggested, const char* const* extensions,
+                      int extensionCount, const char* otherExtension, Generate generate) {
     int filterIndex = 0;
-    const QString name = frm.Prompt().SaveFileNameFiltered(filter, QString(), filterIndex);
+    const QString name = ChooseExportFile(frm, filter, suggested, filterIndex);
     if (name.isEmpty()) return;
     const char* ext = (filterIndex >= 0 && filterIndex < extensionCount) ? extensions[filterIndex] : otherExtension;
     const QString target = ExportTargetName(Services(frm), name, QLatin1String(ext));
@@ -69,7 +83,12 @@ void ExportSwordfishToFile(TfrmMain& frm) {
     const dw::TSwordfishFileOptions options = dlg.Options();
     // Whichever filter is chosen, a name without extension gets ".bas".
     static const char* const kExt[] = {".bas"};
-    SaveToChosenFile(frm, "Swordfish font files (*.bas);;Text files (*.txt);;All files (*)", kExt, 1, ".bas",
+    SaveToChosenFile(frm, "Swordfish font files (*.bas);;Text files (*.txt);;All files (*)",
+                     // A Swordfish module is found by its file name.
+                     ProposedFile(options.AddModuleDecl && !options.ModuleName.empty() ? options.ModuleName
+                                                                                       : options.FontName,
+                                  ".bas"),
+                     kExt, 1, ".bas",
                      [&] { return dw::BuildSwordfishFileText(*font, options); });
 }
 
@@ -92,7 +111,7 @@ void ExportProtonToFile(TfrmMain& frm) {
     static const char* const kExt[] = {".fnt", ".bas", ".txt"};
     SaveToChosenFile(frm,
                      "Proton font files (*.fnt);;Proton basic files (*.bas);;Text files (*.txt);;All files (*)",
-                     kExt, 3, ".bas", [&] {
+                     ProposedFile(o.FontName, ".fnt"), kExt, 3, ".bas", [&] {
                          return dw::BuildProtonFileText(*font, {o.FontName, o.RangeFrom, o.RangeTo});
                      });
 }

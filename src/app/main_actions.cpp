@@ -90,13 +90,7 @@ const TActionDef kActions[] = {
 };
 // clang-format on
 
-// "actSaveFontProject" -> :/icons/SaveFontProject.svg; the theme icon wins where there is one.
-QIcon ActionIcon(const TActionDef& def) {
-    const QString file = QStringLiteral(":/icons/%1.svg").arg(QLatin1String(def.Name).mid(3));
-    const QIcon own = QFile::exists(file) ? QIcon(file) : QIcon();
-    if (*def.Theme) return QIcon::fromTheme(QLatin1String(def.Theme), own);
-    return own;
-}
+QIcon ActionIcon(const TActionDef& def) { return ::ActionIcon(QLatin1String(def.Name), def.Theme); }
 
 // A menu entry with its own caption (accelerator) that stands for an action of the window.
 void AddProxy(QMenu* menu, QAction* target, const char* caption) {
@@ -138,6 +132,13 @@ QToolButton* DropDown(QToolBar* tb, const char* name, const QList<QAction*>& act
 }
 
 } // namespace
+
+QIcon ActionIcon(const QString& actionName, const char* theme) {
+    const QString file = QStringLiteral(":/icons/%1.svg").arg(actionName.mid(3));
+    const QIcon own = QFile::exists(file) ? QIcon(file) : QIcon();
+    if (*theme) return QIcon::fromTheme(QLatin1String(theme), own);
+    return own;
+}
 
 void TfrmMain::CreateActions() {
     for (const TActionDef& def : kActions) {
@@ -324,4 +325,5 @@ void TfrmMain::UpdateActions() {
     if (FGridSize) FGridSize->setEnabled(project);
     set("tbiQuickHelp", project);
     if (FFontViewer) FFontViewer->setEnabled(idle);
+    UpdateEditorCommands();
 }

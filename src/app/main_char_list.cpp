@@ -11,6 +11,8 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QFile>
+#include <QTimer>
 #include <QProgressBar>
 #include <QScrollArea>
 
@@ -20,18 +22,17 @@ const QString kProjectChanged =
     QStringLiteral("Current font project has been modified.\r\nDo you want to save changes?");
 } // namespace
 
-void TfrmMain::ReplaceProject(std::unique_ptr<dw::TGLCDFont> font) {
+void TfrmMain::ReplaceProject(std::unique_ptr<dw::TGLCDFont> font, const QString& fileName,
+                              std::optional<dw::TFileStamp> stamp) {
     // The list lets go of the old project before it is freed, and no pending edit or undo state
     // of it may reach the new one (a Yes to the character question would write it there).
     FFontViewer->SetFont(nullptr);
-    CharEditor().Modified = false;
-    FUndoMgr.Clear();
-    FCurrentFont = std::move(font);
+    FDocument.ReplaceFont(std::move(font), QFile::encodeName(fileName).toStdString(), stamp);
     RefreshCharList();
 }
 
 void TfrmMain::RefreshCharList() {
-    dw::TGLCDFont* font = FCurrentFont.get();
+    dw::TGLCDFont* font = FDocument.Font();
     FFontViewer->SetFont(nullptr);
     if (!font) {
         UpdateStatusBar();
@@ -57,23 +58,29 @@ void TfrmMain::RefreshCharList() {
     if (hasChars) FFontViewer->SelectCode(font->RangeFrom);
     UpdateStatusBar();
     UpdateActions();
+    emit projectReplaced();
 }
 
 void TfrmMain::CodeSelected(int code) {
-    if (!FCurrentFont || FIgnoreSelection) return;
-    dw::TPixelGrid& editor = CharEditor();
-    if (editor.Modified && FPrompter.Ask(kCharChanged, TButtons::YesNo) == mrYes) {
-        if (dw::TCharClass* previous = FCurrentFont->CharByCode(FCurrentFont->CurrentCode)) {
-            editor.SaveToChar(previous);
-            FontModified = true;
-            RepaintCharList();
-            ProcessEvents();
-        }
+    if (!FDocument.Font() || FIgnoreSelection) return;
+    if (!SettlePendingEdit()) {
+        // Cancelled: the edit stays, and so does the row it belongs to. The view may still be
+        // finishing the click that moved it, so the row is put back once more afterwards.
+        auto back = [this] {
+            if (!FDocument.Font()) return;
+            const bool was = FIgnoreSelection;
+            FIgnoreSelection = true;
+            FFontViewer->SelectCode(FDocument.CurrentCode());
+            FIgnoreSelection = was;
+        };
+        back();
+        QTimer::singleShot(0, this, back);
+        return;
     }
-    editor.Modified = false;
+    CharEditor().Modified = false;
     FUndoMgr.Clear();
-    FCurrentFont->SetCurrentCode(code);
-    RunCommand([&] { EditChar(FCurrentFont->CharByCode(code)); });
+    FDocument.SetCurrentCode(code);
+    RunCommand([&] { EditChar(FDocument.Font()->CharByCode(code)); });
 }
 
 void TfrmMain::EditChar(dw::TCharClass* ch) {
@@ -83,11 +90,11 @@ void TfrmMain::EditChar(dw::TCharClass* ch) {
 }
 
 void TfrmMain::RemeasureCharList() {
-    if (!FCurrentFont) return;
+    if (!FDocument.Font()) return;
     const bool was = FIgnoreSelection;
     FIgnoreSelection = true;
-    FFontViewer->SetFont(FCurrentFont.get());
-    FFontViewer->SelectCode(FCurrentFont->CurrentCode);
+    FFontViewer->SetFont(FDocument.Font());
+    FFontViewer->SelectCode(FDocument.CurrentCode());
     FIgnoreSelection = was;
     FitFontCharsPanel();
     UpdateStatusBar();
@@ -102,19 +109,50 @@ void TfrmMain::RepaintCharList() {
     FFontViewer->viewport()->update();
 }
 
+namespace {
+
+QString FitQuestion(const dw::TSizeMismatch& m) {
+    return QString("The edited character is %1 x %2, but the font's characters are %3 x %4.\r\n"
+                   "Fit the picture to %3 x %4 (cropped, or padded with blank columns at the right "
+                   "and blank rows at the bottom)?")
+        .arg(m.EditorWidth)
+        .arg(m.EditorHeight)
+        .arg(m.FontWidth)
+        .arg(m.FontHeight);
+}
+
+// OK fits the picture, Cancel keeps it unsaved.
+std::function<bool(const dw::TSizeMismatch&)> FitAsker(Prompter& prompter) {
+    return [&prompter](const dw::TSizeMismatch& m) { return prompter.Ask(FitQuestion(m), TButtons::OkCancel) == mrOk; };
+}
+
+} // namespace
+
+bool TfrmMain::StoreEditedChar() {
+    const bool stored = FDocument.StoreEditedChar(FitAsker(FPrompter));
+    if (stored) ProcessEvents();
+    return stored;
+}
+
+bool TfrmMain::SettlePendingEdit() {
+    dw::TEditQuestions ask;
+    ask.SaveEdit = [this] {
+        switch (FPrompter.Ask(kCharChanged, TButtons::YesNoCancel)) {
+        case mrYes: return dw::TEditAnswer::Save;
+        case mrNo: return dw::TEditAnswer::Discard;
+        default: return dw::TEditAnswer::Cancel;
+        }
+    };
+    ask.FitToFont = FitAsker(FPrompter);
+    const dw::TCommitOutcome outcome = FDocument.CommitPendingEdit(ask);
+    if (outcome == dw::TCommitOutcome::Saved) ProcessEvents();
+    return outcome != dw::TCommitOutcome::Cancelled;
+}
+
 TModalResult TfrmMain::AskSaveChanges() {
-    dw::TPixelGrid& editor = CharEditor();
-    if (editor.Modified && FPrompter.Ask(kCharChanged, TButtons::YesNo) == mrYes) {
-        if (FCurrentFont)
-            if (dw::TCharClass* ch = FCurrentFont->CharByCode(FCurrentFont->CurrentCode)) {
-                editor.SaveToChar(ch);
-                FontModified = true;
-                RepaintCharList();
-            }
-        FUndoMgr.Clear();
-        ProcessEvents();
-        editor.Modified = false;
-    }
+    const bool hadEdit = FDocument.HasPendingEdit();
+    if (!SettlePendingEdit()) return mrCancel;
+    if (hadEdit && !FDocument.HasPendingEdit()) FUndoMgr.Clear(); // saved
     if (!FontModified) return mrYes;
     const TModalResult answer = FPrompter.Ask(kProjectChanged, TButtons::YesNoCancel);
     if (answer != mrYes) return answer;

@@ -109,9 +109,17 @@ void TfrmMain::CreatePanels() {
     editorDockBox->addStretch();
     centre->addWidget(editorDock);
 
+    // The drawing tools stand in a column at the editor's left (filled by InstallDrawTools).
+    auto* editorRow = new QHBoxLayout;
+    editorRow->setSpacing(0);
+    auto* drawTools = new QToolBar("Drawing Tools", FCentre);
+    drawTools->setObjectName("tbDrawTools");
+    drawTools->setOrientation(Qt::Vertical);
+    editorRow->addWidget(drawTools);
     FEditorPanel = new QScrollArea(FCentre);
     FEditorPanel->setObjectName("pnlEditor");
-    centre->addWidget(FEditorPanel, 1);
+    editorRow->addWidget(FEditorPanel, 1);
+    centre->addLayout(editorRow, 1);
     setCentralWidget(FCentre);
 
     // Right: Tools and Preview.
@@ -146,6 +154,7 @@ void TfrmMain::CreatePanels() {
     addToggle(FToolsPanel->toggleViewAction(), "mnuToolsTools", "Tools Panel");
     addToggle(FFontToolBar->toggleViewAction(), "mnuToolsFontToolbar", "Font Project Toolbar");
     addToggle(FCharToolBar->toggleViewAction(), "mnuToolsCharToolbar", "Char Editing Toolbar");
+    CreateTextPreviewPanel(*this);
 }
 
 void TfrmMain::CreateToolsPanel() {
@@ -193,7 +202,17 @@ void TfrmMain::CreateToolsPanel() {
            {"actDeleteLastRow", 0, 3}},
           false);
     box->addStretch();
-    FToolsPanel = Dock(this, "pnlTools", "Tools", content, Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    // Scrolled rather than squeezed: in a low window the panel below (Preview) would otherwise
+    // be laid over the last groups.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("scrTools");
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(content->minimumSizeHint().width() +
+                            style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    FToolsPanel = Dock(this, "pnlTools", "Tools", scroll, Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     addDockWidget(Qt::RightDockWidgetArea, FToolsPanel);
 }
 
@@ -270,13 +289,16 @@ void TfrmMain::CreateEditor() {
             [this](bool on) { FCharEditorView->SetGridVisible(on); });
     FUndoMgr.Clear();
     CharClipboardEmpty = true;
+    InstallZoomCommands(*this);
+    InstallDrawTools(*this);
+    InstallTextPreview(*this);
 }
 
 void TfrmMain::CenterPreview() {
     if (!FLiveGLCSViewer) return;
     // The panel grows with a large character, so that the whole preview stays in sight.
     const QSize need(FLiveGLCSViewer->width() + 16, 40 + FLiveGLCSViewer->height() + 8);
-    FPreviewArea->setMinimumSize(need.expandedTo(QSize(120, 120)));
+    FPreviewArea->setMinimumSize(need.expandedTo(QSize(120, 0)));
     FLiveGLCSViewer->move((FPreviewArea->width() - FLiveGLCSViewer->width()) / 2, 40);
     FColorScheme->resize(qMax(80, FPreviewArea->width() - 16), FColorScheme->sizeHint().height());
 }

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 
 #include "app/global_settings.h"
+#include "app/recent_files.h"
 #include "app/settings_file.h"
 #include "app/settings_writer.h"
 
@@ -66,6 +67,7 @@ void TfrmMain::LoadSettings() {
     SetQuickHelpVisible(s.QuickHelpVisible);
     FGridSize->setValue(s.GridSize);
     Action("actShowGrid")->setChecked(s.GridVisible);
+    FRecentFiles->Load(ini);
 }
 
 void TfrmMain::SaveSettings() {
@@ -80,12 +82,13 @@ void TfrmMain::SaveSettings() {
     s.ColorScheme = FColorScheme->currentIndex();
     s.QuickHelpVisible = FQuickHelp->isVisibleTo(this);
     s.GridVisible = Action("actShowGrid")->isChecked();
-    s.GridSize = FGridSize->value();
+    s.GridSize = ChosenGridSize(*this);
     const auto failure = WriteSettingsFile(
         FIniPath,
         [this](QSettings& ini) {
             ini.remove("ToolBarItems"); // it goes in front, in its own order
             SaveToolBarPositions(ini, *this);
+            FRecentFiles->Save(ini);
         },
         ToolBarItemsSection(s));
     if (failure) FPrompter.Error(*failure);

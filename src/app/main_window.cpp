@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/global_settings.h"
+#include "app/recent_files.h"
 #include "model/product_info.h"
 #include "widgets/char_list_view.h"
 #include "widgets/pixel_grid_view.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
@@ -17,8 +19,9 @@
 #include <exception>
 
 TfrmMain::TfrmMain(Prompter& prompter, const QString& iniPath, QWidget* parent)
-    : QMainWindow(parent), FPrompter(prompter), FIniPath(iniPath) {
+    : QMainWindow(parent), FPrompter(prompter), FIniPath(iniPath), FRecentFiles(std::make_unique<TRecentFiles>()) {
     setObjectName("frmMain");
+    FDocument.Observe([this](dw::TDocumentChange change) { DocumentChanged(change); });
     GlobalSettings.Title = dw::kProductTitle;
     // No application display name: Qt would append it to every caption that does not end with
     // it, and the caption after Open and Save would read the title twice. The caption itself
@@ -32,17 +35,20 @@ TfrmMain::TfrmMain(Prompter& prompter, const QString& iniPath, QWidget* parent)
     CreateActions();
     CreateMenus();
     CreateToolBars();
+    CreateEditorCommands();
     CreatePanels();
     CreateStatusBar();
     CreateBusyPanel();
     LoadSettings();
     CreateEditor();
+    FDocument.SetEditor(&CharEditor());
 
     InstallProjectCommands(*this);
     InstallCharCommands(*this);
     InstallBatchCommands(*this);
     InstallExportCommands(*this);
     InstallHelpCommands(*this);
+    InstallEditorCommands(*this);
 
     UpdateStatusBar();
     UpdateActions();
@@ -58,17 +64,41 @@ dw::TPixelGrid& TfrmMain::CharEditor() { return FCharEditorView->Grid(); }
 
 QAction* TfrmMain::Action(const QString& name) const { return FActions.value(name, nullptr); }
 
-void TfrmMain::SetCaption(const QString& fileName) {
+void TfrmMain::RegisterAction(QAction* action) {
+    addAction(action);
+    FActions.insert(action->objectName(), action);
+}
+
+QString TfrmMain::ProjectFileName() const { return QFile::decodeName(FDocument.FileName().c_str()); }
+
+QString TfrmMain::Caption() const {
     QString caption = QString::fromLatin1(GlobalSettings.Title.c_str());
-    if (!fileName.isEmpty()) caption += " - " + fileName;
-    setWindowTitle(caption);
+    if (!FDocument.FileName().empty()) caption += " - " + ProjectFileName();
+    return caption;
+}
+
+void TfrmMain::SetCaption() {
+    // "[*]" is where Qt shows the modified marker; a literal "[*]" in a file name is doubled so
+    // that it stays text.
+    QString caption = Caption();
+    setWindowTitle(caption.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")) + QStringLiteral("[*]"));
+    setWindowModified(FDocument.Modified());
+}
+
+void TfrmMain::DocumentChanged(dw::TDocumentChange change) {
+    switch (change) {
+    case dw::TDocumentChange::Modified: SetCaption(); break;
+    case dw::TDocumentChange::Chars:
+        if (FFontViewer && FDocument.Font()) RepaintCharList();
+        break;
+    case dw::TDocumentChange::Project: break;
+    }
 }
 
 void TfrmMain::ProcessEvents() { QApplication::processEvents(); }
 
 bool TfrmMain::HasCurrentChar() const {
-    return FCurrentFont && FCurrentFont->CharByCode(FCurrentFont->CurrentCode) != nullptr &&
-           ListRowCount() > 0;
+    return FDocument.CurrentChar() != nullptr && ListRowCount() > 0;
 }
 
 int TfrmMain::ListRowCount() const { return FFontViewer ? FFontViewer->Model().rowCount() : 0; }
@@ -122,7 +152,7 @@ void TfrmMain::UpdateStatusBar() {
     FStatusFontSize->setText("?? x ??");
     FStatusFontRange->setText("??");
     FStatusCharsCount->setText("0");
-    const dw::TGLCDFont* font = FCurrentFont.get();
+    const dw::TGLCDFont* font = FDocument.Font();
     if (!font) return;
     FStatusFontName->setText(QString::fromLatin1(font->FontName.c_str()));
     FStatusFontSize->setText(QString::fromLatin1(font->SizeText().c_str()));

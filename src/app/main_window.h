@@ -1,20 +1,25 @@
 #pragma once
 // The program's one top-level window: the character list, the editor with its preview, the
-// menus, toolbars and panels, the status bar and the busy state. The commands live in their own
-// files (project_commands, char_commands, batch_commands, export_commands, help_commands) and
-// reach the window through the public services below.
+// menus, toolbars and panels, the status bar and the busy state. The open project is a
+// TFontDocument the window observes. The commands live in their own files (project_commands,
+// char_commands, batch_commands, export_commands, help_commands, editor_commands, editor_files)
+// and reach the window through the public services below.
 
 #include "app/prompter.h"
-#include "editor/undo_manager.h"
+#include "editor/font_document.h"
 #include "model/font_model.h"
 
 #include <QHash>
+#include <QIcon>
 #include <QMainWindow>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QComboBox;
 class QDockWidget;
 class QFrame;
@@ -25,6 +30,7 @@ class QSpinBox;
 class QToolBar;
 class QWidget;
 struct TToolBarItems;
+class TRecentFiles;
 
 namespace dw {
 class TCharListView;
@@ -33,8 +39,28 @@ class TSingleCharViewer;
 class TStrokePainter;
 } // namespace dw
 
+// FontModified reads and sets the document's unsaved-changes state, so that the window's
+// caption follows every assignment.
+class TModifiedFlag {
+public:
+    explicit TModifiedFlag(dw::TFontDocument& doc) : FDoc(doc) {}
+    operator bool() const { return FDoc.Modified(); }
+    TModifiedFlag& operator=(bool value) {
+        FDoc.SetModified(value);
+        return *this;
+    }
+    TModifiedFlag(const TModifiedFlag&) = delete;
+    TModifiedFlag& operator=(const TModifiedFlag&) = delete;
+
+private:
+    dw::TFontDocument& FDoc;
+};
+
 class TfrmMain : public QMainWindow {
     Q_OBJECT
+
+    // First, so that the views of it below can refer to it.
+    dw::TFontDocument FDocument;
 
 public:
     // Reads the settings file at iniPath once here and writes it once when destroyed.
@@ -43,11 +69,14 @@ public:
 
     // ---- Services for the command groups.
     Prompter& Prompt() { return FPrompter; }
-    dw::TGLCDFont* CurrentFont() const { return FCurrentFont.get(); }
+    dw::TFontDocument& Document() { return FDocument; }
+    dw::TGLCDFont* CurrentFont() const { return FDocument.Font(); }
     // Frees the old project and takes the new one, then brings the window up to date: editor
     // shown, its Modified flag and the undo history cleared, list refilled with the first
-    // character selected, status bar. Caption, FontModified and the paste buffer are the caller's.
-    void ReplaceProject(std::unique_ptr<dw::TGLCDFont> font);
+    // character selected, status bar, caption (from fileName: empty for a project not read from
+    // a file). FontModified and the paste buffer are the caller's.
+    void ReplaceProject(std::unique_ptr<dw::TGLCDFont> font, const QString& fileName = QString(),
+                        std::optional<dw::TFileStamp> stamp = std::nullopt);
 
     bool Busy() const { return FBusyDepth > 0; }
     // Nested calls count: the window stays busy until the outermost SetBusy(false).
@@ -56,8 +85,17 @@ public:
     void HideBusyMessage();
     int BusyCount() const { return FBusyCount; }
 
-    // Yes (6), No (7) or Cancel (2). Yes only when there was nothing to save or the save worked.
+    // Yes (6), No (7) or Cancel (2). Yes only when there was nothing to save or the save worked;
+    // Cancel also when the question about the edited character was cancelled.
     TModalResult AskSaveChanges();
+    // Settles an unsaved edit of the current character before an action that reloads the
+    // editor: asks "Current Char has been changed. Save?" (Yes, No, Cancel; Escape is Cancel)
+    // and, for a picture of another size than the font's, whether to fit it. False when the
+    // user cancelled: the edit is kept and the action must not go on.
+    bool SettlePendingEdit();
+    // Save Char: the editor into the font's current character, asking before a picture of
+    // another size than the font's is fitted. False when nothing was stored.
+    bool StoreEditedChar();
     void RefreshCharList();
     // Loads a character into the editor and re-centres the preview; nothing for null.
     void EditChar(dw::TCharClass* ch);
@@ -68,18 +106,23 @@ public:
     // flag and the undo history are left alone.
     void RemeasureCharList();
     void UpdateStatusBar();
-    // Window caption: the title, and " - " with the file name when one is given.
-    void SetCaption(const QString& fileName = QString());
+    // Window caption: the title, and " - " with the project's file name when it has one;
+    // Qt's modified marker while the project has unsaved changes.
+    void SetCaption();
+    // The caption's text as the user reads it, without the marker's placeholder.
+    QString Caption() const;
+    // The project's file, as the user named it; empty when it has none.
+    QString ProjectFileName() const;
     // Lets pending window events run (repaints, the progress bar).
     void ProcessEvents();
 
-    bool FontModified = false;
+    TModifiedFlag FontModified{FDocument};
     bool GraphicFontCreated = false;
     bool RollOver = true;
-    bool CharClipboardEmpty = true;
-    dw::TCharClass CharClipboard{-1, 10, 10};
+    bool& CharClipboardEmpty = FDocument.ClipboardEmpty;
+    dw::TCharClass& CharClipboard = FDocument.Clipboard;
 
-    dw::TUndoRedoMgr& UndoMgr() { return FUndoMgr; }
+    dw::TUndoRedoMgr& UndoMgr() { return FDocument.History(); }
     dw::TPixelGrid& CharEditor();
     dw::TPixelGridView* CharEditorView() const { return FCharEditorView; }
     dw::TSingleCharViewer* LiveGLCSViewer() const { return FLiveGLCSViewer; }
@@ -90,6 +133,9 @@ public:
 
     // The action with that object name; null when there is none.
     QAction* Action(const QString& name) const;
+    // Makes an action created elsewhere one of the window's: its shortcut works while the menus
+    // are closed and Action() finds it.
+    void RegisterAction(QAction* action);
     // Connects an action to a command: exceptions become error boxes, and the enabled states
     // are re-evaluated after the command.
     void OnTriggered(const QString& actionName, std::function<void()> command);
@@ -97,7 +143,7 @@ public:
     // Re-evaluates every enabling rule at once.
     void UpdateActions();
 
-    bool HasProject() const { return FCurrentFont != nullptr; }
+    bool HasProject() const { return FDocument.Font() != nullptr; }
     // The project has the character at CurrentCode, so the editor holds something to save.
     bool HasCurrentChar() const;
     int ListRowCount() const;
@@ -107,8 +153,29 @@ public:
     void ApplyPreviewColorScheme(int index);
     void SetQuickHelpVisible(bool visible);
 
+    // Brings the list and the editor to a code of the project; false when it has none.
+    bool GoToCode(int code);
+    // The folder file choosers start in: the project's, else the last one used.
+    QString FileFolder() const;
+    void NoteFileFolder(const QString& fileName);
+    // A project just read or written: first in the recent files, its folder the last used.
+    void NoteRecentFile(const QString& fileName);
+    // The recent-files list, newest first (editor_files.cpp).
+    TRecentFiles& RecentFiles() { return *FRecentFiles; }
+    // The File menu's recent files, greyed where the file is gone.
+    void RebuildRecentMenu();
+    // Files dropped onto the window: the first project among them opens (after the
+    // unsaved-work question); anything else is refused with its reason.
+    void OpenDroppedFiles(const QStringList& files);
+
+signals:
+    // A new, opened or imported project is listed and its first character loaded.
+    void projectReplaced();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -129,14 +196,20 @@ private:
     void ApplyWindowBounds(const TToolBarItems& items);
     // main_char_list.cpp
     void CodeSelected(int code);
+    // editor_commands.cpp: redo, go to code, the file commands and shortcuts added to the
+    // window's actions, their menu places and enabling rules.
+    void CreateEditorCommands();
+    void UpdateEditorCommands();
+    // The document told of a change: caption and thumbnails follow it.
+    void DocumentChanged(dw::TDocumentChange change);
     // The list's panel as wide as the scroll bar, its three columns and 5.
     void FitFontCharsPanel();
 
     Prompter& FPrompter;
     QHash<QString, QAction*> FActions;
     QString FIniPath;
-    std::unique_ptr<dw::TGLCDFont> FCurrentFont;
-    dw::TUndoRedoMgr FUndoMgr{50};
+    dw::TUndoRedoMgr& FUndoMgr = FDocument.History();
+    std::unique_ptr<TRecentFiles> FRecentFiles;
     int FBusyDepth = 0;
     int FBusyCount = 0;
     bool FQuitConfirmed = false;
@@ -168,12 +241,25 @@ private:
     QToolBar* FCharToolBar = nullptr;
 };
 
+// "actSaveFontProject" -> :/icons/SaveFontProject.svg; the theme icon wins where there is one.
+QIcon ActionIcon(const QString& actionName, const char* theme);
+
 // The command groups; each connects its actions to the window. Defined in their own files.
 void InstallProjectCommands(TfrmMain& frm);
 void InstallCharCommands(TfrmMain& frm);
 void InstallBatchCommands(TfrmMain& frm);
 void InstallExportCommands(TfrmMain& frm);
 void InstallHelpCommands(TfrmMain& frm);
+void InstallEditorCommands(TfrmMain& frm);
+// Zoom and fit (main_zoom.cpp), the drawing tools and guides (main_draw_tools.cpp), the Text
+// Preview panel (text_preview_dock.cpp: the panel exists before the settings are read, so its
+// place is restored; it is wired once the editor exists).
+void InstallZoomCommands(TfrmMain& frm);
+void InstallDrawTools(TfrmMain& frm);
+void CreateTextPreviewPanel(TfrmMain& frm);
+void InstallTextPreview(TfrmMain& frm);
+// The grid size the user last chose by hand (the spin box or a zoom); a fit is not one.
+int ChosenGridSize(const TfrmMain& frm);
 
 // Sets the window busy for one scope, also when the scope ends by an exception.
 class TBusyScope {

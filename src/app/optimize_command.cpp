@@ -11,7 +11,7 @@ void Optimize(TfrmMain& frm) {
     if (!frm.CurrentFont()) return;
     TfrmOptimizeFont dlg(&frm);
     if (frm.Prompt().RunDialog(dlg) != QDialog::Accepted) return;
-    SettlePendingEdit(frm);
+    if (!frm.SettlePendingEdit()) return;
     TBusyScope busy(frm);
     ReportRefusals(frm, RunTrims(frm, dlg.Choice()));
 }

@@ -21,6 +21,15 @@ QString WithProjectExtension(const QString& name) {
 
 } // namespace
 
+QString WhyCannotOpen(const QString& name) {
+    const QFileInfo info(name);
+    if (info.isDir()) return QString("%1 is a folder, not a font project.").arg(name);
+    if (!info.exists()) return QString("File %1 does not exist.").arg(name);
+    if (!info.isFile() || info.suffix().compare(QLatin1String("lcd"), Qt::CaseInsensitive) != 0)
+        return QString("%1 is not a font project (*.lcd).").arg(name);
+    return {};
+}
+
 bool NewFontProject(TfrmMain& frm, bool hd44780) {
     if (frm.AskSaveChanges() == mrCancel) return false;
     TfrmNewFont dlg([&frm](const QString& e) { frm.Prompt().Error(e); }, &frm);
@@ -32,7 +41,6 @@ bool NewFontProject(TfrmMain& frm, bool hd44780) {
     TBusyScope busy(frm);
     const dw::TNewFontParams params = dlg.Params();
     frm.ReplaceProject(dw::CreateBlankFont(params));
-    frm.SetCaption();
     frm.FontModified = true;
     frm.GraphicFontCreated = params.FontKind == 0;
     return true;
@@ -40,13 +48,17 @@ bool NewFontProject(TfrmMain& frm, bool hd44780) {
 
 bool OpenFontProject(TfrmMain& frm) {
     if (frm.AskSaveChanges() == mrCancel) return false;
+    frm.Prompt().StartFolder = frm.FileFolder();
     const QString name = frm.Prompt().OpenFileName(kProjectFilter);
     if (name.isEmpty()) return false;
+    frm.NoteFileFolder(name);
     return OpenFontProjectFile(frm, name);
 }
 
 bool OpenFontProjectFile(TfrmMain& frm, const QString& name) {
     TBusyScope busy(frm);
+    // What the file looked like before it was read, to notice a change by another program.
+    const auto stamp = dw::StampOf(FileSystemName(name));
     // Read into a new object: a file that fails early must not cost the open project.
     auto font = std::make_unique<dw::TGLCDFont>();
     QString failure;
@@ -62,39 +74,56 @@ bool OpenFontProjectFile(TfrmMain& frm, const QString& name) {
     const bool graphic = font->FontKind == 0;
     // A character copied from another file is not offered for pasting into this one.
     frm.CharClipboardEmpty = true;
-    frm.ReplaceProject(std::move(font));
-    frm.SetCaption(name);
+    // A project read only in part has no stamp: a quick save asks for the file rather than
+    // replace the damaged one with what could be read of it.
+    frm.ReplaceProject(std::move(font), name, failure.isEmpty() ? stamp : std::nullopt);
     frm.FontModified = false;
     frm.GraphicFontCreated = graphic;
+    frm.NoteRecentFile(name);
     if (!failure.isEmpty()) frm.Prompt().Error(failure);
     return failure.isEmpty();
 }
 
 bool SaveFontProject(TfrmMain& frm) {
-    dw::TGLCDFont* font = frm.CurrentFont();
-    if (!font) return false;
-    const QString confirmed =
-        frm.Prompt().SaveFileName(kProjectFilter, QFile::decodeName(font->FileName.c_str()));
+    if (!frm.CurrentFont()) return false;
+    frm.Prompt().StartFolder = frm.FileFolder();
+    const QString confirmed = frm.Prompt().SaveFileName(kProjectFilter, frm.ProjectFileName());
     if (confirmed.isEmpty()) return false;
-    TBusyScope busy(frm);
+    frm.NoteFileFolder(confirmed);
     const QString name = WithProjectExtension(confirmed);
     // The chooser asked about overwriting the name it confirmed, not the one with ".lcd" added.
     if (name != confirmed && QFileInfo::exists(name) &&
         frm.Prompt().Ask(QString("File %1 already exists.\r\nDo you want to replace it?").arg(name),
                          TButtons::YesNo) != mrYes)
         return false;
-    const std::string previousName = font->FileName;
-    std::string error;
-    if (!font->SaveToFile(FileSystemName(name), &error)) {
-        font->FileName = previousName;
-        QString reason = Text(error);
-        if (reason.startsWith("Error saving font: ")) reason = reason.mid(19);
-        frm.Prompt().Error("Error saving font\r\n" + reason);
+    return SaveFontProjectTo(frm, name);
+}
+
+bool SaveFontProjectTo(TfrmMain& frm, const QString& name) {
+    dw::TFontDocument& doc = frm.Document();
+    if (!doc.Font()) return false;
+    if (doc.ChangedOnDisk(FileSystemName(name)) &&
+        frm.Prompt().Ask(QString("File %1 has been changed on disk since it was opened.\r\n"
+                                 "Do you want to overwrite it?")
+                             .arg(name),
+                         TButtons::YesNo) != mrYes)
+        return false;
+    try {
+        TBusyScope busy(frm);
+        doc.SaveAs(FileSystemName(name));
+    } catch (const std::exception& e) {
+        frm.Prompt().Error("Error saving font\r\n" + Text(e.what()));
         return false;
     }
-    frm.SetCaption(name);
-    frm.FontModified = false;
+    frm.NoteRecentFile(name);
     return true;
+}
+
+bool QuickSaveFontProject(TfrmMain& frm) {
+    const dw::TFontDocument& doc = frm.Document();
+    if (!doc.Font()) return false;
+    if (doc.FileName().empty() || !doc.HasFileStamp()) return SaveFontProject(frm);
+    return SaveFontProjectTo(frm, frm.ProjectFileName());
 }
 
 void InstallProjectCommands(TfrmMain& frm) {

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QString>
 
+#include <optional>
+
 class QDialog;
 
 // The answers keep the numbers the message boxes return: Ok 1, Cancel 2, Yes 6, No 7.
@@ -15,6 +17,8 @@ enum class TButtons { Ok, OkCancel, YesNo, YesNoCancel };
 class Prompter {
 public:
     virtual ~Prompter() = default;
+    // The folder the next file chooser opens in, when the name it proposes has none.
+    QString StartFolder;
     // A confirmation box; texts may hold "\r\n" line breaks.
     virtual TModalResult Ask(const QString& text, TButtons buttons) = 0;
     virtual void Error(const QString& text) = 0;
@@ -30,6 +34,8 @@ public:
         (void)filterIndex;
         return SaveFileName(filter, suggestedName);
     }
+    // One line of text; nothing when cancelled.
+    virtual std::optional<QString> AskText(const QString& label, const QString& initial) = 0;
     // font holds the proposal and receives the choice; false when cancelled.
     virtual bool ChooseFont(QFont& font) = 0;
     // Runs a modal dialog and returns its QDialog result (Accepted or Rejected).

@@ -3,6 +3,10 @@
 #include "app/global_settings.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
@@ -16,6 +20,12 @@ QString Shown(const QString& text) {
 }
 
 QString Caption() { return QString::fromLatin1(GlobalSettings.Title.c_str()); }
+
+// A proposed name without a folder of its own is placed in the start folder.
+QString InFolder(const QString& folder, const QString& name) {
+    if (folder.isEmpty() || QFileInfo(name).isAbsolute()) return name;
+    return QDir(folder).filePath(name);
+}
 
 } // namespace
 
@@ -44,19 +54,27 @@ void QtPrompter::Information(const QString& text) {
 }
 
 QString QtPrompter::OpenFileName(const QString& filter) {
-    return QFileDialog::getOpenFileName(FParent, QString(), QString(), filter);
+    return QFileDialog::getOpenFileName(FParent, QString(), StartFolder, filter);
 }
 
 QString QtPrompter::SaveFileName(const QString& filter, const QString& suggestedName) {
-    return QFileDialog::getSaveFileName(FParent, QString(), suggestedName, filter);
+    return QFileDialog::getSaveFileName(FParent, QString(), InFolder(StartFolder, suggestedName), filter);
 }
 
 QString QtPrompter::SaveFileNameFiltered(const QString& filter, const QString& suggestedName, int& filterIndex) {
     const QStringList filters = filter.split(QStringLiteral(";;"));
     QString selected = filters.value(filterIndex);
-    const QString name = QFileDialog::getSaveFileName(FParent, QString(), suggestedName, filter, &selected);
+    const QString name =
+        QFileDialog::getSaveFileName(FParent, QString(), InFolder(StartFolder, suggestedName), filter, &selected);
     if (!name.isEmpty()) filterIndex = int(filters.indexOf(selected));
     return name;
+}
+
+std::optional<QString> QtPrompter::AskText(const QString& label, const QString& initial) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(FParent, Caption(), Shown(label), QLineEdit::Normal, initial, &ok);
+    if (!ok) return std::nullopt;
+    return text;
 }
 
 bool QtPrompter::ChooseFont(QFont& font) {

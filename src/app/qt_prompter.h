@@ -18,6 +18,7 @@ public:
     QString OpenFileName(const QString& filter) override;
     QString SaveFileName(const QString& filter, const QString& suggestedName) override;
     QString SaveFileNameFiltered(const QString& filter, const QString& suggestedName, int& filterIndex) override;
+    std::optional<QString> AskText(const QString& label, const QString& initial) override;
     bool ChooseFont(QFont& font) override;
     int RunDialog(QDialog& dialog) override;
 

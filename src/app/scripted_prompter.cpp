@@ -10,13 +10,15 @@ TModalResult ScriptedPrompter::Ask(const QString& text, TButtons) {
 
 QString ScriptedPrompter::OpenFileName(const QString& filter) {
     Filters << filter;
+    StartFolders << StartFolder;
     if (FileNames.empty()) return {};
     const QString name = FileNames.front();
     FileNames.pop_front();
     return name;
 }
 
-QString ScriptedPrompter::SaveFileName(const QString& filter, const QString&) {
+QString ScriptedPrompter::SaveFileName(const QString& filter, const QString& suggestedName) {
+    SuggestedNames << suggestedName;
     return OpenFileName(filter);
 }
 
@@ -28,6 +30,14 @@ QString ScriptedPrompter::SaveFileNameFiltered(const QString& filter, const QStr
         FilterChoices.pop_front();
     }
     return SaveFileName(filter, suggestedName);
+}
+
+std::optional<QString> ScriptedPrompter::AskText(const QString& label, const QString&) {
+    Record({"text", label});
+    if (TextAnswers.empty()) return std::nullopt;
+    const auto a = TextAnswers.front();
+    TextAnswers.pop_front();
+    return a;
 }
 
 bool ScriptedPrompter::ChooseFont(QFont& font) {

@@ -15,7 +15,7 @@
 class ScriptedPrompter : public Prompter {
 public:
     struct Shown {
-        QString Kind; // "ask", "error", "warning", "information"
+        QString Kind; // "ask", "error", "warning", "information", "text"
         QString Text;
     };
 
@@ -24,6 +24,9 @@ public:
     std::deque<int> FilterChoices;      // filters chosen in SaveFileNameFiltered; none keeps the preselected
     std::vector<int> PreselectedFilters;
     std::deque<std::optional<QFont>> Fonts;
+    std::deque<std::optional<QString>> TextAnswers; // for AskText; none or nullopt is a cancel
+    QStringList StartFolders;                       // StartFolder at every file chooser
+    QStringList SuggestedNames;                     // the names the save choosers proposed
     // Each fills in and closes one dialog (accept()/reject()); without one, the dialog is rejected.
     std::deque<std::function<void(QDialog&)>> Dialogs;
 
@@ -39,6 +42,7 @@ public:
     QString OpenFileName(const QString& filter) override;
     QString SaveFileName(const QString& filter, const QString& suggestedName) override;
     QString SaveFileNameFiltered(const QString& filter, const QString& suggestedName, int& filterIndex) override;
+    std::optional<QString> AskText(const QString& label, const QString& initial) override;
     bool ChooseFont(QFont& font) override;
     int RunDialog(QDialog& dialog) override;
 

@@ -3,12 +3,15 @@
 #include "cli/cli_project.h"
 #include "cli/cli_support.h"
 #include "editor/batch_walk.h"
+#include "model/system_file_calls.h"
 
 #include <cstdio>
 
 namespace dwcli {
 
 int RunPassesOnProject(const QString& in, const QString& out, const PassPlanner& plan) {
+    // Runs on one project take turns: each reads the file the one before it wrote.
+    const dw::TFileLock lock(LocalPath(in));
     const std::unique_ptr<dw::TGLCDFont> loaded = LoadProject(in);
     dw::TGLCDFont& font = *loaded;
     for (const dw::TGridStep& step : plan(font)) {
@@ -19,7 +22,9 @@ int RunPassesOnProject(const QString& in, const QString& out, const PassPlanner&
     }
     const QString target = out.isEmpty() ? in : out;
     if (const auto error = SaveProject(font, target)) return Fail(*error);
-    std::printf("%s: %d characters, %s\n", LocalPath(target).c_str(), font.CharCount(), font.SizeText().c_str());
+    // On standard output the project is all there is to print.
+    if (!IsStdout(target))
+        std::printf("%s: %d characters, %s\n", LocalPath(target).c_str(), font.CharCount(), font.SizeText().c_str());
     return kOk;
 }
 

@@ -1,8 +1,13 @@
 #include "cli/cli_project.h"
 
+#include "cli/cli_support.h"
+#include "model/atomic_file.h"
 #include "model/project_file.h"
 
 #include <QFile>
+
+#include <cstdio>
+#include <filesystem>
 
 namespace dwcli {
 
@@ -14,10 +19,34 @@ std::unique_ptr<dw::TGLCDFont> LoadProject(const QString& path) {
     return font;
 }
 
+bool IsStdout(const QString& path) { return path == "-"; }
+
+std::optional<std::string> WriteOutput(const QString& path, std::string_view bytes) {
+    if (!IsStdout(path)) return dw::WriteFileOrExplain(LocalPath(path), bytes);
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    return StdoutFailure();
+}
+
 std::optional<std::string> SaveProject(dw::TGLCDFont& font, const QString& path) {
+    if (IsStdout(path)) {
+        std::string text;
+        try {
+            text = dw::FontToText(font);
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return WriteOutput(path, text);
+    }
     std::string error;
     if (font.SaveToFile(LocalPath(path), &error)) return std::nullopt;
     return error;
+}
+
+std::optional<std::string> OutputIsInput(const QString& in, const QString& out) {
+    if (IsStdout(out)) return std::nullopt;
+    std::error_code ec;
+    if (!std::filesystem::equivalent(LocalPath(in), LocalPath(out), ec) || ec) return std::nullopt;
+    return "input file '" + LocalPath(in) + "' is the same as output file; nothing written";
 }
 
 std::optional<std::string> Latin1Name(const QString& name) {

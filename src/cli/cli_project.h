@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace dwcli {
 
@@ -18,9 +19,20 @@ std::string LocalPath(const QString& path);
 // CLI refuses a file that fails at any stage, also one that failed while filling characters.
 std::unique_ptr<dw::TGLCDFont> LoadProject(const QString& path);
 
-// Writes the project atomically; answers the message to print on failure
-// ("Cannot write OUT: No space left on device", "Error saving font: ...").
+// Whether an output name means standard output ("-", as usual).
+bool IsStdout(const QString& path);
+
+// Writes bytes to path atomically, or to standard output for "-"; answers the message to print
+// on failure ("Cannot write OUT: Permission denied").
+std::optional<std::string> WriteOutput(const QString& path, std::string_view bytes);
+
+// Writes the project atomically (to standard output for "-"); answers the message to print on
+// failure ("Cannot write OUT: No space left on device", "Error saving font: ...").
 std::optional<std::string> SaveProject(dw::TGLCDFont& font, const QString& path);
+
+// The refusal of an output that is the input file itself, under any name (same device and
+// inode): writing it would replace what the command reads. Nothing when they differ.
+std::optional<std::string> OutputIsInput(const QString& in, const QString& out);
 
 // A name for the font file (ISO 8859-1 text); nothing when it holds other characters.
 std::optional<std::string> Latin1Name(const QString& name);

@@ -16,9 +16,14 @@ int UsageError(const std::string& message) {
     return kUsage;
 }
 
-int FinishStdout() {
+std::optional<std::string> StdoutFailure() {
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
-        return Fail(std::string("Cannot write to standard output: ") + std::strerror(errno));
+        return std::string("Cannot write to standard output: ") + std::strerror(errno);
+    return std::nullopt;
+}
+
+int FinishStdout() {
+    if (auto failure = StdoutFailure()) return Fail(*failure);
     return kOk;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+#include <optional>
 #include <string>
 
 namespace dwcli {
@@ -16,6 +17,8 @@ int UsageError(const std::string& message);
 // Flushes what a command printed; a standard output that took none of it (a full disk, a closed
 // pipe) fails with "Cannot write to standard output: REASON", so it is never reported as done.
 int FinishStdout();
+// The same check as a message: "Cannot write to standard output: REASON", or nothing.
+std::optional<std::string> StdoutFailure();
 
 // A subcommand gets its own name first, then its arguments, as QCommandLineParser expects.
 using Command = int (*)(const QStringList& args);

@@ -39,6 +39,21 @@ bool IsKelvora(dw::TExportTarget t) {
     return t != dw::TExportTarget::Swordfish && t != dw::TExportTarget::Proton;
 }
 
+// The export's pieces go straight into the temporary file; a refusal part way leaves the
+// writer uncommitted, so the target stays as it was.
+class TAtomicFileSink : public dw::TTextSink {
+public:
+    explicit TAtomicFileSink(dw::TAtomicFileWriter& writer) : FWriter(writer) {}
+    void Write(std::string_view bytes) override { FWriter.Write(bytes); }
+
+private:
+    dw::TAtomicFileWriter& FWriter;
+};
+
+void PrintWarnings(const std::vector<std::string>& warnings) {
+    for (const auto& warning : warnings) std::fprintf(stderr, "dotwright-cli: warning: %s\n", warning.c_str());
+}
+
 } // namespace
 
 int RunExport(const QStringList& args) {
@@ -53,7 +68,7 @@ int RunExport(const QStringList& args) {
         {"module", "Tick the module/unit declaration with this name.", "NAME"},
         {"init-routine", "hd44780: add the CGRAM custom chars setup routine."},
         {"fixed", "swordfish: fixed-size table instead of proportional."},
-        {{"o", "output"}, "Write to OUT instead of standard output.", "OUT"},
+        {{"o", "output"}, "Write to OUT (- or none: standard output).", "OUT"},
     });
     if (!parser.parse(args)) return UsageError(parser.errorText().toStdString());
     const QStringList positional = parser.positionalArguments();
@@ -87,16 +102,23 @@ int RunExport(const QStringList& args) {
     if (auto refused = ReadLatin1(parser, "name", request.Name)) return *refused;
     if (auto refused = ReadLatin1(parser, "module", request.Module)) return *refused;
 
-    const auto font = LoadProject(positional.at(0));
-    const dw::TExportResult result = dw::ExportFont(*font, request);
-    for (const auto& warning : result.Warnings) std::fprintf(stderr, "dotwright-cli: warning: %s\n", warning.c_str());
+    const QString out = parser.isSet("o") ? parser.value("o") : QString("-");
+    if (auto refusal = OutputIsInput(positional.at(0), out)) return Fail(*refusal);
 
-    if (parser.isSet("o")) {
-        if (auto failure = dw::WriteFileOrExplain(LocalPath(parser.value("o")), result.Text)) return Fail(*failure);
+    const auto font = LoadProject(positional.at(0));
+    if (!IsStdout(out)) {
+        const std::string path = LocalPath(out);
+        dw::TAtomicFileWriter writer(path);
+        TAtomicFileSink sink(writer);
+        PrintWarnings(dw::ExportFontTo(*font, request, sink));
+        if (auto failure = writer.Commit()) return Fail("Cannot write " + path + ": " + *failure);
         return kOk;
     }
-    std::fwrite(result.Text.data(), 1, result.Text.size(), stdout);
-    return FinishStdout();
+    // Standard output cannot take a refusal back, so the text is whole before it goes out.
+    const dw::TExportResult result = dw::ExportFont(*font, request);
+    PrintWarnings(result.Warnings);
+    if (auto failure = WriteOutput(out, result.Text)) return Fail(*failure);
+    return kOk;
 }
 
 } // namespace dwcli

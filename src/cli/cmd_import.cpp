@@ -31,7 +31,7 @@ int RunImport(const QStringList& args) {
                                 "blank margins all characters share.");
     p.addHelpOption();
     p.addOptions({
-        {{"o", "output"}, "Project file to write.", "OUT.lcd"},
+        {{"o", "output"}, "Project file to write (- for standard output).", "OUT.lcd"},
         {"family", "Face name of the installed font.", "FACE"},
         {"size", "Size in points (pixels at 96 DPI).", "PT"},
         {"bold", "Bold."},

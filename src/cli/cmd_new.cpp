@@ -32,7 +32,7 @@ std::optional<int> ReadIntOption(const QCommandLineParser& parser, const QString
 int RunNew(const QStringList& args) {
     QCommandLineParser parser;
     parser.addOptions({
-        {{"o", "output"}, "The project file to write.", "OUT.lcd"},
+        {{"o", "output"}, "The project file to write (- for standard output).", "OUT.lcd"},
         {"name", "Font name (default Untitled).", "NAME"},
         {"width", "Character width (default 8).", "W"},
         {"height", "Character height (default 8).", "H"},

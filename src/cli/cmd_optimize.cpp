@@ -11,7 +11,7 @@ namespace dwcli {
 int RunOptimize(const QStringList& args) {
     QCommandLineParser parser;
     parser.addPositionalArgument("IN.lcd", "The project to optimize.");
-    const QCommandLineOption output({"o", "output"}, "Write to OUT.lcd instead of IN.lcd.", "OUT.lcd");
+    const QCommandLineOption output({"o", "output"}, "Write to OUT.lcd instead of IN.lcd (- for standard output).", "OUT.lcd");
     const QCommandLineOption keepTop("keep-top", "Keep the common blank rows at the top.");
     const QCommandLineOption keepBottom("keep-bottom", "Keep the common blank rows at the bottom.");
     const QCommandLineOption keepLeft("keep-left", "Keep the common blank columns at the left.");

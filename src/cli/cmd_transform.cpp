@@ -22,7 +22,7 @@ int RunTransform(const QStringList& args) {
     QCommandLineParser parser;
     parser.addPositionalArgument("IN.lcd", "The project to transform.");
     parser.addPositionalArgument("OP", "Batch command(s), applied in order.");
-    const QCommandLineOption output({"o", "output"}, "Write to OUT.lcd instead of IN.lcd.", "OUT.lcd");
+    const QCommandLineOption output({"o", "output"}, "Write to OUT.lcd instead of IN.lcd (- for standard output).", "OUT.lcd");
     const QCommandLineOption noRollOver("no-rollover", "Shifts lose the cells pushed over the edge.");
     parser.addOptions({output, noRollOver});
     if (!parser.parse(args)) return UsageError(parser.errorText().toStdString());

@@ -14,9 +14,10 @@ struct TExportDialogServices {
     std::function<void(const QString&)> ShowError;
     // True for Yes.
     std::function<bool(const QString&)> AskYesNo;
-    // filter in Qt's form ("A (*.a);;B (*.b)"); filterIndex comes in as the entry to preselect
-    // and goes out as the one chosen. Empty when cancelled.
-    std::function<QString(const QString& filter, int& filterIndex)> ChooseSaveFile;
+    // filter in Qt's form ("A (*.a);;B (*.b)"); suggestedName is the file name proposed (the
+    // array's); filterIndex comes in as the entry to preselect and goes out as the one chosen.
+    // Empty when cancelled.
+    std::function<QString(const QString& filter, const QString& suggestedName, int& filterIndex)> ChooseSaveFile;
 };
 
 class QWidget;

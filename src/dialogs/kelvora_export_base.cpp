@@ -1,5 +1,7 @@
 #include "dialogs/kelvora_export_base.h"
 
+#include "export/export_filters.h"
+
 #include "widgets/source_view.h"
 
 #include <QCheckBox>
@@ -11,6 +13,7 @@
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -20,6 +23,13 @@ QLineEdit* Latin1LineEdit(const char* objectName, QWidget* parent) {
     e->setObjectName(QLatin1String(objectName));
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\x{0}-\\x{FF}]*")), e));
     return e;
+}
+
+QString NonLatin1SourceMessage(const QString& character) {
+    const uint code = character.isEmpty() ? 0u : character.toUcs4().value(0);
+    return QStringLiteral("The source text holds \"%1\" (U+%2), which ISO 8859-1 cannot store: "
+                          "remove it to save the text")
+        .arg(character, QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0')).toUpper());
 }
 
 namespace {
@@ -93,11 +103,17 @@ TKelvoraExportBase::TKelvoraExportBase(TExportDialogServices services, QWidget* 
     box->addLayout(buttons);
     resize(760, 600);
 
-    connect(edtFontName, &QLineEdit::textChanged, this, [this] { RefreshSource(); });
-    connect(edtRangeFrom, &QSpinBox::valueChanged, this, [this] { RefreshSource(); });
-    connect(edtRangeTo, &QSpinBox::valueChanged, this, [this] { RefreshSource(); });
+    // Typing in a box regenerates once the keys pause, not per key: a big font's text takes
+    // longer to build than the gap between two keys.
+    FRefreshTimer = new QTimer(this);
+    FRefreshTimer->setSingleShot(true);
+    FRefreshTimer->setInterval(kTypingPauseMs);
+    connect(FRefreshTimer, &QTimer::timeout, this, [this] { RefreshSource(); });
+    connect(edtFontName, &QLineEdit::textChanged, this, [this] { FRefreshTimer->start(); });
+    connect(edtRangeFrom, &QSpinBox::valueChanged, this, [this] { FRefreshTimer->start(); });
+    connect(edtRangeTo, &QSpinBox::valueChanged, this, [this] { FRefreshTimer->start(); });
     connect(edtModuleName, &QLineEdit::textChanged, this, [this] {
-        if (chkAddModuleDecl->isChecked()) RefreshSource();
+        if (chkAddModuleDecl->isChecked()) FRefreshTimer->start();
     });
     connect(chkAddModuleDecl, &QCheckBox::toggled, this, [this](bool checked) {
         edtModuleName->setEnabled(checked);
@@ -136,7 +152,8 @@ void TKelvoraExportBase::SetFont(const dw::TGLCDFont* font) {
 void TKelvoraExportBase::SelectLanguage(int language) {
     if (language < dw::lngBasic || language > dw::lngC) return;
     FLanguage = language;
-    FSource->SelectLanguage(language);
+    // Every language change is followed by a new text, so the old one is not restyled.
+    FSource->SwitchLanguage(language);
     if (language == dw::lngBasic) {
         chkAddModuleDecl->setText("Add MODULE declaration (+Impl. section)");
         lblModuleName->setText("Module Name");
@@ -162,29 +179,51 @@ dw::TKelvoraDialogOptions TKelvoraExportBase::Options() const {
     return o;
 }
 
-void TKelvoraExportBase::RefreshSource() {
-    FSource->SetSourceText({});
-    if (!FFont || FLanguage == 0) return;
-    std::string text;
-    try {
-        text = BuildText(*FFont, Options());
-    } catch (const std::exception& e) {
-        if (FServices.ShowError) FServices.ShowError(QString::fromLatin1(e.what()));
-        return;
-    }
-    FSource->SetSourceText(text);
+const std::string& TKelvoraExportBase::BuildCurrentText() {
+    FText.clear();
+    if (!FFont || FLanguage == 0) return FText;
+    dw::TStringSink sink(FText);
+    WriteText(*FFont, Options(), sink);
+    return FText;
 }
 
-void TKelvoraExportBase::CopyToClipboard() { FSource->CopyToClipboard(); }
+void TKelvoraExportBase::RefreshSource() {
+    FRefreshTimer->stop();
+    try {
+        FSource->SetSourceText(BuildCurrentText());
+    } catch (const std::exception& e) {
+        FSource->SetSourceText({});
+        if (FServices.ShowError) FServices.ShowError(QString::fromLatin1(e.what()));
+    }
+}
+
+void TKelvoraExportBase::FlushRefresh() {
+    if (FRefreshTimer->isActive()) RefreshSource();
+}
+
+void TKelvoraExportBase::CopyToClipboard() {
+    FlushRefresh();
+    FSource->CopyToClipboard();
+}
 
 void TKelvoraExportBase::Save() {
+    FlushRefresh();
     if (!FServices.ChooseSaveFile || FLanguage == 0) return;
+    // Save writes Latin-1: a character typed into the view that it cannot hold is refused by
+    // name rather than written as '?'.
+    if (auto bad = FSource->FirstNonLatin1()) {
+        if (FServices.ShowError) FServices.ShowError(NonLatin1SourceMessage(*bad));
+        return;
+    }
     int filterIndex = tbLanguages->currentIndex();
+    static const char* const kExt[] = {".kbas", ".kpas", ".c"};
+    // The file is proposed under the array's name, in the chosen language's extension.
+    const QString proposed =
+        QString::fromLatin1(dw::MakeIdentifier(Options().FontName).c_str()) + QLatin1String(kExt[FLanguage - 1]);
     const QString name = FServices.ChooseSaveFile(
         "KelvoraBasic font files (*.kbas);;KelvoraPascal font files (*.kpas);;KelvoraC font files (*.c);;"
         "Text files (*.txt);;All files (*)",
-        filterIndex);
+        proposed, filterIndex);
     if (name.isEmpty()) return;
-    static const char* const kExt[] = {".kbas", ".kpas", ".c"};
     SaveExportText(FServices, name, QLatin1String(kExt[FLanguage - 1]), FSource->SourceText());
 }

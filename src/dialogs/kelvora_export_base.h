@@ -15,6 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTabBar;
+class QTimer;
 class QVBoxLayout;
 
 namespace dw {
@@ -32,9 +33,16 @@ public:
     // Stores the font unless it is null; not owned.
     void SetFont(const dw::TGLCDFont* font);
     void SelectLanguage(int language);
-    // Regenerates the whole text; a generation error is shown and leaves the view empty.
+    // Regenerates the whole text; a generation error is shown and leaves the view empty. A box's
+    // change starts a short timer instead, and the text follows when typing pauses.
     void RefreshSource();
+    // Runs a refresh the timer still holds, so what is read, copied or saved is up to date.
+    void FlushRefresh();
+    static constexpr int kTypingPauseMs = 30;
     dw::TKelvoraDialogOptions Options() const;
+    // The text the current choices give (what RefreshSource shows), in the dialog's buffer;
+    // throws the builder's refusal.
+    const std::string& BuildCurrentText();
     int Language() const { return FLanguage; }
 
     void CopyToClipboard();
@@ -43,8 +51,9 @@ public:
     dw::TSourceView* SynEditSrc() const { return FSource; }
 
 protected:
-    // The text for the current options, or empty when the font's kind has none here.
-    virtual std::string BuildText(const dw::TGLCDFont& font, const dw::TKelvoraDialogOptions& options) const = 0;
+    // The text for the current options, given to sink; nothing when the font's kind has none here.
+    virtual void WriteText(const dw::TGLCDFont& font, const dw::TKelvoraDialogOptions& options,
+                           dw::TTextSink& sink) const = 0;
     // Dialog-specific parts of the options, of the opening and of a language change.
     virtual void FillOptions(dw::TKelvoraDialogOptions&) const {}
     virtual void PrepareFor(const dw::TGLCDFont&) {}
@@ -77,7 +86,13 @@ private:
     QVBoxLayout* FTopArea;
     QHBoxLayout* FOptionsArea;
     QHBoxLayout* FTabArea;
+    QTimer* FRefreshTimer;
+    // Kept between refreshes, so a big text is not allocated afresh for every keystroke.
+    std::string FText;
 };
+
+// The refusal of a save whose text holds a character outside ISO 8859-1.
+QString NonLatin1SourceMessage(const QString& character);
 
 // A QLineEdit that takes only ISO 8859-1 characters, so that no name changes on its way into
 // the Latin-1 text.

@@ -103,9 +103,9 @@ void TfrmKelvoraExport::FillOptions(dw::TKelvoraDialogOptions& o) const {
     o.AddInitRoutines = chkAddInitRoutines->isChecked();
 }
 
-std::string TfrmKelvoraExport::BuildText(const dw::TGLCDFont& font, const dw::TKelvoraDialogOptions& o) const {
+void TfrmKelvoraExport::WriteText(const dw::TGLCDFont& font, const dw::TKelvoraDialogOptions& o,
+                                  dw::TTextSink& sink) const {
     // Kind 2 is never written by the program but reads as a graphic font.
-    if (font.FontKind == 0 || font.FontKind == 2) return dw::BuildGlcdText(font, o);
-    if (font.FontKind == 1) return dw::BuildAlphaText(font, o);
-    return {};
+    if (font.FontKind == 0 || font.FontKind == 2) dw::WriteGlcdText(font, o, sink);
+    else if (font.FontKind == 1) dw::WriteAlphaText(font, o, sink);
 }

@@ -16,7 +16,8 @@ public:
     explicit TfrmKelvoraExport(TExportDialogServices services, QWidget* parent = nullptr);
 
 protected:
-    std::string BuildText(const dw::TGLCDFont& font, const dw::TKelvoraDialogOptions& options) const override;
+    void WriteText(const dw::TGLCDFont& font, const dw::TKelvoraDialogOptions& options,
+                   dw::TTextSink& sink) const override;
     void FillOptions(dw::TKelvoraDialogOptions& options) const override;
     void PrepareFor(const dw::TGLCDFont& font) override;
     void LanguageSelected(int language) override;

@@ -17,7 +17,7 @@ TfrmMicrochipExport::TfrmMicrochipExport(TExportDialogServices services, QWidget
     TopArea()->addWidget(note);
 }
 
-std::string TfrmMicrochipExport::BuildText(const dw::TGLCDFont& font, const dw::TKelvoraDialogOptions& o) const {
-    if (font.FontKind == 0 || font.FontKind == 2) return dw::BuildTftText(font, o);
-    return {};
+void TfrmMicrochipExport::WriteText(const dw::TGLCDFont& font, const dw::TKelvoraDialogOptions& o,
+                                    dw::TTextSink& sink) const {
+    if (font.FontKind == 0 || font.FontKind == 2) dw::WriteTftText(font, o, sink);
 }

@@ -11,5 +11,6 @@ public:
     explicit TfrmMicrochipExport(TExportDialogServices services, QWidget* parent = nullptr);
 
 protected:
-    std::string BuildText(const dw::TGLCDFont& font, const dw::TKelvoraDialogOptions& options) const override;
+    void WriteText(const dw::TGLCDFont& font, const dw::TKelvoraDialogOptions& options,
+                   dw::TTextSink& sink) const override;
 };

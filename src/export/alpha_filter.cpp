@@ -2,8 +2,8 @@
 
 namespace dw {
 
-std::string TKelvoraAlphaLCDFilter::Execute() {
-    return ExecuteForLanguage(Language, [this](TLines& lines) { GenerateAlphaChars(lines); });
+void TKelvoraAlphaLCDFilter::ExecuteTo(TTextSink& sink) {
+    ExecuteForLanguage(Language, sink, [this](TLines& lines) { GenerateAlphaChars(lines); });
 }
 
 void TKelvoraAlphaLCDFilter::GenerateAlphaChars(TLines& lines) {
@@ -14,7 +14,7 @@ void TKelvoraAlphaLCDFilter::GenerateAlphaChars(TLines& lines) {
                    "HD44780 Alpha Numeric Character Set - FontSize : ");
     lines.push_back(Declaration(lang, MakeIdentifier(FontName),
                                 ExportCount() * fh * BytesFor(font.FontWidth())));
-    TExportReader reader(font);
+    TExportReader reader(font, {.FontHeight = true});
     for (long long code = RangeFrom; code <= RangeTo; ++code) {
         const TCharClass& g = reader.Load(code);
         const int w = g.Width();
@@ -47,9 +47,13 @@ std::string JoinCrLf(std::initializer_list<std::string> parts) {
 } // namespace
 
 std::string BuildAlphaText(const TGLCDFont& font, const TKelvoraDialogOptions& options) {
+    return TextOf([&](TTextSink& sink) { WriteAlphaText(font, options, sink); });
+}
+
+void WriteAlphaText(const TGLCDFont& font, const TKelvoraDialogOptions& options, TTextSink& sink) {
+    CheckDialogOptions(options);
     TKelvoraAlphaLCDFilter filter(&font, true, options.RangeFrom, options.RangeTo, options.FontName);
     filter.SetLanguage(options.Language);
-    std::string t = filter.Execute();
 
     std::string pr, r;
     if (options.AddInitRoutines) {
@@ -78,13 +82,16 @@ std::string BuildAlphaText(const TGLCDFont& font, const TKelvoraDialogOptions& o
     }
 
     const std::string m = MakeIdentifier(options.ModuleName);
-    if (options.AddModuleDecl && options.Language == lngBasic)
-        return "module " + m + kCrLf + t + kCrLf + pr + kCrLf + kCrLf + "implements " + kCrLf + kCrLf + r +
-               kCrLf + "end.";
-    if (options.AddModuleDecl && options.Language == lngPascal)
-        return "Unit " + m + ";" + kCrLf + t + kCrLf + pr + kCrLf + kCrLf + "implementation " + kCrLf + r +
-               kCrLf + "end.";
-    return t + kCrLf + r + kCrLf;
+    const bool framed = options.AddModuleDecl && (options.Language == lngBasic || options.Language == lngPascal);
+    if (framed) sink.Write(options.Language == lngBasic ? "module " + m + kCrLf : "Unit " + m + ";" + kCrLf);
+    filter.ExecuteTo(sink);
+    if (!framed) {
+        sink.Write(kCrLf + r + kCrLf);
+        return;
+    }
+    const char* section = options.Language == lngBasic ? "implements " : "implementation ";
+    sink.Write(kCrLf + pr + kCrLf + kCrLf + section + kCrLf + (options.Language == lngBasic ? kCrLf : "") + r + kCrLf +
+               "end.");
 }
 
 } // namespace dw

@@ -11,12 +11,13 @@ public:
     using TSwordfishBasicFilter::TSwordfishBasicFilter;
 
     void SetLanguage(std::uint8_t value) { Language = value; }
-    std::string Execute() override;
+    void ExecuteTo(TTextSink& sink) override;
     void GenerateAlphaChars(TLines& lines) override;
 
     std::uint8_t Language = lngNone;
 };
 
 std::string BuildAlphaText(const TGLCDFont& font, const TKelvoraDialogOptions& options);
+void WriteAlphaText(const TGLCDFont& font, const TKelvoraDialogOptions& options, TTextSink& sink);
 
 } // namespace dw

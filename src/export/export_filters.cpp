@@ -52,10 +52,31 @@ std::string PadRight(const std::string& s, int len, char fill) {
     return s + std::string(std::size_t(len) - s.size(), fill);
 }
 
+namespace {
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsControl(unsigned char c) { return c < 32 || c == 127; }
+
+} // namespace
+
 std::string MakeIdentifier(const std::string& s) {
-    std::string r = s;
-    std::replace(r.begin(), r.end(), ' ', '_');
+    std::string r;
+    r.reserve(s.size() + 1);
+    if (!s.empty() && IsDigit(s.front())) r += '_';
+    for (char c : s) r += (IsAsciiLetter(c) || IsDigit(c) || c == '_') ? c : '_';
     return r;
+}
+
+std::string CommentText(std::string s) {
+    for (char& c : s)
+        if (IsControl((unsigned char)c)) c = ' ';
+    return s;
+}
+
+char CommentChar(long long code) {
+    const unsigned char low = (unsigned char)(code & 0xFF);
+    return IsControl(low) ? ' ' : char(low);
 }
 
 std::string RepeatString(const std::string& s, int count) {
@@ -92,7 +113,7 @@ std::string PaddedComment(const std::string& data, int column, const std::string
 std::string CharLabel(long long code) {
     const int low = int(code & 0xFF);
     if (low == 92) return "BackSlash";
-    return std::string(1, char(low));
+    return std::string(1, CommentChar(low));
 }
 
 std::string WrapAtCommas(const std::string& text, const std::string& breakText, int maxCol) {
@@ -150,7 +171,7 @@ void AddHeaderBlock(TLines& lines, const TLanguageStrings& lang, const std::stri
     lines.push_back(c);
     lines.push_back(c + kMakerWebAddress + " ");
     lines.push_back("");
-    lines.push_back(c + nameLabel + fontName);
+    lines.push_back(c + nameLabel + CommentText(fontName));
     lines.push_back(c + sizeLabel + font.SizeText());
     lines.push_back("");
 }
@@ -167,12 +188,28 @@ std::string JoinLines(const TLines& lines) {
     return text;
 }
 
+void WriteLines(const TLines& lines, TTextSink& sink) {
+    // Lines are short: gathering them into blocks keeps the sink's calls few.
+    std::string block;
+    block.reserve(1 << 16);
+    for (const auto& l : lines) {
+        block += l;
+        block += kCrLf;
+        if (block.size() >= (1 << 16)) {
+            sink.Write(block);
+            block.clear();
+        }
+    }
+    if (!block.empty()) sink.Write(block);
+}
+
 const TCharClass& TExportReader::Load(long long code) {
     const TCharClass* ch = FFont.CharByCode(code);
     if (!ch)
         throw std::runtime_error(Format("Character code %lld has no character in this font "
                                         "(the export range must lie within the font's range)",
                                         code));
+    CheckCharSize(FFont, *ch, code, FNeeds);
     return *ch;
 }
 

@@ -3,6 +3,7 @@
 // the exports for the Kelvora compilers, the comment column, the separator rule, the comma wrap,
 // and reading the characters of an export range.
 
+#include "export/export_checks.h"
 #include "model/char_metrics.h"
 #include "model/font_model.h"
 
@@ -28,7 +29,18 @@ long long BinToInt(const std::string& s);
 std::string IntToBin(long long value, int digits);
 // Never cuts: a string already `len` long or longer comes back unchanged.
 std::string PadRight(const std::string& s, int len, char fill);
+// An identifier every target compiler takes: ASCII letters, digits and underscores, not
+// starting with a digit. Every other character (blanks, punctuation, control and non-ASCII
+// characters) becomes an underscore, and a leading digit gets an underscore in front, so
+// "5x7 Font" gives "_5x7_Font". A name that already is such an identifier comes back unchanged;
+// the empty name stays empty.
 std::string MakeIdentifier(const std::string& s);
+// A name as comments and strings show it: control characters (codes below 32 and 127) become
+// blanks, so no name can end a comment line or cut the text; everything else stays.
+std::string CommentText(std::string s);
+// One character of a comment: the Latin-1 character of code mod 256, or a blank for a control
+// character (below 32 or 127), which would cut or break the line.
+char CommentChar(long long code);
 std::string RepeatString(const std::string& s, int count);
 // Upper case for a-z only; other Latin-1 letters stay as typed.
 std::string UpperAscii(std::string s);
@@ -50,8 +62,8 @@ void PadLine(std::string& line, std::size_t dataStart, int column);
 void AppendPaddedComment(std::string& line, std::size_t dataStart, int column, std::string_view mark,
                          std::string_view text);
 
-// The label of a character in a comment: the character itself, but "BackSlash" for code 92
-// (modulo 256), which would otherwise continue a comment line in C.
+// The label of a character in a comment: CommentChar, but "BackSlash" for code 92 (modulo 256),
+// which would otherwise continue a comment line in C.
 std::string CharLabel(long long code);
 
 // Wraps at commas as the Proton Basic files need it: once `maxCol` characters of a line are read,
@@ -87,15 +99,47 @@ void AddHeaderBlock(TLines& lines, const TLanguageStrings& lang, const std::stri
 
 std::string JoinLines(const TLines& lines);
 
+// Where an export's text goes piece by piece: a string for the dialogs, the file being written
+// for the command line, so no export holds its whole text twice.
+class TTextSink {
+public:
+    virtual ~TTextSink() = default;
+    virtual void Write(std::string_view bytes) = 0;
+};
+
+class TStringSink : public TTextSink {
+public:
+    explicit TStringSink(std::string& out) : FOut(out) {}
+    void Write(std::string_view bytes) override { FOut.append(bytes); }
+
+private:
+    std::string& FOut;
+};
+
+// Every line followed by CR LF, as JoinLines joins them.
+void WriteLines(const TLines& lines, TTextSink& sink);
+
+// The text a writer gives to a sink, as one string.
+template <typename WriteTo>
+std::string TextOf(WriteTo writeTo) {
+    std::string text;
+    TStringSink sink(text);
+    writeTo(sink);
+    return text;
+}
+
 // How a generator reaches the characters of its range: straight from the font, no copy. A code
 // without a character (only a damaged project has one) is refused by name.
 class TExportReader {
 public:
-    explicit TExportReader(const TGLCDFont& font) : FFont(font) {}
+    // needs: the sizes the generator reads at the font's size; a character that differs there is
+    // refused by name (CheckCharSize).
+    explicit TExportReader(const TGLCDFont& font, TSizeNeeds needs = {}) : FFont(font), FNeeds(needs) {}
     const TCharClass& Load(long long code);
 
 private:
     const TGLCDFont& FFont;
+    TSizeNeeds FNeeds;
 };
 
 // The used width (last lit column + 1) and height (last lit row + 1): 1 for a blank character.

@@ -50,22 +50,29 @@ TKelvoraDialogOptions KelvoraOptions(const TGLCDFont& font, const TExportRequest
 } // namespace
 
 TExportResult ExportFont(const TGLCDFont& font, const TExportRequest& r) {
+    TExportResult result;
+    TStringSink sink(result.Text);
+    result.Warnings = ExportFontTo(font, r, sink);
+    return result;
+}
+
+std::vector<std::string> ExportFontTo(const TGLCDFont& font, const TExportRequest& r, TTextSink& sink) {
     const int from = CheckedCode("First", r.RangeFrom.value_or(font.RangeFrom), font);
     const int to = CheckedCode("Last", r.RangeTo.value_or(font.RangeTo), font);
-    TExportResult result;
+    std::vector<std::string> warnings;
     switch (r.Target) {
     case TExportTarget::Glcd:
         // The dialog disables the GLCD Lib choice for such fonts.
         if (!GlcdLibAvailable(font)) Refuse("Font height > 8bits, only Quilvex lib available");
         [[fallthrough]];
     case TExportTarget::Quilvex:
-        result.Text = BuildGlcdText(font, KelvoraOptions(font, r, from, to));
+        WriteGlcdText(font, KelvoraOptions(font, r, from, to), sink);
         break;
     case TExportTarget::HD44780:
-        result.Text = BuildAlphaText(font, KelvoraOptions(font, r, from, to));
+        WriteAlphaText(font, KelvoraOptions(font, r, from, to), sink);
         break;
     case TExportTarget::Tft:
-        result.Text = BuildTftText(font, KelvoraOptions(font, r, from, to));
+        WriteTftText(font, KelvoraOptions(font, r, from, to), sink);
         break;
     case TExportTarget::Swordfish: {
         TSwordfishFileOptions o;
@@ -82,19 +89,19 @@ TExportResult ExportFont(const TGLCDFont& font, const TExportRequest& r) {
             for (const auto& p : problems) joined += (joined.empty() ? "" : "\n") + p;
             Refuse(joined);
         }
-        result.Text = BuildSwordfishFileText(font, o);
+        WriteSwordfishFileText(font, o, sink);
         break;
     }
     case TExportTarget::Proton: {
         if (auto error = ProtonHeightError(font.FontHeight())) Refuse(*error);
-        if (auto warning = ProtonHeightWarning(font.FontHeight())) result.Warnings.push_back(*warning);
+        if (auto warning = ProtonHeightWarning(font.FontHeight())) warnings.push_back(*warning);
         TProtonFileOptions o{r.Name.value_or(ProposedProtonName(font)), from, to};
         if (o.FontName.empty() || ResolveFilterName(o.FontName, font).empty()) Refuse(kNoName);
-        result.Text = BuildProtonFileText(font, o);
+        WriteProtonFileText(font, o, sink);
         break;
     }
     }
-    return result;
+    return warnings;
 }
 
 } // namespace dw

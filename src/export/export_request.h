@@ -34,5 +34,8 @@ struct TExportResult {
 // Throws std::runtime_error with the message the user sees (several dialog checks that fail
 // together are joined by '\n'); nothing is produced then.
 TExportResult ExportFont(const TGLCDFont& font, const TExportRequest& request);
+// The same text given to sink; answers the warnings. On a refusal the sink may hold part of the
+// text, which the caller drops (a file writer is then not committed).
+std::vector<std::string> ExportFontTo(const TGLCDFont& font, const TExportRequest& request, TTextSink& sink);
 
 } // namespace dw

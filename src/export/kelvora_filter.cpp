@@ -1,11 +1,13 @@
 #include "export/kelvora_filter.h"
 
+#include "export/char_lines.h"
+
 #include <cstring>
 
 namespace dw {
 
-std::string TKelvoraFilter::Execute() {
-    return ExecuteForLanguage(Language, [this](TLines& lines) {
+void TKelvoraFilter::ExecuteTo(TTextSink& sink) {
+    ExecuteForLanguage(Language, sink, [this](TLines& lines) {
         if (!Proportional) GenerateFixed(lines);
         else if (UseQuilvexLib) GenerateQuilvex(lines);
         else GenerateScanY(lines);
@@ -42,14 +44,14 @@ void TKelvoraFilter::GenerateColumnTable(TLines& lines, bool withWidth) {
     const long long bd = BytesFor(font.FontHeight());
     AddHeaderBlock(lines, lang, FontName, font);
     lines.push_back(Declaration(lang, MakeIdentifier(FontName), ExportCount() * (bd * fw + (withWidth ? 1 : 0))));
-    lines.reserve(lines.size() + std::size_t(std::max(ExportCount(), 0LL)) + 2);
-    TExportReader reader(font);
     // Every character is iterated over the first one's width; without a first character there is
     // no width, and the export is refused by that code rather than sized from -1.
-    if (fw < 0 && ExportCount() > 0) (void)reader.Load(font.RangeFrom);
-    for (long long code = RangeFrom; code <= RangeTo; ++code) {
+    if (fw < 0 && ExportCount() > 0) (void)TExportReader(font).Load(font.RangeFrom);
+    const long long last = RangeTo;
+    BuildCharLinesOrThrow(lines, font, {.FontWidth = true}, RangeFrom, RangeTo,
+                          [&](TExportReader& reader, long long code, std::string& data) {
         const TCharClass& g = reader.Load(code);
-        std::string data(kIndent, ' ');
+        data.assign(kIndent, ' ');
         data.reserve(std::size_t(fw * BytesFor(g.Height()) + 1) * (std::strlen(lang.HexPrefix) + 4) + 80);
         if (withWidth) {
             // A blank space still needs room on the display: half the font's width plus one.
@@ -57,11 +59,10 @@ void TKelvoraFilter::GenerateColumnTable(TLines& lines, bool withWidth) {
             AppendHexByte(data, w, lang.HexPrefix);
             data += ", ";
         }
-        AppendColumns(data, g, int(fw), lang.HexPrefix, code == RangeTo);
+        AppendColumns(data, g, int(fw), lang.HexPrefix, code == last);
         AppendPaddedComment(data, kIndent, 40, lang.Comment, " Code for char ");
         data += CharLabel(code);
-        lines.push_back(std::move(data));
-    }
+    });
     lines.push_back(std::string("        ") + lang.Closing);
     lines.push_back("");
 }
@@ -70,29 +71,49 @@ std::string ProposedKelvoraName(const TGLCDFont& font) {
     return MakeIdentifier(font.FontName) + font.SizeSuffix();
 }
 
+void CheckDialogOptions(const TKelvoraDialogOptions& options) {
+    CheckRangeHasCharacters(options.RangeFrom, options.RangeTo);
+    if (options.AddModuleDecl) CheckNameLength(options.ModuleName, "module name");
+}
+
 std::string FrameWithModule(const std::string& text, const TKelvoraDialogOptions& options) {
-    if (!options.AddModuleDecl) return text;
+    return TextOf([&](TTextSink& sink) { WriteFramed(options, sink, [&] { sink.Write(text); }); });
+}
+
+std::string ModuleHead(const TKelvoraDialogOptions& options) {
+    if (!options.AddModuleDecl) return {};
     const std::string m = MakeIdentifier(options.ModuleName);
-    if (options.Language == lngBasic)
-        return "module " + m + kCrLf + text + kCrLf + kCrLf + "implements " + kCrLf + "end.";
-    if (options.Language == lngPascal)
-        return "Unit " + m + ";" + kCrLf + text + kCrLf + kCrLf + "implementation " + kCrLf + "end.";
-    return text;
+    if (options.Language == lngBasic) return "module " + m + kCrLf;
+    if (options.Language == lngPascal) return "Unit " + m + ";" + kCrLf;
+    return {};
+}
+
+std::string ModuleTail(const TKelvoraDialogOptions& options) {
+    if (!options.AddModuleDecl) return {};
+    if (options.Language == lngBasic) return std::string(kCrLf) + kCrLf + "implements " + kCrLf + "end.";
+    if (options.Language == lngPascal) return std::string(kCrLf) + kCrLf + "implementation " + kCrLf + "end.";
+    return {};
 }
 
 std::string BuildGlcdText(const TGLCDFont& font, const TKelvoraDialogOptions& options) {
+    return TextOf([&](TTextSink& sink) { WriteGlcdText(font, options, sink); });
+}
+
+void WriteGlcdText(const TGLCDFont& font, const TKelvoraDialogOptions& options, TTextSink& sink) {
+    CheckDialogOptions(options);
     TKelvoraFilter filter(&font, true, options.RangeFrom, options.RangeTo, options.FontName);
     filter.SetLanguage(options.Language);
     filter.UseQuilvexLib = options.UseQuilvexLib;
-    std::string t = filter.Execute();
-    const std::string w = CommentMark(options.Language);
-    if (options.UseQuilvexLib)
-        t = kCrLf + w + "WARNING: This Font Require Quilvex Lib." + kCrLf + w +
-            "         You can not use it with Kelvora GLCD Lib." + kCrLf + t;
-    else
-        t = kCrLf + w + "WARNING: This Font is usable only with Kelvora GLCD Lib." + kCrLf + w +
-            "         Quilvex Lib does not handle this font." + kCrLf + t;
-    return FrameWithModule(t, options);
+    WriteFramed(options, sink, [&] {
+        const std::string w = CommentMark(options.Language);
+        if (options.UseQuilvexLib)
+            sink.Write(kCrLf + w + "WARNING: This Font Require Quilvex Lib." + kCrLf + w +
+                       "         You can not use it with Kelvora GLCD Lib." + kCrLf);
+        else
+            sink.Write(kCrLf + w + "WARNING: This Font is usable only with Kelvora GLCD Lib." + kCrLf + w +
+                       "         Quilvex Lib does not handle this font." + kCrLf);
+        filter.ExecuteTo(sink);
+    });
 }
 
 } // namespace dw

@@ -11,7 +11,7 @@ public:
     using TSwordfishBasicFilter::TSwordfishBasicFilter;
 
     void SetLanguage(std::uint8_t value) { Language = value; }
-    std::string Execute() override;
+    void ExecuteTo(TTextSink& sink) override;
     // Kelvora GLCD library: FW columns of column bytes per character.
     void GenerateScanY(TLines& lines) override;
     // Quilvex library: the same columns with the used width in front.
@@ -43,8 +43,22 @@ std::string ProposedKelvoraName(const TGLCDFont& font);
 inline bool GlcdLibAvailable(const TGLCDFont& font) { return font.FontHeight() <= 8; }
 
 std::string BuildGlcdText(const TGLCDFont& font, const TKelvoraDialogOptions& options);
+void WriteGlcdText(const TGLCDFont& font, const TKelvoraDialogOptions& options, TTextSink& sink);
+
+// The refusals the dialogs' texts share: a range without characters, a module name too long.
+void CheckDialogOptions(const TKelvoraDialogOptions& options);
 
 // The MODULE (Basic) or UNIT (Pascal) lines around a text, when the box is ticked; C never.
 std::string FrameWithModule(const std::string& text, const TKelvoraDialogOptions& options);
+// The two halves of that frame: the line before the text, and what follows it.
+std::string ModuleHead(const TKelvoraDialogOptions& options);
+std::string ModuleTail(const TKelvoraDialogOptions& options);
+// The frame's head, what writeBody gives to the sink, the frame's tail.
+template <typename WriteBody>
+void WriteFramed(const TKelvoraDialogOptions& options, TTextSink& sink, WriteBody writeBody) {
+    sink.Write(ModuleHead(options));
+    writeBody();
+    sink.Write(ModuleTail(options));
+}
 
 } // namespace dw

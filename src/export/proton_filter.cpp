@@ -38,7 +38,7 @@ void TProtonBasicFilter::GenerateScanY(TLines& lines) {
     lines.push_back("'");
     lines.push_back(std::string("'").append(kMakerWebAddress).append(" "));
     lines.push_back("'");
-    lines.push_back("'FONT information for " + h + " pixel " + UpperAscii(FontName));
+    lines.push_back("'FONT information for " + h + " pixel " + UpperAscii(CommentText(FontName)));
     lines.push_back("'");
     lines.push_back(rule);
     lines.push_back("'");
@@ -56,12 +56,12 @@ void TProtonBasicFilter::GenerateScanY(TLines& lines) {
     lines.push_back("'");
     lines.push_back(rule);
     lines.push_back("'");
-    lines.push_back("'FONT data for " + h + " pixels " + FontName);
+    lines.push_back("'FONT data for " + h + " pixels " + CommentText(FontName));
     lines.push_back("'");
 
     TExportReader reader(font);
     for (long long c = 32; c <= RangeTo; ++c) {
-        lines.push_back(PadRight(LabelFor(label, c) + ":-", 80, ' ') + "' Code for char " + char(c & 255));
+        lines.push_back(PadRight(LabelFor(label, c) + ":-", 80, ' ') + "' Code for char " + CommentChar(c));
         // Codes below the exported range keep their labels, so the table's pointers stay valid.
         if (c < RangeFrom) continue;
         lines.push_back("   CDATA " + WrapAtCommas(CharEntry(reader.Load(c)), kProtonBreak, 70));
@@ -89,10 +89,15 @@ std::string ProposedProtonName(const TGLCDFont& font) {
 }
 
 std::string BuildProtonFileText(const TGLCDFont& font, const TProtonFileOptions& options) {
+    return TextOf([&](TTextSink& sink) { WriteProtonFileText(font, options, sink); });
+}
+
+void WriteProtonFileText(const TGLCDFont& font, const TProtonFileOptions& options, TTextSink& sink) {
     if (auto error = ProtonHeightError(font.FontHeight())) throw std::runtime_error(*error);
+    CheckRangeHasCharacters(options.RangeFrom, options.RangeTo);
     // The command always exports proportionally.
     TProtonBasicFilter filter(&font, true, options.RangeFrom, options.RangeTo, options.FontName);
-    return filter.Execute();
+    filter.ExecuteTo(sink);
 }
 
 } // namespace dw

@@ -13,6 +13,9 @@ public:
     using TSwordfishBasicFilter::TSwordfishBasicFilter;
 
     void GenerateScanY(TLines& lines) override;
+
+protected:
+    const char* TableName() const override { return "Proton"; }
 };
 
 // Above 32 rows the export is refused with this text (lines joined by '\n').
@@ -31,5 +34,6 @@ struct TProtonFileOptions {
 
 // Refuses a font higher than 32 with ProtonHeightError's text; the warning is the caller's.
 std::string BuildProtonFileText(const TGLCDFont& font, const TProtonFileOptions& options);
+void WriteProtonFileText(const TGLCDFont& font, const TProtonFileOptions& options, TTextSink& sink);
 
 } // namespace dw

@@ -8,12 +8,12 @@ namespace dw {
 namespace {
 
 // A pointer the table cannot hold would compile and point at the wrong bytes: refuse it.
-void CheckPointer(long long p) {
+void CheckPointer(long long p, const char* target) {
     if (p > kSwordfishMaxPointer)
-        throw std::runtime_error(Format("This export needs a Swordfish table offset of %lld bytes, "
+        throw std::runtime_error(Format("This export needs a %s table offset of %lld bytes, "
                                         "but its 16-bit pointers hold at most %lld; "
                                         "export fewer characters",
-                                        p, kSwordfishMaxPointer));
+                                        target, p, kSwordfishMaxPointer));
 }
 
 void AppendPointer(std::string& out, long long p, long long entry) {
@@ -43,7 +43,12 @@ TSwordfishBasicFilter::TSwordfishBasicFilter(const TGLCDFont* font, bool proport
       FontName(font ? ResolveFilterName(fontName, *font) : fontName) {}
 
 std::string TSwordfishBasicFilter::Execute() {
-    if (!Font) return {};
+    return TextOf([this](TTextSink& sink) { ExecuteTo(sink); });
+}
+
+void TSwordfishBasicFilter::ExecuteTo(TTextSink& sink) {
+    if (!Font) return;
+    CheckNameLength(FontName, "font name");
     TLines l1, l2;
     PrepareLines(l1);
     PrepareLines(l2);
@@ -54,7 +59,7 @@ std::string TSwordfishBasicFilter::Execute() {
     } else {
         GenerateFixed(l1);
     }
-    return JoinLines(l1);
+    WriteLines(l1, sink);
 }
 
 void TSwordfishBasicFilter::PrepareLines(TLines&) {}
@@ -78,7 +83,7 @@ void TSwordfishBasicFilter::GenerateProportional(TLines& lines, bool scanAlongY)
     long long count = 4;
 
     long long p = 2 * n;
-    CheckPointer(p);
+    CheckPointer(p, TableName());
     std::string pointers;
     AppendPointer(pointers, p, 1);
     pointers += kCrLf;
@@ -91,7 +96,7 @@ void TSwordfishBasicFilter::GenerateProportional(TLines& lines, bool scanAlongY)
         const int extent = scanAlongY ? UsedWidth(g) : UsedHeight(g);
         const int bands = int(BytesFor(scanAlongY ? g.Height() : g.Width()));
         p += (long long)extent * bands + 1;
-        CheckPointer(p);
+        CheckPointer(p, TableName());
         AppendPointer(pointers, p, code - RangeFrom + 2);
         count += 2;
         if (code != font.RangeTo) pointers += kCrLf;
@@ -126,7 +131,7 @@ void TSwordfishBasicFilter::GenerateProportional(TLines& lines, bool scanAlongY)
 
 void TSwordfishBasicFilter::GenerateFixed(TLines& lines) {
     const TGLCDFont& font = *Font;
-    TExportReader reader(font);
+    TExportReader reader(font, {.FontWidth = true});
     const std::size_t first = lines.size();
     lines.push_back("#ifndef GLCD_XFONT // scan along y");
     lines.push_back("(");
@@ -170,6 +175,10 @@ std::vector<std::string> ValidateSwordfishDialog(const TSwordfishFileOptions& op
         messages.push_back("You must give a NAME to the MODULE or uncheck \"" + moduleCaption + "\".");
     if (options.AddModuleDecl && options.ModuleName.find(' ') != std::string::npos)
         messages.push_back("MODULE NAME must not contains blanks");
+    for (const auto& error : {NameLengthError(options.FontName, "font name"),
+                              options.AddModuleDecl ? NameLengthError(options.ModuleName, "module name") : std::nullopt,
+                              EmptyRangeError(options.RangeFrom, options.RangeTo)})
+        if (error) messages.push_back(*error);
     return messages;
 }
 
@@ -178,11 +187,16 @@ std::string ProposedSwordfishModuleName(const std::string& fontName) {
 }
 
 std::string BuildSwordfishFileText(const TGLCDFont& font, const TSwordfishFileOptions& options) {
+    return TextOf([&](TTextSink& sink) { WriteSwordfishFileText(font, options, sink); });
+}
+
+void WriteSwordfishFileText(const TGLCDFont& font, const TSwordfishFileOptions& options, TTextSink& sink) {
+    CheckRangeHasCharacters(options.RangeFrom, options.RangeTo);
+    if (options.AddModuleDecl) CheckNameLength(options.ModuleName, "module name");
     TSwordfishBasicFilter filter(&font, options.Proportional, options.RangeFrom, options.RangeTo,
                                  options.FontName);
-    std::string text = filter.Execute();
-    if (options.AddModuleDecl) text = "Module " + options.ModuleName + kCrLf + text;
-    return text;
+    if (options.AddModuleDecl) sink.Write("Module " + MakeIdentifier(options.ModuleName) + kCrLf);
+    filter.ExecuteTo(sink);
 }
 
 } // namespace dw

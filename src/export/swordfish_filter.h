@@ -20,7 +20,10 @@ public:
     TSwordfishBasicFilter& operator=(const TSwordfishBasicFilter&) = delete;
 
     // The whole text, CR LF after every line; empty without a font.
-    virtual std::string Execute();
+    std::string Execute();
+    // The same text, given to sink. A refusal can come after part of it: the caller then drops
+    // what the sink holds (the file writer is not committed).
+    virtual void ExecuteTo(TTextSink& sink);
     virtual void PrepareLines(TLines& lines);
     virtual void GenerateFixed(TLines& lines);
     virtual void GenerateAlphaChars(TLines& lines);
@@ -37,15 +40,18 @@ protected:
     // Steps shared by the filters for the Kelvora compilers: the language check (before the
     // font check), PrepareLines, one generator, the joined text.
     template <typename Generate>
-    std::string ExecuteForLanguage(std::uint8_t language, Generate generate) {
+    void ExecuteForLanguage(std::uint8_t language, TTextSink& sink, Generate generate) {
         if (language == lngNone) throw std::runtime_error(LanguageNotSetMessage());
-        if (!Font) return {};
+        if (!Font) return;
+        CheckNameLength(FontName, "font name");
         TLines lines;
         PrepareLines(lines);
         generate(lines);
-        return JoinLines(lines);
+        WriteLines(lines, sink);
     }
     long long ExportCount() const { return (long long)RangeTo - RangeFrom + 1; }
+    // The target the refusals name ("Swordfish table offset ...").
+    virtual const char* TableName() const { return "Swordfish"; }
 
 private:
     // One proportional table: scanAlongY selects columns (0x82) or rows (0x42).
@@ -75,5 +81,6 @@ std::vector<std::string> ValidateSwordfishDialog(const TSwordfishFileOptions& op
 std::string ProposedSwordfishModuleName(const std::string& fontName);
 // The file's text: the module line when asked for, then the filter's text.
 std::string BuildSwordfishFileText(const TGLCDFont& font, const TSwordfishFileOptions& options);
+void WriteSwordfishFileText(const TGLCDFont& font, const TSwordfishFileOptions& options, TTextSink& sink);
 
 } // namespace dw

@@ -1,11 +1,12 @@
 #include "export/tft_filter.h"
 
+#include "export/char_lines.h"
 #include "model/format.h"
 
 namespace dw {
 
-std::string TKelvoraMicrochipFilter::Execute() {
-    return ExecuteForLanguage(Language, [this](TLines& lines) { GenerateScanX(lines); });
+void TKelvoraMicrochipFilter::ExecuteTo(TTextSink& sink) {
+    ExecuteForLanguage(Language, sink, [this](TLines& lines) { GenerateScanX(lines); });
 }
 
 namespace {
@@ -38,34 +39,53 @@ void TKelvoraMicrochipFilter::GenerateScanX(TLines& lines) {
         ByteLine({0}, p),
     };
     TLines table, data;
-    long long offset = 8 + 4 * ExportCount();
-    long long size = 8;
-    TExportReader reader(font);
-    for (long long code = RangeFrom; code <= RangeTo; ++code) {
+    const long long rows = std::max(fh, 0);
+    // The data lines go in chunks on several threads when the array surely fits its 24-bit
+    // offsets; otherwise one walk in code order stops at the character that passes them, so a
+    // refused export never builds more text than the array could hold.
+    const bool fits = TftArraySizeBound(font, RangeFrom, RangeTo) <= kTftMaxArraySize;
+    std::vector<int> widths(std::size_t(std::max(ExportCount(), 0LL)));
+    // The array's size and the character's offset, counted as the walk in order goes.
+    long long walkSize = 8, walkOffset = 8 + 4 * ExportCount();
+    const long long last = RangeTo;
+    const auto tooBig = [] {
+        return std::runtime_error(Format("This TFT font array would hold more than %lld bytes, "
+                                         "the most its 24-bit offsets can address; export fewer characters",
+                                         kTftMaxArraySize));
+    };
+    auto failure = BuildCharLines(data, font, {.FontHeight = true}, RangeFrom, RangeTo,
+                                  [&](TExportReader& reader, long long code, std::string& bytes) {
         const TCharClass& g = reader.Load(code);
         const int w = UsedWidth(g);
         const int rowBytes = int(BytesFor(w));
-        const long long charBytes = (long long)std::max(fh, 0) * rowBytes;
-        size += 4 + charBytes;
-        if (size > kTftMaxArraySize || offset > kTftMaxArraySize)
-            throw std::runtime_error(Format("This TFT font array would hold more than %lld bytes, "
-                                            "the most its 24-bit offsets can address; "
-                                            "export fewer characters",
-                                            kTftMaxArraySize));
-        table.push_back(ByteLine({w, offset & 255, (offset >> 8) & 255, (offset >> 16) & 255}, p));
-        offset += charBytes;
-
-        std::string bytes = "   ";
+        const long long charBytes = rows * rowBytes;
+        if (!fits) {
+            walkSize += 4 + charBytes;
+            if (walkSize > kTftMaxArraySize || walkOffset > kTftMaxArraySize) throw tooBig();
+            walkOffset += charBytes;
+        }
+        widths[std::size_t(code - RangeFrom)] = w;
+        bytes.assign("   ");
         bytes.reserve(std::size_t(charBytes) * (p.size() + 3) + 110);
         for (int r = 0; r < fh; ++r)
             for (int k = 0; k < rowBytes; ++k) {
                 if (bytes.size() > 3) bytes += ',';
                 AppendHexByte(bytes, RowByteLsbLeft(g, r, k, g.Width()), p);
             }
-        if (code != RangeTo) bytes += ',';
+        if (code != last) bytes += ',';
         AppendPaddedComment(bytes, 3, 80, lang.Comment, " Code for char num ");
         bytes += Dec(code);
-        data.push_back(std::move(bytes));
+    }, !fits);
+    if (failure) std::rethrow_exception(failure->Error);
+
+    long long offset = 8 + 4 * ExportCount();
+    long long size = 8;
+    table.reserve(widths.size());
+    for (int w : widths) {
+        const long long charBytes = rows * BytesFor(w);
+        size += 4 + charBytes;
+        table.push_back(ByteLine({w, offset & 255, (offset >> 8) & 255, (offset >> 16) & 255}, p));
+        offset += charBytes;
     }
     data.push_back(std::string("        ") + lang.Closing);
 
@@ -74,10 +94,24 @@ void TKelvoraMicrochipFilter::GenerateScanX(TLines& lines) {
         lines.insert(lines.end(), std::make_move_iterator(group->begin()), std::make_move_iterator(group->end()));
 }
 
+long long TftArraySizeBound(const TGLCDFont& font, long long from, long long to) {
+    // A character's rows are at most as wide as the character.
+    long long bound = 8 + 4 * std::max(to - from + 1, 0LL);
+    for (long long code = from; code <= to; ++code)
+        if (const TCharClass* ch = font.CharByCode(code))
+            bound += (long long)std::max(font.FontHeight(), 0) * BytesFor(ch->Width());
+    return bound;
+}
+
 std::string BuildTftText(const TGLCDFont& font, const TKelvoraDialogOptions& options) {
+    return TextOf([&](TTextSink& sink) { WriteTftText(font, options, sink); });
+}
+
+void WriteTftText(const TGLCDFont& font, const TKelvoraDialogOptions& options, TTextSink& sink) {
+    CheckDialogOptions(options);
     TKelvoraMicrochipFilter filter(&font, true, options.RangeFrom, options.RangeTo, options.FontName);
     filter.SetLanguage(options.Language);
-    return FrameWithModule(filter.Execute(), options);
+    WriteFramed(options, sink, [&] { filter.ExecuteTo(sink); });
 }
 
 } // namespace dw

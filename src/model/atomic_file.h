@@ -13,6 +13,14 @@ namespace dw {
 // followed, so the file it names is replaced and the link stays. A target that exists but is not
 // a regular file (a device such as /dev/full, a pipe) is written in place, as nothing can be
 // renamed over it; a folder as target is refused.
+//
+// An existing file is protected as the user left it: one we may not write, or that has no write
+// permission at all (also for root), is refused with "Permission denied". The replacement keeps
+// its owner, group, permissions and extended attributes; where it cannot (another user's file,
+// an attribute we may not set) or where the file has other hard links, the file is instead
+// written in place, after a full copy of it was synced beside it; the copy puts the old bytes
+// back when the write fails and is removed afterwards. Temporary files that a save killed
+// before its end left beside the target are removed by the next save of that target.
 std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // The same for callers that want one message: "Cannot write PATH: REASON", or nothing.
@@ -35,9 +43,15 @@ public:
 private:
     void Fail(int err);
     void Abandon();
+    void StartInPlace(int oldFd, int openError);
+    void RestoreFromBackup();
 
     std::string FTarget;
-    std::string FTemp; // empty when writing in place
+    std::string FTemp;   // empty when writing in place
+    std::string FBackup; // the old file's copy while a regular file is written in place
+    long long FBackupSize = 0;
+    bool FTouched = false;   // the file written in place was changed
+    std::string FNote;       // what the message adds when the old file could not be put back
     int FFd = -1;
     int FError = 0;
     long long FWritten = 0;
@@ -45,8 +59,15 @@ private:
     bool FDone = false;
 };
 
-// Reads a whole file (or what a pipe delivers) into out. Answers nothing on success, else the
-// system's reason; devices are refused, as one like /dev/zero never ends.
+// Opens a regular file for reading into fd. Anything else is refused with a reason, without
+// waiting for a writer as a plain open of a named pipe would: a folder ("Is a directory"), a
+// device ("it is a device, not a file": one like /dev/zero never ends), a named pipe.
+std::optional<std::string> OpenForReading(const std::string& path, int& fd);
+
+// Reads what is left of an open file into out; the system's reason on failure.
+std::optional<std::string> ReadOpenFile(int fd, std::string& out);
+
+// Reads a whole regular file into out (OpenForReading, then ReadOpenFile; the file is closed).
 std::optional<std::string> ReadFileBytes(const std::string& path, std::string& out);
 
 } // namespace dw

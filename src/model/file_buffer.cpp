@@ -23,14 +23,14 @@ constexpr std::size_t kMapAtLeast = std::size_t(4) << 20;
 
 std::optional<std::string> TFileBuffer::Read(const std::string& path, std::shared_ptr<TFileBuffer>& out) {
     std::shared_ptr<TFileBuffer> buffer(new TFileBuffer);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::strerror(errno);
+    int fd = -1;
+    if (auto refusal = OpenForReading(path, fd)) return refusal;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) {
+    if (::fstat(fd, &st) != 0 || st.st_size == 0) {
+        // A file that only claims to be empty, like those under /proc, is read in pieces.
+        auto reason = ReadOpenFile(fd, buffer->FOther);
         ::close(fd);
-        // Folders and devices get their reason, pipes an ordinary read; an empty file (or one
-        // that only claims to be empty, like those under /proc) is read the same way.
-        if (auto reason = ReadFileBytes(path, buffer->FOther)) return reason;
+        if (reason) return reason;
         out = std::move(buffer);
         return std::nullopt;
     }

@@ -13,8 +13,9 @@ namespace dw {
 
 class TFileBuffer {
 public:
-    // Reads the file whole; answers the system's reason when it cannot (a missing file, a
-    // folder, a device). Pipes are read too, into ordinary memory.
+    // Reads the file whole; answers the system's reason when it cannot (a missing file), or why
+    // it is refused when it is not a regular file (a folder, a device, a named pipe: see
+    // OpenForReading).
     static std::optional<std::string> Read(const std::string& path, std::shared_ptr<TFileBuffer>& out);
     ~TFileBuffer();
     TFileBuffer(const TFileBuffer&) = delete;
@@ -38,7 +39,7 @@ private:
     std::size_t FMapped = 0;
     std::size_t FReleased = 0; // bytes of the mapping handed back
     int FLeaseFd = -1;  // open while the lease lasts
-    std::string FOther; // what came from a pipe, or a file that grew while it was read
+    std::string FOther; // a file read in pieces, or one that grew while it was read
 };
 
 } // namespace dw

@@ -126,6 +126,7 @@ public:
 
     // Project file (project_file.cpp). SaveToFile answers false and puts the reason in error
     // ("Error saving font: ..." or "Cannot write FILE: reason"); the old file stays as it was.
+    // FileName becomes name only when the write succeeded.
     // LoadFromFile throws TFontLoadError (project_file.h).
     bool SaveToFile(const std::string& name, std::string* error = nullptr);
     void LoadFromFile(const std::string& name);

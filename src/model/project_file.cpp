@@ -211,20 +211,22 @@ std::string FontToText(const TGLCDFont& font) {
 }
 
 bool TGLCDFont::SaveToFile(const std::string& name, std::string* error) {
-    if (!name.empty()) FileName = name;
+    // The font takes the new name only once the file is written.
+    const std::string target = name.empty() ? FileName : name;
     auto report = [error](std::string message) {
         if (error) *error = std::move(message);
         return false;
     };
-    if (FileName.empty()) return report("Error saving font: no file name given");
+    if (target.empty()) return report("Error saving font: no file name given");
     try {
         CheckedTextSize(*this);
     } catch (const std::exception& e) {
         return report(e.what());
     }
-    TAtomicFileWriter file(FileName);
+    TAtomicFileWriter file(target);
     WriteFontText(*this, [&file](std::string_view piece) { file.Write(piece); });
-    if (auto reason = file.Commit()) return report("Cannot write " + FileName + ": " + *reason);
+    if (auto reason = file.Commit()) return report("Cannot write " + target + ": " + *reason);
+    FileName = target;
     return true;
 }
 
@@ -237,7 +239,9 @@ void FontFromText(TGLCDFont& font, std::string text, const std::string& fileName
 void TGLCDFont::LoadFromFile(const std::string& name) {
     if (!name.empty()) FileName = name;
     std::error_code ec;
-    if (FileName.empty() || !std::filesystem::exists(FileName, ec))
+    // Only a name that names nothing is "missing"; a loop of links or a folder we may not enter
+    // gets the system's reason from the read below.
+    if (FileName.empty() || (!std::filesystem::exists(FileName, ec) && !ec))
         throw TFontLoadError::Missing(FileName);
     std::shared_ptr<TFileBuffer> bytes;
     if (auto reason = TFileBuffer::Read(FileName, bytes))

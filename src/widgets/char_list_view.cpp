@@ -3,14 +3,16 @@
 #include "widgets/char_list_delegate.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace dw {
 
 namespace {
 constexpr int kCharColumnWidth = 40;
-constexpr int kCodeColumnWidth = 56;
 } // namespace
 
 TCharListView::TCharListView(QWidget* parent) : QTableView(parent) {
@@ -22,15 +24,17 @@ TCharListView::TCharListView(QWidget* parent) : QTableView(parent) {
     setShowGrid(false); // the delegate draws the horizontal lines only
     setWordWrap(false);
     setCornerButtonEnabled(false);
+    // Tab belongs to the window's focus chain, not to a walk over the cells.
+    setTabKeyNavigation(false);
     verticalHeader()->hide();
     // Fixed sections: the header never asks the model for per-row sizes.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(1);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(false);
     setColumnWidth(TCharListModel::ColChar, kCharColumnWidth);
-    setColumnWidth(TCharListModel::ColCode, kCodeColumnWidth);
+    setColumnWidth(TCharListModel::ColCode, CodeColumnWidth());
     setColumnWidth(TCharListModel::ColLCD, FModel.LCDColumnWidth());
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
@@ -59,6 +63,31 @@ bool TCharListView::SelectCode(int code) {
 int TCharListView::CurrentCode() const {
     const QModelIndex current = currentIndex();
     return current.isValid() ? FModel.CodeAt(current.row()) : -1;
+}
+
+int TCharListView::CodeColumnWidth() const {
+    // The text as the model gives it, the delegate's margins on both sides and a little air.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return fontMetrics().horizontalAdvance(QStringLiteral(" 65535")) + 2 * margin + 6;
+}
+
+void TCharListView::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        setColumnWidth(TCharListModel::ColCode, std::max(columnWidth(TCharListModel::ColCode), CodeColumnWidth()));
+}
+
+void TCharListView::keyPressEvent(QKeyEvent* event) {
+    // A printable character typed with no command modifier goes to its own code; one outside
+    // the range goes nowhere (and starts no search by the text of the rows).
+    const QString text = event->text();
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!command && text.size() == 1 && text[0].isPrint()) {
+        SelectCode(text[0].unicode());
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 int TCharListView::PreferredPanelWidth() const {

@@ -1,6 +1,8 @@
 #pragma once
 // The character list (grdFontViewer): a table over TCharListModel with the thumbnail delegate,
 // whole-row selection, fixed row heights and no per-row widgets, so 65536 codes open at once.
+// The user may widen its columns; Tab leaves it for the window's next part, and typing a
+// printable character selects that character's code.
 
 #include "widgets/char_list_model.h"
 
@@ -27,6 +29,12 @@ public:
     int PreferredPanelWidth() const;
     // As wide as PreferredPanelWidth, so a panel that nobody sized yet fits the columns.
     QSize sizeHint() const override;
+    // Wide enough for the largest code, 65535, in the list's font.
+    int CodeColumnWidth() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 signals:
     // The current row moved to another code (by the user or by SelectCode).

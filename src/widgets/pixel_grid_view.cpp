@@ -43,6 +43,13 @@ void TPixelGridView::SetGridDrawStyle(Qt::PenStyle value) { Assign(FGridDrawStyl
 void TPixelGridView::SetBorderVisible(bool value) { Assign(FBorderVisible, value, true); }
 void TPixelGridView::SetBorderColor(TColor value) { Assign(FBorderColor, value, FBorderVisible); }
 
+void TPixelGridView::SetGuidesVisible(bool value) { Assign(FGuidesVisible, value, true); }
+
+void TPixelGridView::SetBaselineSource(std::function<int()> baselineRow) {
+    FBaselineRow = std::move(baselineRow);
+    if (FGuidesVisible) update();
+}
+
 void TPixelGridView::SetCharViewer(TSingleCharViewer* viewer) {
     FCharViewer = viewer;
     UpdateCharViewer();
@@ -86,12 +93,14 @@ void TPixelGridView::CellChanged(int x, int y) {
     } else {
         UpdateCharViewer();
     }
+    emit contentChanged();
 }
 
 void TPixelGridView::GridChanged() {
     UpdateSize();
     update();
     UpdateCharViewer();
+    emit contentChanged();
 }
 
 void TPixelGridView::paintEvent(QPaintEvent* event) {
@@ -131,6 +140,24 @@ void TPixelGridView::paintEvent(QPaintEvent* event) {
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(0, 0, width() - 1, height() - 1);
+    }
+    if (FGuidesVisible) PaintGuides(painter);
+}
+
+void TPixelGridView::PaintGuides(QPainter& painter) {
+    // Below 4 pixels a cell the guides would hide the cells themselves.
+    if (FCellWidth < 4 || width() < 4 || height() < 4) return;
+    const QColor color = ToQColor(FGuideColor);
+    // Two pixels on the cell's edges, inside the border.
+    painter.fillRect(1, 1, width() - 2, 2, color);
+    painter.fillRect(1, height() - 3, width() - 2, 2, color);
+    painter.fillRect(1, 1, 2, height() - 2, color);
+    painter.fillRect(width() - 3, 1, 2, height() - 2, color);
+    // Two pixels across the line between the baseline row and the one below it.
+    const int row = BaselineRow();
+    if (row >= 0 && row < FGrid.VertCellCount()) {
+        const int y = std::min((row + 1) * FCellWidth - 1, height() - 3);
+        painter.fillRect(0, y, width(), 2, color);
     }
 }
 

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 namespace dw {
 
 class TPixelGridView : public QWidget, public TPixelGridObserver {
@@ -35,6 +37,14 @@ public:
     TColor BorderColor() const { return FBorderColor; }
     void SetBorderColor(TColor value);
 
+    // Guides over the cells: a line under the baseline row and the character cell's edges.
+    // The row is asked for at every paint (-1 or null: no baseline), so it follows the font.
+    bool GuidesVisible() const { return FGuidesVisible; }
+    void SetGuidesVisible(bool value);
+    void SetBaselineSource(std::function<int()> baselineRow);
+    int BaselineRow() const { return FBaselineRow ? FBaselineRow() : -1; }
+    TColor GuideColor() const { return FGuideColor; }
+
     // Not owned. Assigning a viewer (even the same one) copies the grid into it at once.
     TSingleCharViewer* CharViewer() const { return FCharViewer.data(); }
     void SetCharViewer(TSingleCharViewer* viewer);
@@ -54,6 +64,8 @@ signals:
     void cellMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int col, int row);
     void cellClick(int col, int row);
     void cellMouseMove(Qt::KeyboardModifiers modifiers, int col, int row);
+    // A cell, the size or the whole content of the grid changed (after the repaint request).
+    void contentChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -63,6 +75,7 @@ protected:
 
 private:
     void UpdateSize();
+    void PaintGuides(QPainter& painter);
     template <typename T> void Assign(T& field, T value, bool repaint);
     QPoint EventCell(const QMouseEvent* event) const;
 
@@ -73,6 +86,10 @@ private:
     Qt::PenStyle FGridDrawStyle = Qt::SolidLine;
     bool FBorderVisible = true;
     TColor FBorderColor = clBlack;
+    bool FGuidesVisible = false;
+    std::function<int()> FBaselineRow;
+    // Orange-red, apart from black and white cells and the grey grid lines.
+    TColor FGuideColor = 0x0050F0;
     QPointer<TSingleCharViewer> FCharViewer;
     int FPressCol = -1;
     int FPressRow = -1;

@@ -5,7 +5,9 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 class QsciLexerCPP;
 class QsciLexerPascal;
@@ -23,14 +25,21 @@ public:
 
     // 1 Basic, 2 Pascal, 3 C; any other value changes nothing.
     void SelectLanguage(int language);
+    // SelectLanguage for a view whose text is about to be replaced: the old text goes first, so
+    // the new lexer never styles it.
+    void SwitchLanguage(int language);
     int CurrentLanguage() const { return FLanguage; }
     // Scintilla's lexer number in use (SCLEX_VB, SCLEX_PASCAL, SCLEX_CPP).
     int LexerId();
 
+    // Replaces the whole text in one step (no clearing first, no undo history), handing the
+    // bytes to Scintilla without a QString between.
     void SetSourceText(const std::string& latin1);
     // The text as shown, Latin-1, every line ending made CR LF. Characters typed in that
     // Latin-1 cannot hold become '?'.
     std::string SourceText() const;
+    // The first character of the text that ISO 8859-1 cannot hold (typed or pasted), if any.
+    std::optional<QString> FirstNonLatin1() const;
     // The selection, else the whole text, to the system clipboard.
     void CopyToClipboard();
 
@@ -44,6 +53,9 @@ private:
     QsciLexerCPP* FLexerC;
     QsciLexerPascal* FLexerPascal;
     int FLanguage = 0;
+    // The bytes Scintilla takes for a Latin-1 text: the text itself, or its UTF-8 form in FUtf8.
+    std::string_view Utf8Of(const std::string& latin1);
+    std::string FUtf8;
 };
 
 } // namespace dw

@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(errors.size(), 1);
         if (!message.isEmpty()) QCOMPARE(errors.front(), message.arg(path));
         QCOMPARE(frm.CurrentFont(), before);
-        QCOMPARE(frm.windowTitle(), Title());
+        QCOMPARE(frm.Caption(), Title());
         QCOMPARE(frm.grdFontViewer()->model()->rowCount(), 96);
         QCOMPARE(f.Editor().GetCellValue(1, 1), dw::clBlack);
         QVERIFY(frm.CharEditorView()->isVisible());
@@ -80,7 +80,7 @@ private slots:
         f.Trigger("actOpenFontProject");
         QCOMPARE(f.Prompt.TakeTexts("error").size(), 1);
         QCOMPARE(frm.CurrentFont()->FontName, std::string("Cut"));
-        QCOMPARE(frm.windowTitle(), Title() + " - " + path);
+        QCOMPARE(frm.Caption(), Title() + " - " + path);
         QCOMPARE(frm.grdFontViewer()->model()->rowCount(), 2);
         QCOMPARE(f.Editor().GetCellValue(0, 0), dw::clBlack);
         QCOMPARE(f.Editor().GetCellValue(1, 0), dw::clWhite);
@@ -140,7 +140,7 @@ private slots:
         QVERIFY(errors.front().startsWith("Error saving font\r\n"));
         QVERIFY(errors.front().size() > QString("Error saving font\r\n").size());
         QVERIFY(f.Frm->FontModified);
-        QCOMPARE(f.Frm->windowTitle(), Title());
+        QCOMPARE(f.Frm->Caption(), Title());
         QVERIFY(!f.Frm->Busy());
     }
 

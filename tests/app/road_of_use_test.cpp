@@ -26,7 +26,7 @@ private slots:
         AppFixture f;
         QVERIFY(!QFile::exists(f.Ini()));
         TfrmMain& frm = f.Start();
-        QCOMPARE(frm.windowTitle(), Title());
+        QCOMPARE(frm.Caption(), Title());
         QCOMPARE(frm.size(), QSize(1008, 744));
         const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY(qAbs(frm.geometry().center().x() - desk.center().x()) <= 1);
@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(font->FontKind, std::uint8_t(0));
         QVERIFY(frm.FontModified);
         QVERIFY(frm.GraphicFontCreated);
-        QCOMPARE(frm.windowTitle(), Title());
+        QCOMPARE(frm.Caption(), Title());
         QCOMPARE(Status(frm, "lblStatusFontName2"), QString("Untitled"));
         QCOMPARE(Status(frm, "lblStatusFontSize2"), QString("8 x 8"));
         QCOMPARE(Status(frm, "lblStatusFontRange2"), QString("32 - 127"));
@@ -78,7 +78,10 @@ private slots:
         QCOMPARE(list->CurrentCode(), 32);
         QVERIFY(frm.CharEditorView()->isVisible());
         QCOMPARE(f.Editor().HorizCellCount(), 8);
-        QCOMPARE(f.View().CellWidth(), 15);
+        // It starts fitted: the largest cells that show the whole character in the editor's area.
+        const int fitted = f.View().CellWidth();
+        QCOMPARE(frm.edtGridSize()->value(), fitted);
+        QVERIFY(fitted > 15 && fitted <= 64);
         QVERIFY(frm.edtGridSize()->isEnabled());
         // The preview: 8 x 8 dots of 3 with padding 1 and a frame of 2, centred, 40 from the top.
         dw::TSingleCharViewer* preview = frm.LiveGLCSViewer();
@@ -88,9 +91,9 @@ private slots:
         QVERIFY(!f.Enabled("actUndo"));
         QVERIFY(!f.Enabled("actPasteCharFromClip"));
         // The editor's toolbar: Grid Size resizes the cells, Show Grid hides the lines.
-        frm.edtGridSize()->stepUp();
-        QCOMPARE(f.View().CellWidth(), 16);
-        QCOMPARE(f.View().width(), 8 * 16);
+        frm.edtGridSize()->stepDown();
+        QCOMPARE(f.View().CellWidth(), fitted - 1);
+        QCOMPARE(f.View().width(), 8 * (fitted - 1));
         frm.Action("actShowGrid")->trigger();
         QVERIFY(!f.View().GridVisible());
         // Quick Help hides its panel, and the Tools menu's item follows.
@@ -103,15 +106,16 @@ private slots:
         AppFixture f;
         f.Start();
         f.NewFont();
-        // Ctrl+left on (2, 5) sets column 2; the drag goes on to (4, 1) with Shift: row 1.
+        // Ctrl+left on (2, 5) sets column 2; the drag goes on to (4, 1) with Shift: every cell
+        // it passes on the way there sets its row, rows 4 up to 1.
         f.Press(2, 5, Qt::ControlModifier);
         f.MoveTo(4, 1, Qt::ShiftModifier);
         f.Release(4, 1);
         QCOMPARE(f.EditorPicture(), QString("..x.....\n"
                                             "xxxxxxxx\n"
-                                            "..x.....\n"
-                                            "..x.....\n"
-                                            "..x.....\n"
+                                            "xxxxxxxx\n"
+                                            "xxxxxxxx\n"
+                                            "xxxxxxxx\n"
                                             "..x.....\n"
                                             "..x.....\n"
                                             "..x.....\n"));
@@ -128,7 +132,11 @@ private slots:
         f.Trigger("actUndo");
         QVERIFY(f.Editor().IsEmpty());
         QVERIFY(!f.Enabled("actUndo"));
-        QVERIFY(f.Editor().Modified); // undo does not make the edit unsaved
+        // Back at what the font holds: nothing is unsaved any more, until a redo.
+        QVERIFY(!f.Editor().Modified);
+        f.Trigger("actRedo");
+        QVERIFY(f.Editor().Modified);
+        QCOMPARE(f.Editor().GetCellBit(2, 5), 1);
     }
 
     void middleButtonMarksModifiedOnly() {
@@ -218,7 +226,7 @@ private slots:
         f.Trigger("actUndo");
         QCOMPARE(f.Editor().HorizCellCount(), 5);
         QVERIFY(f.Editor().IsEmpty());
-        QVERIFY(f.Editor().Modified);
+        QVERIFY(!f.Editor().Modified); // the character as the font holds it
         QCOMPARE(frm.LiveGLCSViewer()->size(), QSize(25, 37));
     }
 
@@ -302,7 +310,7 @@ private slots:
         f.Trigger("actSaveFontProject");
         const QString file = f.Path("small.lcd");
         QVERIFY(QFile::exists(file));
-        QCOMPARE(frm.windowTitle(), Title() + " - " + file);
+        QCOMPARE(frm.Caption(), Title() + " - " + file);
         QVERIFY(!frm.FontModified);
         QCOMPARE(f.Prompt.Filters.value(0), QString("GLCD Font files (*.lcd)"));
 
@@ -311,7 +319,7 @@ private slots:
         f.Prompt.FileNames = {file};
         f.Trigger("actOpenFontProject");
         QVERIFY(f.Prompt.Log.empty()); // nothing was unsaved
-        QCOMPARE(frm.windowTitle(), Title() + " - " + file);
+        QCOMPARE(frm.Caption(), Title() + " - " + file);
         QVERIFY(!frm.FontModified);
         QVERIFY(frm.GraphicFontCreated);
         QVERIFY(!f.Enabled("actPasteCharFromClip"));

@@ -1,4 +1,4 @@
-// Takes the README's picture of the main window with a font open:
+// Takes the README's picture of the main window with a font open and a line in the Text Preview:
 //   xvfb-run -a -s "-screen 0 1280x900x24" build/test/tests/app/dotwright_screenshot OUT.png
 // The font is drawn from an installed monospace face so the list has something to show.
 
@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
     prompt.FileNames = {file};
     frm.Action("actOpenFontProject")->trigger();
     frm.grdFontViewer()->SelectCode('A');
+    // A sample that fits the Text Preview panel whole.
+    if (auto* sample = frm.findChild<QLineEdit*>("edtTextPreview")) sample->setText("Hello, LCD world!");
     QTimer::singleShot(800, [&] {
         frm.grab().save(out);
         frm.close();

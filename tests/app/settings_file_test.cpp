@@ -56,7 +56,9 @@ private slots:
         TfrmMain& frm = f.Start();
         QCOMPARE(frm.edtGridSize()->value(), used);
         f.NewFont();
-        QCOMPARE(f.View().CellWidth(), used);
+        // The new project starts fitted, and the size to store stays the one chosen by hand.
+        QVERIFY(f.View().CellWidth() >= 1 && f.View().CellWidth() <= 64);
+        QCOMPARE(ChosenGridSize(frm), used);
         // The spin box cannot step the editor below 1.
         frm.edtGridSize()->setValue(0);
         QVERIFY(f.View().CellWidth() >= 1);

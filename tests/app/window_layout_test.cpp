@@ -5,6 +5,7 @@
 
 #include <QDockWidget>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
 #include <QToolBar>
@@ -87,6 +88,60 @@ private slots:
         QCOMPARE(labels.size(), 12);
         for (const QLabel* l : labels)
             QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(l->text()));
+    }
+
+    void nothingOverlapsInTheSmallestWindow() {
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        f.NewFont();
+        frm.resize(800, 600);
+        QTest::qWait(50);
+        QCOMPARE(frm.size(), QSize(800, 600));
+        // The panels, each where the window put it, meet nowhere.
+        QList<QDockWidget*> docks;
+        for (QDockWidget* dk : frm.findChildren<QDockWidget*>())
+            if (dk->isVisible()) docks << dk;
+        QCOMPARE(docks.size(), 4);
+        for (QDockWidget* a : docks)
+            for (QDockWidget* b : docks)
+                if (a != b)
+                    QVERIFY2(!a->geometry().intersects(b->geometry()),
+                             qPrintable(a->objectName() + " meets " + b->objectName()));
+        // Every group of the Tools panel lies inside it, clear of the Preview panel below.
+        auto* tools = frm.findChild<QDockWidget*>("pnlTools");
+        auto* preview = frm.findChild<QDockWidget*>("pnlPreview");
+        for (QGroupBox* g : tools->findChildren<QGroupBox*>()) {
+            const QRect r(g->mapTo(&frm, QPoint(0, 0)), g->size());
+            QVERIFY2(tools->geometry().contains(r), qPrintable(g->title()));
+            QVERIFY2(!preview->geometry().intersects(r), qPrintable(g->title()));
+        }
+        // The live preview and the editor's area are in sight, within their panels.
+        const QWidget* viewer = frm.LiveGLCSViewer();
+        QVERIFY(preview->geometry().contains(QRect(viewer->mapTo(&frm, QPoint(0, 0)), viewer->size())));
+        const QWidget* editor = frm.findChild<QWidget*>("pnlEditor");
+        QVERIFY(editor->height() >= 150 && editor->width() >= 200);
+        for (QDockWidget* dk : docks)
+            QVERIFY2(!dk->geometry().intersects(QRect(editor->mapTo(&frm, QPoint(0, 0)), editor->size())),
+                     qPrintable(dk->objectName()));
+    }
+
+    void tabMovesBetweenTheWindowsParts() {
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        f.NewFont();
+        QCoreApplication::processEvents();
+        dw::TCharListView* list = frm.grdFontViewer();
+        list->setFocus();
+        QVERIFY(list->hasFocus());
+        QTest::keyClick(list, Qt::Key_Tab);
+        QWidget* next = QApplication::focusWidget();
+        QVERIFY(next && next != list);
+        QCOMPARE(list->CurrentCode(), 32);
+        // And Tab comes round to the list again.
+        for (int i = 0; i < 30 && QApplication::focusWidget() != list; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), list);
+        QCOMPARE(list->CurrentCode(), 32);
     }
 };
 

@@ -168,17 +168,19 @@ private slots:
         QVERIFY(frm.FontModified);
     }
 
-    void undoAfterABatchBringsBackTheOldSize() {
+    void aBatchClearsTheUndoHistory() {
         TfrmMain& frm = Start();
         F->Press(1, 1);
         F->Release(1, 1);
         F->Prompt.Answers.push_back(mrYes);
         F->Trigger("actInsertRowTop");
         QCOMPARE(F->Editor().VertCellCount(), 9);
+        // A state from before the command would bring back the old size.
+        QCOMPARE(frm.UndoMgr().Count(), 0);
+        QVERIFY(!F->Enabled("actUndo"));
         F->Trigger("actUndo");
-        QCOMPARE(F->Editor().VertCellCount(), 8);
+        QCOMPARE(F->Editor().VertCellCount(), 9);
         QCOMPARE(F->Char(32).Height(), 9);
-        Q_UNUSED(frm);
     }
 
     void aFailingWalkStillFinishes() {

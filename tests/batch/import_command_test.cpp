@@ -72,7 +72,7 @@ private slots:
         QVERIFY(!font->Proportional);
         QVERIFY(frm.FontModified);
         QVERIFY(frm.GraphicFontCreated);
-        QCOMPARE(frm.windowTitle(), Title());
+        QCOMPARE(frm.Caption(), Title());
         QVERIFY(!frm.Busy());
         QCOMPARE(frm.BusyCount(), 0);
         QVERIFY(frm.progressStatus()->isHidden());

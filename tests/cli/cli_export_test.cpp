@@ -1,6 +1,9 @@
 #include "../export/export_fixtures.h"
 #include "cli_runner.h"
 #include "export/alpha_filter.h"
+#include "export/export_request.h"
+
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +100,9 @@ TEST(CliExport, FailuresWriteNothing) {
     auto narrow = BlankFont("N", 5, 7, 65, 66);
     narrow->CharByCode(66)->SetWidth(3);
     ASSERT_TRUE(narrow->SaveToFile(t / "narrow.lcd"));
+    auto taller = BlankFont("T", 5, 7, 65, 66);
+    taller->CharByCode(66)->SetHeight(9);
+    ASSERT_TRUE(taller->SaveToFile(t / "taller.lcd"));
     struct Case {
         std::vector<std::string> args;
         int exitCode;
@@ -107,8 +113,20 @@ TEST(CliExport, FailuresWriteNothing) {
         {{in, "--target", "tft", "--to", "35"}, 1, "Last code 35 lies outside the font's range 32 - 34"},
         {{tall, "--target", "glcd"}, 1, "Font height > 8bits, only Quilvex lib available"},
         {{t / "narrow.lcd", "--target", "quilvex"}, 1,
-         "Index (Row:3,Col:0) out of bounds in call to TPixelGrid.GetCellValue"},
+         "Character code 66 is 3 x 7 pixels, not the font's 5 x 7: this export needs every character at the "
+         "font's width"},
         {{in, "--target", "swordfish", "--name", ""}, 1, "You must give a NAME to the new font"},
+        {{in, "--target", "quilvex", "--from", "34", "--to", "33"}, 1,
+         "The range 34 to 33 holds no character: the first code must not be above the last"},
+        {{in, "--target", "swordfish", "--from", "34", "--to", "33"}, 1,
+         "The range 34 to 33 holds no character: the first code must not be above the last"},
+        {{in, "--target", "proton", "--name", std::string(256, 'p')}, 1,
+         "The font name is 256 characters long; an export allows at most 255"},
+        {{in, "--target", "tft", "--module", std::string(300, 'm')}, 1,
+         "The module name is 300 characters long; an export allows at most 255"},
+        {{t / "taller.lcd", "--target", "tft"}, 1,
+         "Character code 66 is 5 x 9 pixels, not the font's 5 x 7: this export needs every character at the "
+         "font's height"},
         {{in, "--target", "swordfish", "--name", "", "--module", "a b"}, 1,
          "You must give a NAME to the new font\nMODULE NAME must not contains blanks"},
         {{in, "--target", "swordfish", "--module", ""}, 1,
@@ -152,4 +170,48 @@ TEST(CliExport, UnwritableOutputIsReported) {
     const auto r = RunCliArgs({"export", in, "--target", "glcd", "-o", t / "missing/dir/out.txt"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err.rfind("dotwright-cli: Cannot write ", 0), 0u) << r.err;
+}
+
+// Codes whose low byte is 0, 10 or 13 used to put NUL, LF and CR into the comments: the CLI's
+// bytes then differed from the dialog's. Both now come from one builder, with blanks there.
+TEST(CliExport, EveryCodeGivesTheBuildersBytes) {
+    TempDir t;
+    for (int last : {255, 65535}) {
+        auto font = BlankFont("All", 1, 8, 0, last);
+        const std::string in = t / "all.lcd";
+        ASSERT_TRUE(font->SaveToFile(in));
+        for (const char* target : {"quilvex", "tft", "proton"}) {
+            const auto r = RunCliArgs({"export", in, "--target", target, "-o", t / "out.txt"});
+            if (std::string(target) == "proton" && last == 65535) {
+                // Its 16-bit pointers cannot reach that far; the refusal names Proton's table.
+                EXPECT_NE(r.err.find("needs a Proton table offset of 131074 bytes"), std::string::npos) << r.err;
+                continue;
+            }
+            ASSERT_EQ(r.exitCode, 0) << r.err;
+            dw::TExportRequest request;
+            request.Target = *dw::ParseExportTarget(target);
+            const std::string expected = dw::ExportFont(*font, request).Text;
+            EXPECT_TRUE(ReadAll(t / "out.txt") == expected) << target << " " << last;
+            EXPECT_EQ(expected.find('\0'), std::string::npos);
+        }
+    }
+}
+
+// The text goes into the temporary file as it is made: a character refused part way leaves an
+// existing output as it was and no temporary file beside it.
+TEST(CliExport, RefusalPartWayKeepsTheOldOutput) {
+    TempDir t;
+    auto font = BlankFont("N", 5, 7, 0, 3000);
+    font->CharByCode(2999)->SetWidth(3);
+    const std::string in = t / "late.lcd";
+    ASSERT_TRUE(font->SaveToFile(in));
+    const std::string folder = t / "out";
+    std::filesystem::create_directory(folder);
+    const std::string out = folder + "/font.c";
+    { std::ofstream(out, std::ios::binary) << "old"; }
+    const auto r = RunCliArgs({"export", in, "--target", "quilvex", "-o", out});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("Character code 2999 is 3 x 7 pixels"), std::string::npos) << r.err;
+    EXPECT_EQ(ReadAll(out), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
 }

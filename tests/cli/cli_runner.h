@@ -48,9 +48,11 @@ struct TempDir {
     std::string operator/(const std::string& name) const { return (path / name).string(); }
 };
 
-inline CliResult RunCliArgs(const std::vector<std::string>& args, const std::string& stdinText = {}) {
+// launcher, when given, is a command line that runs the CLI (as another user, within a time).
+inline CliResult RunCliArgs(const std::vector<std::string>& args, const std::string& stdinText = {},
+                            const std::string& launcher = {}) {
     TempDir t;
-    std::string cmd = ShellQuote(DOTWRIGHT_CLI);
+    std::string cmd = (launcher.empty() ? "" : launcher + " ") + ShellQuote(DOTWRIGHT_CLI);
     for (const auto& a : args) cmd += " " + ShellQuote(a);
     const std::string in = t / "in", out = t / "out", err = t / "err";
     std::ofstream(in, std::ios::binary) << stdinText;

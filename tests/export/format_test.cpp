@@ -36,6 +36,13 @@ TEST(ExportFormat, StringHelpers) {
     EXPECT_EQ(PadRight(long45, 40, ' '), long45);
     EXPECT_EQ(MakeIdentifier("My Font 5x7"), "My_Font_5x7");
     EXPECT_EQ(MakeIdentifier(" A "), "_A_");
+    // Only letters, digits and underscores, never a leading digit; identifiers stay as they are.
+    EXPECT_EQ(MakeIdentifier("My_Font5x7"), "My_Font5x7");
+    EXPECT_EQ(MakeIdentifier("_x9"), "_x9");
+    EXPECT_EQ(MakeIdentifier("5x7 Font"), "_5x7_Font");
+    EXPECT_EQ(MakeIdentifier(std::string("a-b.c;d\r\n\0e\xE9", 12)), "a_b_c_d___e_");
+    EXPECT_EQ(MakeIdentifier(""), "");
+    EXPECT_EQ(CommentText("a\tb\r\nc\x7F\xE9"), "a b  c \xE9");
     EXPECT_EQ(RepeatString("ab", 3), "ababab");
     EXPECT_EQ(RepeatString("ab", 0), "");
     EXPECT_EQ(RepeatString("ab", -2), "");
@@ -44,7 +51,10 @@ TEST(ExportFormat, StringHelpers) {
     EXPECT_EQ(CharLabel(321), "A");
     EXPECT_EQ(CharLabel(92), "BackSlash");
     EXPECT_EQ(CharLabel(348), "BackSlash");
-    EXPECT_EQ(CharLabel(256), std::string(1, '\0'));
+    // Control characters would cut or break the comment line: they show as one blank.
+    for (long long code : {0, 256, 10, 13, 127, 31 + 256}) EXPECT_EQ(CharLabel(code), " ") << code;
+    EXPECT_EQ(CharLabel(32 + 256), " ");
+    EXPECT_EQ(CharLabel(128), "\x80");
 }
 
 TEST(ExportFormat, LanguageTableAndDeclaration) {

@@ -145,7 +145,7 @@ TEST(GlcdExport, BlankNameUsesTheFontsNameAndSurroundingBlanksStay) {
     EXPECT_EQ(SplitCrLf(padded.Execute())[8], "const _A_ as byte[5] = (");
 }
 
-TEST(GlcdExport, NarrowerCharacterFailsWithTheGridsMessage) {
+TEST(GlcdExport, NarrowerCharacterIsRefusedByCodeAndSizes) {
     auto font = ExclamationFont();
     font->CharByCode(33)->SetWidth(3);
     TKelvoraFilter f(font.get(), true, 32, 34, "N");
@@ -154,7 +154,8 @@ TEST(GlcdExport, NarrowerCharacterFailsWithTheGridsMessage) {
         f.Execute();
         FAIL() << "no exception";
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Index (Row:3,Col:0) out of bounds in call to TPixelGrid.GetCellValue");
+        EXPECT_STREQ(e.what(), "Character code 33 is 3 x 7 pixels, not the font's 5 x 7: this export needs every "
+                               "character at the font's width");
     }
 }
 

@@ -110,3 +110,17 @@ TEST(SwordfishExport, DialogChecksInOrder) {
     o.AddModuleDecl = false;
     EXPECT_TRUE(ValidateSwordfishDialog(o).empty());
 }
+
+// The Swordfish and Proton dialogs refuse at OK what the export would refuse.
+TEST(SwordfishExport, DialogRefusesLongNamesAndEmptyRanges) {
+    TSwordfishFileOptions o;
+    o.FontName = std::string(256, 'f');
+    o.AddModuleDecl = true;
+    o.ModuleName = std::string(300, 'm');
+    o.RangeFrom = 40;
+    o.RangeTo = 39;
+    EXPECT_EQ(ValidateSwordfishDialog(o),
+              (std::vector<std::string>{"The font name is 256 characters long; an export allows at most 255",
+                                        "The module name is 300 characters long; an export allows at most 255",
+                                        "The range 40 to 39 holds no character: the first code must not be above the last"}));
+}

@@ -20,6 +20,7 @@ struct RecordedServices {
     std::deque<QString> FileNames;
     std::vector<int> Preselected;
     QStringList Filters;
+    QStringList Suggested; // the file names the save chooser proposed
 
     TExportDialogServices Make() {
         TExportDialogServices s;
@@ -32,7 +33,8 @@ struct RecordedServices {
             Answers.pop_front();
             return a;
         };
-        s.ChooseSaveFile = [this](const QString& filter, int& index) {
+        s.ChooseSaveFile = [this](const QString& filter, const QString& suggested, int& index) {
+            Suggested << suggested;
             Filters << filter;
             Preselected.push_back(index);
             if (FileNames.empty()) return QString();

@@ -107,6 +107,7 @@ private slots:
         F->Prompt.FileNames.push_back(F->Path("out"));
         F->Trigger("actExportSWFToFile");
         QCOMPARE(F->Prompt.Filters.last(), QString("Swordfish font files (*.bas);;Text files (*.txt);;All files (*)"));
+        QCOMPARE(F->Prompt.SuggestedNames.last(), QString("My_FontFont.bas")); // the module's file
         dw::TSwordfishFileOptions o;
         o.FontName = "My Font";
         o.RangeFrom = 32;
@@ -142,7 +143,8 @@ private slots:
         F->Prompt.FileNames.push_back(F->Path("fixed.bas"));
         F->Trigger("actExportSWFToFile");
         QCOMPARE(F->Prompt.Texts("error"),
-                 QStringList{"Index (Row:3,Col:0) out of bounds in call to TPixelGrid.GetCellValue"});
+                 QStringList{"Character code 34 is 3 x 7 pixels, not the font's 5 x 7: this export needs every "
+                             "character at the font's width"});
         QVERIFY(!QFile::exists(F->Path("fixed.bas")));
         QVERIFY(!frm.Busy());
     }

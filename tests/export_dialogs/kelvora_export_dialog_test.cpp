@@ -5,6 +5,7 @@
 #include "dialogs/kelvora_export_dialog.h"
 #include "dialogs/tft_export_dialog.h"
 #include "export/alpha_filter.h"
+#include "export/export_request.h"
 #include "export/tft_filter.h"
 #include "widgets/source_view.h"
 
@@ -56,7 +57,11 @@ class KelvoraExportDialogTest : public QObject {
         if (!w) qFatal("no %s", name);
         return w;
     }
-    static std::string Shown(TKelvoraExportBase& dlg) { return dlg.SynEditSrc()->SourceText(); }
+    // What the view holds once typing has paused.
+    static std::string Shown(TKelvoraExportBase& dlg) {
+        dlg.FlushRefresh();
+        return dlg.SynEditSrc()->SourceText();
+    }
 
 private slots:
     void init() { FServices = RecordedServices(); }
@@ -193,7 +198,8 @@ private slots:
         font->CharByCode(34)->SetWidth(2);
         TfrmKelvoraExport dlg(FServices.Make());
         dlg.Open(*font);
-        QCOMPARE(FServices.Errors, QStringList{"Index (Row:2,Col:0) out of bounds in call to TPixelGrid.GetCellValue"});
+        QCOMPARE(FServices.Errors, QStringList{"Character code 34 is 2 x 7 pixels, not the font's 5 x 7: this export "
+                                               "needs every character at the font's width"});
         QVERIFY(Shown(dlg).empty());
         // The dialog stays usable: a range without the narrow character exports again.
         Child<QSpinBox>(dlg, "edtRangeTo")->setValue(33);
@@ -225,6 +231,9 @@ private slots:
         FServices.FileNames.push_back(dir.filePath("font"));
         dlg.Save();
         QCOMPARE(FServices.Preselected, std::vector<int>{1});
+        // The chooser proposes the array's name in the language's extension.
+        const QString array = Child<QLineEdit>(dlg, "edtFontName")->text().replace(' ', '_');
+        QCOMPARE(FServices.Suggested, QStringList{array + ".kpas"});
         QVERIFY(FServices.Filters.at(0).startsWith("KelvoraBasic font files (*.kbas);;KelvoraPascal font files (*.kpas)"));
         QFile f(dir.filePath("font.kpas"));
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -289,6 +298,79 @@ private slots:
         dlg.SynEditSrc()->setSelection(1, 0, 1, 9);
         dlg.CopyToClipboard();
         QCOMPARE(QApplication::clipboard()->text(), QString("'WARNING:"));
+    }
+
+    // Ranges holding codes whose low byte is 0, 10 or 13: the dialog shows, copies and saves
+    // the whole text, the very bytes the command line writes.
+    void everyCodeIsShownAndSavedAsTheCommandLineWritesIt() {
+        QTemporaryDir dir;
+        for (int last : {255, 65535}) {
+            auto font = BlankFont("Big", 1, 8, 0, last);
+            font->CharByCode(0)->Fill(dw::clBlack);
+            for (bool tft : {false, true}) {
+                std::unique_ptr<TKelvoraExportBase> dlg;
+                if (tft) dlg = std::make_unique<TfrmMicrochipExport>(FServices.Make());
+                else dlg = std::make_unique<TfrmKelvoraExport>(FServices.Make());
+                dlg->Open(*font);
+                const QString file = dir.filePath(QString("f%1%2.kbas").arg(last).arg(tft));
+                FServices.FileNames.push_back(file);
+                dlg->Save();
+                QFile f(file);
+                QVERIFY(f.open(QIODevice::ReadOnly));
+                dw::TExportRequest r;
+                r.Target = tft ? dw::TExportTarget::Tft : dw::TExportTarget::Quilvex;
+                const std::string expected = dw::ExportFont(*font, r).Text;
+                QVERIFY2(f.readAll().toStdString() == expected, qPrintable(QString("%1 %2").arg(last).arg(tft)));
+                dlg->CopyToClipboard();
+                QCOMPARE(qsizetype(QApplication::clipboard()->text().size()), qsizetype(expected.size()));
+            }
+        }
+        QVERIFY(FServices.Errors.isEmpty());
+    }
+
+    // The view can be edited, but Save writes ISO 8859-1: a character it cannot hold is refused
+    // by name, and nothing is written.
+    void saveRefusesACharacterOutsideLatin1() {
+        QTemporaryDir dir;
+        auto font = Exclamation();
+        TfrmKelvoraExport dlg(FServices.Make());
+        dlg.Open(*font);
+        dlg.SynEditSrc()->setCursorPosition(3, 0);
+        dlg.SynEditSrc()->insert(QString::fromUtf8("\u00E9\u20AC"));
+        dlg.Save();
+        QCOMPARE(FServices.Errors, QStringList{QString::fromUtf8("The source text holds \"\u20AC\" (U+20AC), which ISO "
+                                                                 "8859-1 cannot store: remove it to save the text")});
+        QVERIFY(FServices.Filters.isEmpty()); // refused before a file is asked for
+        // Latin-1 characters typed in are saved as they are.
+        FServices.Errors.clear();
+        dlg.SynEditSrc()->setText(QString::fromUtf8("\u00E9\r\n"));
+        FServices.FileNames.push_back(dir.filePath("latin1.kbas"));
+        dlg.Save();
+        QVERIFY(FServices.Errors.isEmpty());
+        QFile f(dir.filePath("latin1.kbas"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("\xE9\r\n"));
+    }
+
+    // From above To and an over-long name are refused with the core's messages; typing is
+    // coalesced, so a burst of keys shows one message at most.
+    void emptyRangeAndLongNameAreRefused() {
+        auto font = BlankFont("R", 5, 8, 30, 40);
+        TfrmKelvoraExport dlg(FServices.Make());
+        dlg.Open(*font);
+        Child<QSpinBox>(dlg, "edtRangeFrom")->setValue(35);
+        Child<QSpinBox>(dlg, "edtRangeTo")->setValue(34);
+        QVERIFY(Shown(dlg).empty());
+        QCOMPARE(FServices.Errors,
+                 QStringList{"The range 35 to 34 holds no character: the first code must not be above the last"});
+        FServices.Errors.clear();
+        Child<QSpinBox>(dlg, "edtRangeTo")->setValue(36);
+        auto* name = Child<QLineEdit>(dlg, "edtFontName");
+        name->setText(QString(255, 'n'));
+        QVERIFY(!Shown(dlg).empty());
+        QTest::keyClicks(name, "xy");
+        QVERIFY(Shown(dlg).empty());
+        QCOMPARE(FServices.Errors, QStringList{"The font name is 257 characters long; an export allows at most 255"});
     }
 };
 

@@ -114,7 +114,7 @@ private slots:
         OpenFileArgument(frm, {"dotwright", file});
         QVERIFY(frm.HasProject());
         QCOMPARE(frm.CurrentFont()->FontName, std::string("Handed Over"));
-        QCOMPARE(frm.windowTitle(), Title() + " - " + file);
+        QCOMPARE(frm.Caption(), Title() + " - " + file);
         QVERIFY(app.Prompt.Texts("error").isEmpty());
     }
 };

@@ -14,6 +14,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace dw;
@@ -63,26 +64,194 @@ TEST(AtomicFile, FollowsASymbolicLink) {
     EXPECT_EQ(Slurp(d / "real/f"), "new");
 }
 
-TEST(AtomicFile, WriteFailureLeavesTheOldFileAndNoTemporary) {
-    // A file-size limit makes the write itself fail, even for root.
-    Dir d;
-    const std::string target = d / "keep.lcd";
-    ASSERT_FALSE(WriteFileAtomically(target, "old contents"));
+// Runs body in a child process and answers its exit status (-1 when it did not exit).
+template <typename Body>
+int InChild(Body body) {
     const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lim{4096, 4096};
-        ::setrlimit(RLIMIT_FSIZE, &lim);
-        const auto reason = WriteFileAtomically(target, std::string(1 << 20, 'x'));
-        ::_exit(reason && *reason == "File too large" ? 0 : 1);
-    }
+    if (pid == 0) ::_exit(body());
     int status = 0;
     ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(Slurp(target), "old contents");
-    EXPECT_EQ(d.Names(), std::vector<std::string>{"keep.lcd"});
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(AtomicFile, WriteFailureLeavesTheOldFileAndNoTemporary) {
+    // A file-size limit makes the write itself fail, even for root. A hard-linked file is written
+    // in place, so there the failure comes after the old bytes were overwritten: they must be
+    // put back from the copy.
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "hard-linked" : "plain");
+        Dir d;
+        const std::string target = d / "keep.lcd";
+        ASSERT_FALSE(WriteFileAtomically(target, "old contents"));
+        std::vector<std::string> names{"keep.lcd"};
+        if (linked) {
+            fs::create_hard_link(target, d / "link.lcd");
+            names.push_back("link.lcd");
+        }
+        struct stat before {};
+        ASSERT_EQ(::stat(target.c_str(), &before), 0);
+        EXPECT_EQ(InChild([&] {
+                      std::signal(SIGXFSZ, SIG_IGN);
+                      rlimit lim{4096, 4096};
+                      ::setrlimit(RLIMIT_FSIZE, &lim);
+                      const auto reason = WriteFileAtomically(target, std::string(1 << 20, 'x'));
+                      return reason && *reason == "File too large" ? 0 : 1;
+                  }),
+                  0);
+        EXPECT_EQ(Slurp(target), "old contents");
+        EXPECT_EQ(d.Names(), names);
+        struct stat after {};
+        ASSERT_EQ(::stat(target.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+    }
+}
+
+// A file the user protected is refused with the system's reason, also for root; it keeps its
+// bytes and nothing is left beside it.
+TEST(AtomicFile, ReadOnlyFileIsRefused) {
+    for (const mode_t mode : {0444, 0400, 0555}) {
+        SCOPED_TRACE(mode);
+        Dir d;
+        const std::string target = d / "ro.lcd";
+        ASSERT_FALSE(WriteFileAtomically(target, "old"));
+        ::chmod(target.c_str(), mode);
+        EXPECT_EQ(WriteFileAtomically(target, "new"), std::optional<std::string>("Permission denied"));
+        EXPECT_EQ(Slurp(target), "old");
+        EXPECT_EQ(d.Names(), std::vector<std::string>{"ro.lcd"});
+    }
+}
+
+// Another user saves a file that is not theirs but that they may write (root's, mode 666, in a
+// folder anyone may write in): it stays root's, keeps its group, mode and attributes, and the
+// save leaves nothing beside it.
+TEST(AtomicFile, AnotherUsersSaveKeepsTheOwner) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    Dir d;
+    ::chmod(d.path.c_str(), 0777);
+    const std::string target = d / "shared.lcd";
+    ASSERT_FALSE(WriteFileAtomically(target, "old"));
+    ASSERT_EQ(::chown(target.c_str(), 0, 100), 0);
+    ASSERT_EQ(::chmod(target.c_str(), 0666), 0);
+    const bool attribute = ::setxattr(target.c_str(), "user.dotwright", "kept", 4, 0) == 0;
+    struct stat before {};
+    ASSERT_EQ(::stat(target.c_str(), &before), 0);
+    const uid_t nobody = 65534;
+    EXPECT_EQ(InChild([&] {
+                  if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) return 2;
+                  return WriteFileAtomically(target, "saved by nobody") ? 1 : 0;
+              }),
+              0);
+    EXPECT_EQ(Slurp(target), "saved by nobody");
+    struct stat after {};
+    ASSERT_EQ(::stat(target.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, 0u);
+    EXPECT_EQ(after.st_gid, 100u);
+    EXPECT_EQ(after.st_mode & 07777, 0666u);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    if (attribute) {
+        char value[16] = {};
+        EXPECT_EQ(::getxattr(target.c_str(), "user.dotwright", value, sizeof value), 4);
+    }
+    EXPECT_EQ(d.Names(), std::vector<std::string>{"shared.lcd"});
+}
+
+// A child process that starts saving bytes to target and waits, its save unfinished, to be
+// killed; answers once the bytes are written.
+pid_t StartSave(const std::string& target, const std::string& bytes) {
+    int ready[2];
+    if (::pipe(ready) != 0) return -1;
+    const pid_t saver = ::fork();
+    if (saver == 0) {
+        TAtomicFileWriter writer(target);
+        writer.Write(bytes);
+        const char c = 'w';
+        [[maybe_unused]] const ssize_t told = ::write(ready[1], &c, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char c = 0;
+    const bool started = saver > 0 && ::read(ready[0], &c, 1) == 1;
+    ::close(ready[0]);
+    ::close(ready[1]);
+    return started ? saver : -1;
+}
+
+// A save killed before its end leaves its temporary file; the next save of that target removes
+// it, but not one whose save is still running.
+TEST(AtomicFile, NextSaveRemovesTheTemporaryOfAKilledSave) {
+    Dir d;
+    const std::string target = d / "big.lcd";
+    ASSERT_FALSE(WriteFileAtomically(target, "old"));
+    const pid_t saver = StartSave(target, std::string(100000, 'x'));
+    ASSERT_GT(saver, 0);
+    ASSERT_EQ(d.Names().size(), 2u) << "the running save has its temporary file";
+    EXPECT_FALSE(WriteFileAtomically(target, "while the other runs"));
+    EXPECT_EQ(d.Names().size(), 2u) << "a running save's file was removed";
+
+    ::kill(saver, SIGKILL);
+    ::waitpid(saver, nullptr, 0);
+    // The name earlier versions gave their temporary files, left by a process that has ended.
+    const std::string older = d / ".big.lcd.tmp-" + std::to_string(saver) + "-0";
+    std::ofstream(older) << "half";
+    EXPECT_EQ(d.Names().size(), 3u);
+    EXPECT_FALSE(WriteFileAtomically(target, "after the kill"));
+    EXPECT_EQ(Slurp(target), "after the kill");
+    EXPECT_EQ(d.Names(), std::vector<std::string>{"big.lcd"});
+}
+
+// A save killed while it wrote a hard-linked file in place leaves the copy of the old file, which
+// may be its only whole version: later saves keep it.
+TEST(AtomicFile, CopyOfAFileWrittenInPlaceOutlivesAKilledSave) {
+    Dir d;
+    const std::string target = d / "linked.lcd";
+    ASSERT_FALSE(WriteFileAtomically(target, "old contents"));
+    fs::create_hard_link(target, d / "link.lcd");
+    const pid_t saver = StartSave(target, "half");
+    ASSERT_GT(saver, 0);
+    ::kill(saver, SIGKILL);
+    ::waitpid(saver, nullptr, 0);
+    auto copies = [&d] {
+        std::vector<std::string> found;
+        for (const auto& name : d.Names())
+            if (name != "linked.lcd" && name != "link.lcd") found.push_back(name);
+        return found;
+    };
+    const auto left = copies();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(Slurp(d / left[0]), "old contents");
+    EXPECT_FALSE(WriteFileAtomically(target, "saved again"));
+    EXPECT_EQ(Slurp(d / "link.lcd"), "saved again");
+    EXPECT_EQ(copies(), left);
+}
+
+// A name as long as the file system allows can be saved over: the temporary file's name does
+// not grow with it.
+TEST(AtomicFile, LongestNameCanBeReplaced) {
+    Dir d;
+    const std::string name = std::string(251, 'n') + ".lcd";
+    const std::string target = d / name;
+    ASSERT_FALSE(WriteFileAtomically(target, "first"));
+    EXPECT_FALSE(WriteFileAtomically(target, "second"));
+    EXPECT_EQ(Slurp(target), "second");
+    EXPECT_EQ(d.Names(), std::vector<std::string>{name});
+}
+
+// A named pipe is refused at once, by the plain reader and by the buffer the project loader
+// uses, instead of waiting for a writer that never comes (the alarm ends a child that waits).
+TEST(AtomicFile, NamedPipeIsRefusedWithoutWaiting) {
+    Dir d;
+    const std::string fifo = d / "pipe.lcd";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(InChild([&] {
+                  ::alarm(20);
+                  std::string bytes;
+                  std::shared_ptr<TFileBuffer> buffer;
+                  const auto plain = ReadFileBytes(fifo, bytes);
+                  const auto mapped = TFileBuffer::Read(fifo, buffer);
+                  const std::optional<std::string> expected("it is a named pipe, not a file");
+                  return plain == expected && mapped == expected ? 0 : 1;
+              }),
+              0);
 }
 
 TEST(AtomicFile, Refusals) {

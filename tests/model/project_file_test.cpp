@@ -590,10 +590,12 @@ TEST(ProjectFile, FailedSaveReportsTheReasonAndKeepsTheOldFile) {
         {dir / "folder", "Is a directory"},
     };
     auto font = RandomFont(32, 127, 8, 8, 10);
+    font->FileName = dir / "folder/keep.lcd";
     for (const auto& c : cases) {
         std::string error;
         EXPECT_FALSE(font->SaveToFile(c.target, &error)) << c.target;
         EXPECT_EQ(error, "Cannot write " + c.target + ": " + c.reason);
+        EXPECT_EQ(font->FileName, dir / "folder/keep.lcd"); // the name it had, not the failed one
     }
     EXPECT_EQ(ReadAll(dir / "folder/keep.lcd"), old);
     EXPECT_EQ(dir.Names(), (std::vector<std::string>{"folder", "plain"})); // no temporary file left

@@ -21,6 +21,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace dwtest {
@@ -144,18 +145,32 @@ inline FaultPlace ReadOnlyFolder(Scratch& s, const std::string& oldBytes, const 
     return f;
 }
 
+// A file its owner made read-only, in a folder anyone may write in: a rename could replace it,
+// but the protection must hold, also for root (as in vim).
+inline FaultPlace ReadOnlyFile(Scratch& s, const std::string& oldBytes, const std::string& name) {
+    FaultPlace f{"read-only file", s.path / name, s.path, {Reason(EACCES)}, true};
+    WriteBytes(f.target, oldBytes);
+    ::chmod(f.target.c_str(), 0444);
+    return f;
+}
+
 // A tiny file system that is full and holds the target: only a write that keeps the old file
 // until the new one is complete leaves it intact. Mounting needs root; elsewhere it is skipped.
-inline FaultPlace FullFileSystem(Scratch& s, const std::string& oldBytes, const std::string& name) {
+// With linked, the target has a second hard link, so it can only be written in place, after a
+// copy of it that does not fit either.
+inline FaultPlace FullFileSystem(Scratch& s, const std::string& oldBytes, const std::string& name,
+                                 bool linked = false) {
     const fs::path dir = s.path / "small";
     fs::create_directory(dir);
-    FaultPlace f{"full file system", dir / name, dir, {Reason(ENOSPC)}, true};
+    FaultPlace f{linked ? "hard-linked file on a full file system" : "full file system", dir / name, dir,
+                 {Reason(ENOSPC)}, true};
     if (::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") != 0) {
         f.skip = "cannot mount a small file system here";
         return f;
     }
     s.mounts.push_back(dir);
     WriteBytes(f.target, oldBytes);
+    if (linked) fs::create_hard_link(f.target, dir / "other-link");
     std::ofstream filler(dir / "filler", std::ios::binary);
     const std::string block(4096, 'x');
     while (filler.write(block.data(), std::streamsize(block.size())) && filler.flush()) {}
@@ -166,7 +181,12 @@ using PlaceMaker = std::function<FaultPlace(Scratch&, const std::string& oldByte
 
 inline std::vector<PlaceMaker> AllFaultPlaces() {
     return {
-        FullDevice, FullFileSystem, VanishedFolder, DirectoryTarget, ReadOnlyFolder,
+        FullDevice,
+        [](Scratch& s, const std::string& oldBytes, const std::string& name) { return FullFileSystem(s, oldBytes, name); },
+        [](Scratch& s, const std::string& oldBytes, const std::string& name) {
+            return FullFileSystem(s, oldBytes, name, true);
+        },
+        VanishedFolder, DirectoryTarget, ReadOnlyFolder, ReadOnlyFile,
     };
 }
 
@@ -207,15 +227,47 @@ inline void ExpectEveryWriteFails(const Writer& write, const std::string& name =
 }
 
 // The control case: in a plain folder the same writer replaces an existing file, reports
-// nothing and leaves no temporary file beside it.
+// nothing and leaves no temporary file beside it. It keeps what the file had: its permissions
+// and extended attributes, and a second hard link, which sees the new bytes too.
 inline void ExpectWriteSucceeds(const Writer& write, const std::string& name = "fontfile") {
-    Scratch s;
-    const fs::path target = s.path / name;
-    WriteBytes(target, "old contents\r\n");
-    const std::string message = write(target);
-    EXPECT_EQ(message, "");
-    EXPECT_EQ(Listing(s.path), std::set<std::string>{name});
-    EXPECT_NE(FileBytes(target), "old contents\r\n");
+    enum Kind { Plain, Attributes, HardLink };
+    for (const Kind kind : {Plain, Attributes, HardLink}) {
+        SCOPED_TRACE(kind == Plain ? "plain file" : kind == Attributes ? "file with attributes" : "hard-linked file");
+        Scratch s;
+        const fs::path target = s.path / name;
+        WriteBytes(target, "old contents\r\n");
+        std::set<std::string> names{name};
+        bool attribute = false;
+        if (kind != Plain) {
+            ::chmod(target.c_str(), 0640);
+            // Not every file system keeps attributes; there only the permissions are checked.
+            attribute = ::setxattr(target.c_str(), "user.dotwright", "kept", 4, 0) == 0;
+        }
+        if (kind == HardLink) {
+            fs::create_hard_link(target, s.path / "other-link");
+            names.insert("other-link");
+        }
+        struct stat before {};
+        ASSERT_EQ(::stat(target.c_str(), &before), 0);
+        const std::string message = write(target);
+        EXPECT_EQ(message, "");
+        EXPECT_EQ(Listing(s.path), names);
+        EXPECT_NE(FileBytes(target), "old contents\r\n");
+        struct stat after {};
+        ASSERT_EQ(::stat(target.c_str(), &after), 0);
+        if (kind != Plain) {
+            EXPECT_EQ(after.st_mode & 07777, 0640u);
+        }
+        if (attribute) {
+            char value[16] = {};
+            EXPECT_EQ(::getxattr(target.c_str(), "user.dotwright", value, sizeof value), 4);
+            EXPECT_STREQ(value, "kept");
+        }
+        if (kind == HardLink) {
+            EXPECT_EQ(after.st_ino, before.st_ino) << "the hard link was broken";
+            EXPECT_EQ(FileBytes(s.path / "other-link"), FileBytes(target));
+        }
+    }
 }
 
 } // namespace dwtest

@@ -1,8 +1,9 @@
 // Replays the inputs the random-font fuzzers once failed on (tests/data/fuzz-regressions/
-// export_fuzz/ and transform_fuzz/) through the same checks; built only where clang's
+// export_fuzz/, export_request_fuzz/ and transform_fuzz/) through the same checks; built only where clang's
 // FuzzedDataProvider.h is installed, as the inputs mean what that header makes of them.
 
 #include "export_check.h"
+#include "export_request_check.h"
 #include "fault_places.h"
 #include "transform_check.h"
 
@@ -30,5 +31,7 @@ void Replay(const std::string& target, Check check) {
 } // namespace
 
 TEST(FuzzReplay, ExportFilters) { Replay("export_fuzz", dwfuzz::ExportCheck); }
+
+TEST(FuzzReplay, ExportRequests) { Replay("export_request_fuzz", dwfuzz::ExportRequestCheck); }
 
 TEST(FuzzReplay, BatchCommands) { Replay("transform_fuzz", dwfuzz::TransformCheck); }

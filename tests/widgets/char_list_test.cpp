@@ -3,6 +3,8 @@
 #include "widgets/qt_color.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
@@ -23,6 +25,12 @@ std::unique_ptr<TGLCDFont> MakeFont(int from, int to, int width, int height, int
     }
     return font;
 }
+
+// What the view's delegate asks for a column, over the rows in sight.
+class MeasuredList : public TCharListView {
+public:
+    using TCharListView::sizeHintForColumn;
+};
 
 } // namespace
 
@@ -166,6 +174,73 @@ private slots:
             QCOMPARE(view.CurrentCode(), code);
         }
         QVERIFY(view.rowAt(view.viewport()->height() - 1) == 999);
+    }
+
+    void codeColumnShowsTheLargestCodeWholeAndColumnsResize() {
+        auto font = MakeFont(65500, 65535, 8, 8);
+        MeasuredList view;
+        view.resize(300, 400);
+        view.SetFont(font.get());
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(view.SelectCode(65535));
+        QCoreApplication::processEvents();
+        // What the delegate needs for the rows shown, " 65535" among them, fits the column.
+        QVERIFY2(view.sizeHintForColumn(TCharListModel::ColCode) <= view.columnWidth(TCharListModel::ColCode),
+                 qPrintable(QString("%1 > %2").arg(view.sizeHintForColumn(TCharListModel::ColCode))
+                                .arg(view.columnWidth(TCharListModel::ColCode))));
+        // Also after a larger font.
+        QFont big = view.font();
+        big.setPixelSize(24);
+        view.setFont(big);
+        QCoreApplication::processEvents();
+        QVERIFY(view.sizeHintForColumn(TCharListModel::ColCode) <= view.columnWidth(TCharListModel::ColCode));
+
+        // Dragging the divider after the Code column widens it.
+        QHeaderView* header = view.horizontalHeader();
+        const int before = view.columnWidth(TCharListModel::ColCode);
+        const int edge = header->sectionViewportPosition(TCharListModel::ColCode) + before - 1;
+        const int y = header->height() / 2;
+        QTest::mousePress(header->viewport(), Qt::LeftButton, {}, {edge, y});
+        QMouseEvent move(QEvent::MouseMove, QPointF(edge + 30, y), header->viewport()->mapToGlobal(QPointF(edge + 30, y)),
+                         Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(header->viewport(), &move);
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, {edge + 30, y});
+        QCOMPARE(view.columnWidth(TCharListModel::ColCode), before + 30);
+    }
+
+    void tabLeavesTheListAndTypingJumpsToTheCharacter() {
+        auto font = MakeFont(32, 90, 8, 8);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* view = new TCharListView(&window);
+        auto* next = new QLineEdit(&window);
+        layout->addWidget(view);
+        layout->addWidget(next);
+        view->SetFont(font.get());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(view->SelectCode(40));
+        view->setFocus();
+        QVERIFY(view->hasFocus());
+        QTest::keyClick(view, Qt::Key_Tab);
+        QVERIFY(next->hasFocus());
+        QCOMPARE(view->CurrentCode(), 40);
+
+        view->setFocus();
+        QSignalSpy selected(view, &TCharListView::codeSelected);
+        QTest::keyClick(view, 'A', Qt::ShiftModifier);
+        QCOMPARE(view->CurrentCode(), int('A'));
+        QTest::keyClick(view, Qt::Key_Space);
+        QCOMPARE(view->CurrentCode(), 32);
+        // Outside the range, or with Ctrl: nothing moves.
+        QTest::keyClick(view, 'a');
+        QTest::keyClick(view, '5', Qt::ControlModifier);
+        QCOMPARE(view->CurrentCode(), 32);
+        QCOMPARE(selected.count(), 2);
+        // The arrows still walk the rows.
+        QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(view->CurrentCode(), 33);
     }
 };
 

@@ -203,6 +203,40 @@ private slots:
         view.Grid().SetCellValue(0, 0, clBlack);
         QCOMPARE(view.CharViewer(), nullptr);
     }
+
+    void guidesMarkTheBaselineAndTheCellEdges() {
+        TPixelGridView view;
+        view.SetCellWidth(15);
+        int baseline = 5;
+        view.SetBaselineSource([&] { return baseline; });
+        const TColor guide = view.GuideColor();
+        QCOMPARE(PixelAt(Render(view), 50, 6 * 15 - 1), clWhite); // off until shown
+        view.SetGuidesVisible(true);
+        QImage image = Render(view);
+        // Across the line between the baseline row and the one below it.
+        QCOMPARE(PixelAt(image, 50, 6 * 15 - 1), guide);
+        QCOMPARE(PixelAt(image, 50, 6 * 15), guide);
+        QCOMPARE(PixelAt(image, 50, 6 * 15 - 3), clWhite);
+        // The cell's edges, inside the border.
+        for (QPoint p : {QPoint(1, 50), QPoint(118, 50), QPoint(50, 1), QPoint(50, 118)})
+            QCOMPARE(PixelAt(image, p.x(), p.y()), guide);
+        QCOMPARE(PixelAt(image, 0, 50), clBlack);
+        QCOMPARE(PixelAt(image, 50, 50), clWhite);
+        // The baseline is asked for at each paint.
+        baseline = 2;
+        image = Render(view);
+        QCOMPARE(PixelAt(image, 50, 3 * 15), guide);
+        QCOMPARE(PixelAt(image, 50, 6 * 15 - 1), clWhite);
+    }
+
+    void contentChangesAreSignalled() {
+        TPixelGridView view;
+        QSignalSpy changed(&view, &TPixelGridView::contentChanged);
+        view.Grid().SetCellValue(1, 1, clBlack);
+        view.Grid().Invert();
+        view.Grid().SetGridSize(3, 4);
+        QCOMPARE(changed.count(), 3);
+    }
 };
 
 QTEST_MAIN(PixelGridViewTest)

@@ -112,10 +112,13 @@ private slots:
     }
 
     void outsideTheGridPaintsNothing() {
+        // Round the grid outside it: no cell on the way lies inside.
         QTest::mousePress(view.get(), Qt::LeftButton, {}, {2, 2});
         painter->CellMouseMove({}, -1, 0);
-        painter->CellMouseMove({}, 8, 0);
+        painter->CellMouseMove({}, -5, 3);
         painter->CellMouseMove({}, 0, 8);
+        painter->CellMouseMove({}, 8, 9);
+        painter->CellMouseMove({}, 8, 0);
         QCOMPARE(setCells(), 1);
         QTest::mouseRelease(view.get(), Qt::LeftButton, {}, {2, 2});
         // Without a held button moves paint nothing.
@@ -130,6 +133,101 @@ private slots:
         painter->CellMouseMove(Qt::ControlModifier, 1, 0);
         QCOMPARE(setCells(), 9);
         QTest::mouseRelease(view.get(), Qt::LeftButton, {}, {2, 2});
+    }
+
+    void fastDragPaintsEveryCellPassed() {
+        // Eleven rows down in ten motion events at grid size 15, on a grid 12 rows high.
+        grid().SetGridSize(3, 12);
+        QTest::mousePress(view.get(), Qt::LeftButton, {}, {20, 7});
+        for (int i = 1; i <= 10; ++i) QTest::mouseMove(view.get(), {20, 7 + i * 11 * 15 / 10});
+        QTest::mouseRelease(view.get(), Qt::LeftButton, {}, {20, 7 + 11 * 15});
+        for (int y = 0; y < 12; ++y) QCOMPARE(grid().GetCellValue(1, y), clBlack);
+        QCOMPARE(setCells(), 12);
+        QCOMPARE(pushes, 1);
+    }
+
+    void fastDragKeepsTheModifierRuleOnTheWay() {
+        // A jump over three columns with Ctrl sets all four columns it passes; back outside
+        // and in again, the way outside paints nothing but the way inside does.
+        QTest::mousePress(view.get(), Qt::LeftButton, Qt::ControlModifier, {2, 2});
+        painter->CellMouseMove(Qt::ControlModifier, 3, 0);
+        QCOMPARE(setCells(), 4 * 8);
+        QTest::mouseRelease(view.get(), Qt::LeftButton, {}, {47, 2});
+        grid().ResetCells();
+        QTest::mousePress(view.get(), Qt::RightButton, {}, {2, 2});
+        grid().ResetCells();
+        grid().BufferFromBuffer(std::vector<TColor>(64, clBlack), 8, 8);
+        painter->CellMouseMove({}, -3, 4);
+        painter->CellMouseMove({}, 4, 4);
+        QCOMPARE(setCells(), 64 - 5);
+        for (int x = 0; x <= 4; ++x) QCOMPARE(grid().GetCellValue(x, 4), clWhite);
+        QTest::mouseRelease(view.get(), Qt::RightButton, {}, {2, 2});
+    }
+
+    void shapesShowWhileDraggedAndEachIsOneUndoStep_data() {
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<int>("expectedSet");
+        // From (1, 1) dragged past (6, 4) to (5, 3), on an 8 x 8 grid.
+        QTest::newRow("line") << int(TDrawTool::Line) << 5;
+        QTest::newRow("rectangle") << int(TDrawTool::Rectangle) << 5 * 3 - 3;
+        QTest::newRow("filled rectangle") << int(TDrawTool::FilledRectangle) << 5 * 3;
+    }
+    void shapesShowWhileDraggedAndEachIsOneUndoStep() {
+        QFETCH(int, tool);
+        QFETCH(int, expectedSet);
+        painter.reset();
+        TUndoRedoMgr undo(50);
+        TStrokePainter shapes(*view, [&] { undo.PushState(&grid()); });
+        shapes.SetTool(TDrawTool(tool));
+        grid().SetCellValue(7, 7, clBlack); // outside every shape: stays
+        QTest::mousePress(view.get(), Qt::LeftButton, {}, {1 * 15 + 7, 1 * 15 + 7});
+        shapes.CellMouseMove({}, 6, 4);
+        QVERIFY(setCells() > expectedSet + 1);
+        shapes.CellMouseMove({}, 5, 3);
+        QCOMPARE(setCells(), expectedSet + 1);
+        QVERIFY(grid().Modified);
+        QTest::mouseRelease(view.get(), Qt::LeftButton, {}, {5 * 15 + 7, 3 * 15 + 7});
+        QCOMPARE(setCells(), expectedSet + 1);
+        QCOMPARE(grid().GetCellValue(1, 1), clBlack);
+        QCOMPARE(grid().GetCellValue(5, 3), clBlack);
+        QCOMPARE(undo.Count(), 1);
+        undo.Undo(&grid());
+        QCOMPARE(setCells(), 1);
+        // The right button clears, with the same shape.
+        grid().BufferFromBuffer(std::vector<TColor>(64, clBlack), 8, 8);
+        QTest::mousePress(view.get(), Qt::RightButton, {}, {1 * 15 + 7, 1 * 15 + 7});
+        shapes.CellMouseMove({}, 5, 3);
+        QTest::mouseRelease(view.get(), Qt::RightButton, {}, {5 * 15 + 7, 3 * 15 + 7});
+        QCOMPARE(setCells(), 64 - expectedSet);
+        QCOMPARE(undo.Count(), 1);
+    }
+
+    void shapeDraggedOutsideKeepsTheCellsInside() {
+        painter->SetTool(TDrawTool::FilledRectangle);
+        QTest::mousePress(view.get(), Qt::LeftButton, {}, {5 * 15 + 7, 6 * 15 + 7});
+        painter->CellMouseMove({}, 1000, -1000);
+        QTest::mouseRelease(view.get(), Qt::LeftButton, {}, {0, 0});
+        QCOMPARE(setCells(), 3 * 7);
+        QCOMPARE(pushes, 1);
+        // A press that draws nothing starts nothing.
+        QTest::mousePress(view.get(), Qt::MiddleButton, {}, {7, 7});
+        QTest::mouseRelease(view.get(), Qt::MiddleButton, {}, {7, 7});
+        QCOMPARE(pushes, 1);
+    }
+
+    void fillFillsTheRegionInOneStep() {
+        painter->SetTool(TDrawTool::Fill);
+        // A wall at column 3 bounds the fill to columns 0..2.
+        for (int y = 0; y < 8; ++y) grid().SetCellValue(3, y, clBlack);
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, {7, 7});
+        QCOMPARE(setCells(), 4 * 8);
+        QCOMPARE(grid().GetCellValue(4, 0), clWhite);
+        QCOMPARE(pushes, 1);
+        QVERIFY(grid().Modified);
+        // The right button clears the lit region it was clicked in.
+        QTest::mouseClick(view.get(), Qt::RightButton, {}, {3 * 15 + 7, 7});
+        QCOMPARE(setCells(), 0);
+        QCOMPARE(pushes, 2);
     }
 };
 

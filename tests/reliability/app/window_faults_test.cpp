@@ -159,6 +159,33 @@ TEST(WindowOpenFaults, HostileFilesNeverCostTheOpenProject) {
     }
 }
 
+// "Open Font" on a named pipe or a loop of links: refused at once with the reason, and the open
+// project stays (an alarm ends a window that would wait on the pipe instead).
+TEST(WindowOpenFaults, InputsThatAreNoFilesAreRefused) {
+    Scratch s;
+    const fs::path previous = s.path / "previous.lcd";
+    ASSERT_TRUE(PatternFont(65, 70, 4, 4)->SaveToFile(previous.string()));
+    const fs::path fifo = s.path / "pipe.lcd";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink(s.path / "loop2.lcd", s.path / "loop1.lcd");
+    fs::create_symlink(s.path / "loop1.lcd", s.path / "loop2.lcd");
+    ::alarm(60);
+    for (const auto& [file, reason] : {std::pair{fifo, std::string("it is a named pipe, not a file")},
+                                       {s.path / "loop1.lcd", Reason(ELOOP)}}) {
+        SCOPED_TRACE(file.string());
+        ScriptedPrompter prompt;
+        TfrmMain frm(prompt, Q(s.path / "Dotwright.ini"));
+        ASSERT_TRUE(OpenFontProjectFile(frm, Q(previous)));
+        EXPECT_FALSE(OpenFontProjectFile(frm, Q(file)));
+        ASSERT_EQ(prompt.Log.size(), 1u);
+        EXPECT_EQ(prompt.Log[0].Kind, "error");
+        EXPECT_EQ(prompt.Log[0].Text.toStdString(),
+                  "Cannot read font project " + file.string() + ": cannot read it: " + reason);
+        EXPECT_EQ(frm.CurrentFont()->FileName, previous.string());
+    }
+    ::alarm(0);
+}
+
 // The export dialogs' "Save to file" (and the Swordfish and Proton file commands) share one
 // writer: its error box holds "Error Saving file NAME." and the reason.
 TEST(WindowSaveFaults, ExportTextAtEveryFaultPlace) {

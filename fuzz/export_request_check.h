@@ -1,0 +1,87 @@
+#pragma once
+// Any export request the command line can make (target, language, range, name, module and
+// flags, present or absent) on a random font, through the very function the CLI calls. A
+// refusal is a std::runtime_error; a text that comes out must be clean source: every line ends
+// in CR LF, no other control character, and writing it piecewise gives the same bytes. A
+// violation throws std::logic_error, which the fuzzer reports like a crash. The fuzz target runs
+// it on generated inputs, the reliability tests on the inputs kept in
+// tests/data/fuzz-regressions/export_request_fuzz.
+
+#include "export/export_request.h"
+#include "random_font.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace dwfuzz {
+
+// Empty when the text is clean, else what is wrong with it.
+inline std::string TextFault(const std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = (unsigned char)text[i];
+        if (c == '\r') {
+            if (i + 1 >= text.size() || text[i + 1] != '\n') return "bare CR at byte " + std::to_string(i);
+            ++i;
+        } else if (c == '\n') {
+            return "bare LF at byte " + std::to_string(i);
+        } else if (c < 32 || c == 127) {
+            return "control character " + std::to_string(c) + " at byte " + std::to_string(i);
+        }
+    }
+    return {};
+}
+
+// A sink that takes the text in the pieces the exporter hands out.
+class TPieceSink : public dw::TTextSink {
+public:
+    void Write(std::string_view bytes) override { Text.append(bytes); }
+    std::string Text;
+};
+
+inline std::optional<int> MaybeCode(FuzzedDataProvider& in, const dw::TGLCDFont& font) {
+    switch (in.ConsumeIntegralInRange(0, 3)) {
+    case 0: return std::nullopt;
+    case 1: return in.ConsumeIntegral<int>();
+    default: return std::clamp(font.RangeFrom + in.ConsumeIntegralInRange(-3, 300), 0, dw::kMaxCode);
+    }
+}
+
+inline std::optional<std::string> MaybeName(FuzzedDataProvider& in) {
+    if (!in.ConsumeBool()) return std::nullopt;
+    // Now and then a name at the length limit or one past it.
+    return in.ConsumeBool() ? in.ConsumeRandomLengthString(24) : std::string(in.ConsumeBool() ? 255 : 256, 'n');
+}
+
+inline void ExportRequestCheck(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider in(data, size);
+    dw::TExportRequest r;
+    r.Target = dw::TExportTarget(in.ConsumeIntegralInRange(0, 5));
+    r.Language = in.ConsumeIntegralInRange<std::uint8_t>(0, 4);
+    r.InitRoutine = in.ConsumeBool();
+    r.Fixed = in.ConsumeBool();
+    r.Name = MaybeName(in);
+    r.Module = MaybeName(in);
+    const std::unique_ptr<dw::TGLCDFont> font = RandomFont(in);
+    r.RangeFrom = MaybeCode(in, *font);
+    r.RangeTo = MaybeCode(in, *font);
+    // Proton labels every code from 32 to the last: near the top of the code space that is tens
+    // of megabytes, right but too slow to search under the sanitizers.
+    if (r.Target == dw::TExportTarget::Proton && r.RangeTo.value_or(font->RangeTo) > 4096)
+        r.Target = dw::TExportTarget::Swordfish;
+
+    dw::TExportResult whole;
+    try {
+        whole = dw::ExportFont(*font, r);
+    } catch (const std::runtime_error&) {
+        return;
+    }
+    if (const std::string fault = TextFault(whole.Text); !fault.empty()) throw std::logic_error(fault);
+    TPieceSink pieces;
+    (void)dw::ExportFontTo(*font, r, pieces);
+    if (pieces.Text != whole.Text) throw std::logic_error("the streamed text differs from the whole one");
+}
+
+} // namespace dwfuzz

@@ -1,0 +1,97 @@
+// Where the window's file choosers start, the recent-files menu, and projects dropped onto
+// the window.
+
+#include "app/main_window.h"
+
+#include "app/project_commands.h"
+#include "app/recent_files.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+
+QStringList LocalFiles(const QMimeData* data) {
+    QStringList files;
+    if (!data || !data->hasUrls()) return files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) files << url.toLocalFile();
+    return files;
+}
+
+} // namespace
+
+QString TfrmMain::FileFolder() const {
+    if (!FDocument.FileName().empty()) return QFileInfo(ProjectFileName()).absolutePath();
+    return FRecentFiles->LastFolder;
+}
+
+void TfrmMain::NoteFileFolder(const QString& fileName) {
+    if (!fileName.isEmpty()) FRecentFiles->LastFolder = QFileInfo(fileName).absolutePath();
+}
+
+void TfrmMain::NoteRecentFile(const QString& fileName) {
+    NoteFileFolder(fileName);
+    FRecentFiles->Add(fileName);
+}
+
+void TfrmMain::RebuildRecentMenu() {
+    auto* menu = findChild<QMenu*>("mnuFileRecent");
+    if (!menu) return;
+    menu->clear();
+    const QStringList& files = FRecentFiles->Files();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString file = files[i];
+        QAction* a = menu->addAction(QString("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(file)));
+        a->setObjectName(QString("mnuRecentFile%1").arg(i + 1));
+        a->setData(file);
+        // A file that is gone is shown greyed until it is removed from the list.
+        a->setEnabled(QFileInfo(file).isFile());
+        connect(a, &QAction::triggered, this, [this, file] {
+            RunCommand([this, file] {
+                if (Busy() || AskSaveChanges() == mrCancel) return;
+                OpenFontProjectFile(*this, file);
+            });
+        });
+    }
+    if (!files.isEmpty()) menu->addSeparator();
+    menu->addActions({Action("actRecentRemoveMissing"), Action("actRecentClear")});
+    UpdateActions();
+}
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {
+    // Every local file is let in, so that what cannot be opened is refused with a reason.
+    if (!Busy() && !LocalFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TfrmMain::dropEvent(QDropEvent* event) {
+    const QStringList files = LocalFiles(event->mimeData());
+    if (files.isEmpty() || Busy()) return;
+    event->acceptProposedAction();
+    OpenDroppedFiles(files);
+}
+
+void TfrmMain::OpenDroppedFiles(const QStringList& files) {
+    RunCommand([this, files] {
+        QStringList refused;
+        QString openable;
+        for (const QString& f : files) {
+            const QString why = WhyCannotOpen(f);
+            if (!why.isEmpty())
+                refused << why;
+            else if (openable.isEmpty())
+                openable = f;
+        }
+        if (files.size() > 1 && !openable.isEmpty())
+            refused << QString("Only one project opens at a time: %1 is opened.").arg(openable);
+        if (!refused.isEmpty()) FPrompter.Error(refused.join(QStringLiteral("\r\n")));
+        if (openable.isEmpty() || AskSaveChanges() == mrCancel) return;
+        OpenFontProjectFile(*this, openable);
+    });
+}

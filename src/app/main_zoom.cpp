@@ -1,0 +1,174 @@
+// Zoom of the character editor: Ctrl+wheel and Ctrl+plus/minus change the grid size around the
+// pointer, Fit shows the whole character as large as the editor's area allows, and every new or
+// opened project starts fitted (and stays fitted to the area until the user zooms). The "Grid
+// Size" spin box always shows the size in use; the size written to the settings is the one the
+// user last chose by hand (spin box or zoom), never a fit.
+
+#include "app/main_window.h"
+
+#include "app/settings_file.h"
+#include "app/window_action.h"
+#include "editor/zoom_steps.h"
+#include "widgets/pixel_grid_view.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QToolBar>
+#include <QWheelEvent>
+
+#include <optional>
+
+namespace {
+
+constexpr dw::TGridSizeRange kRange{kMinGridSize, kMaxGridSize};
+// The editor sits 3 pixels inside its holder on every side (CreateEditor).
+constexpr int kEditorMargin = 3;
+// One notch of an ordinary wheel.
+constexpr int kWheelNotch = 120;
+
+class TEditorZoom : public QObject {
+public:
+    explicit TEditorZoom(TfrmMain& frm)
+        : QObject(&frm), FFrm(frm), FArea(frm.findChild<QScrollArea*>("pnlEditor")),
+          FSpin(frm.edtGridSize()), FChosen(FSpin->value()) {
+        setObjectName("EditorZoom");
+        connect(FSpin, &QSpinBox::valueChanged, this, [this](int v) {
+            if (FFitting) return;
+            FChosen = v;
+            FFitted = false;
+        });
+        // Wheel events reach the editor first; ones the program sends itself do not travel on
+        // to the area's viewport, so both are watched.
+        FArea->viewport()->installEventFilter(this);
+        frm.CharEditorView()->installEventFilter(this);
+        FSpin->installEventFilter(this);
+        // Queued: the window has laid out the new project's panels by then.
+        connect(&frm, &TfrmMain::projectReplaced, this, &TEditorZoom::Fit, Qt::QueuedConnection);
+    }
+
+    int Chosen() const { return FChosen; }
+
+    // Steps > 0 zoom in, < 0 out, keeping the cell under the viewport point where it is.
+    void ZoomBy(int steps, QPoint anchor) {
+        int size = FSpin->value();
+        for (; steps > 0; --steps) size = dw::ZoomedIn(size, kRange);
+        for (; steps < 0; ++steps) size = dw::ZoomedOut(size, kRange);
+        SetGridSize(size, anchor);
+    }
+
+    // Ctrl+plus/minus: around the pointer when it is over the editor's area, else its centre.
+    void ZoomByKey(int steps) {
+        QWidget* viewport = FArea->viewport();
+        const QPoint pointer = viewport->mapFromGlobal(QCursor::pos());
+        ZoomBy(steps, viewport->rect().contains(pointer) ? pointer : viewport->rect().center());
+    }
+
+    void Fit() {
+        if (!FFrm.HasProject() || !FFrm.CharEditorView()->isVisible()) return;
+        const dw::TPixelGrid& grid = FFrm.CharEditor();
+        const QSize area = FArea->maximumViewportSize();
+        FFitting = true;
+        FSpin->setValue(dw::FitGridSize(grid.HorizCellCount(), grid.VertCellCount(), area.width(),
+                                        area.height(), kEditorMargin, kRange));
+        FFitting = false;
+        FFitted = true;
+        FArea->horizontalScrollBar()->setValue(0);
+        FArea->verticalScrollBar()->setValue(0);
+    }
+
+    void EnableActions(bool enabled) {
+        for (const char* name : {"actZoomIn", "actZoomOut", "actZoomFit"})
+            if (QAction* a = FFrm.Action(QLatin1String(name))) a->setEnabled(enabled);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == FArea->viewport() && event->type() == QEvent::Resize && FFitted) {
+            // Until the user zooms, the character stays fitted to the area: the window may
+            // still be growing to its stored size when the first project comes up.
+            Fit();
+        } else if (watched == FSpin && event->type() == QEvent::EnabledChange) {
+            // Zoom is there exactly when the grid size can be changed.
+            EnableActions(FSpin->isEnabled());
+        } else if (event->type() == QEvent::Wheel &&
+                   (watched == FArea->viewport() || watched == FFrm.CharEditorView())) {
+            auto* wheel = static_cast<QWheelEvent*>(event);
+            if (!(wheel->modifiers() & Qt::ControlModifier)) return false;
+            if (FSpin->isEnabled()) {
+                // Fine-grained wheels send parts of a notch; they add up to whole steps.
+                FWheelRest += wheel->angleDelta().y();
+                const int steps = FWheelRest / kWheelNotch;
+                FWheelRest -= steps * kWheelNotch;
+                const QPoint at = static_cast<QWidget*>(watched)->mapTo(FArea->viewport(),
+                                                                        wheel->position().toPoint());
+                if (steps != 0) ZoomBy(steps, at);
+            }
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void SetGridSize(int size, QPoint anchor) {
+        const dw::TPixelGridView* view = FFrm.CharEditorView();
+        const int old = view->CellWidth();
+        QScrollBar* h = FArea->horizontalScrollBar();
+        QScrollBar* v = FArea->verticalScrollBar();
+        // The point of the grid under the anchor, in cells.
+        const double cellX = double(anchor.x() + h->value() - kEditorMargin) / old;
+        const double cellY = double(anchor.y() + v->value() - kEditorMargin) / old;
+        FSpin->setValue(size);
+        const int now = view->CellWidth();
+        if (now == old) return;
+        h->setValue(qRound(cellX * now + kEditorMargin - anchor.x()));
+        v->setValue(qRound(cellY * now + kEditorMargin - anchor.y()));
+    }
+
+    TfrmMain& FFrm;
+    QScrollArea* FArea;
+    QSpinBox* FSpin;
+    int FChosen;
+    bool FFitting = false;
+    // The size in use is a fit no one has zoomed away from since.
+    bool FFitted = false;
+    int FWheelRest = 0;
+};
+
+} // namespace
+
+void InstallZoomCommands(TfrmMain& frm) {
+    auto* zoom = new TEditorZoom(frm);
+    // Ctrl+= too: on many keyboards "+" needs Shift.
+    QAction* in = NewWindowAction(
+        frm, "actZoomIn", "Zoom In", "Larger grid (Ctrl+wheel)", "zoom-in",
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    QAction* out = NewWindowAction(frm, "actZoomOut", "Zoom Out", "Smaller grid (Ctrl+wheel)",
+                                   "zoom-out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    QAction* fit = NewWindowAction(frm, "actZoomFit", "Fit", "Largest grid that shows the whole char",
+                             "zoom-fit-best", {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    QObject::connect(in, &QAction::triggered, zoom, [zoom] { zoom->ZoomByKey(1); });
+    QObject::connect(out, &QAction::triggered, zoom, [zoom] { zoom->ZoomByKey(-1); });
+    QObject::connect(fit, &QAction::triggered, zoom, [zoom] { zoom->Fit(); });
+    zoom->EnableActions(frm.edtGridSize()->isEnabled());
+
+    if (auto* tb = frm.findChild<QToolBar*>("tbPnlEditor")) {
+        tb->addSeparator();
+        tb->addActions({out, in, fit});
+    }
+    if (auto* tools = frm.menuBar()->findChild<QMenu*>("mnuTools")) {
+        tools->addSeparator();
+        tools->addActions({in, out, fit});
+    }
+}
+
+int ChosenGridSize(const TfrmMain& frm) {
+    if (const QObject* zoom = frm.findChild<QObject*>("EditorZoom", Qt::FindDirectChildrenOnly))
+        return static_cast<const TEditorZoom*>(zoom)->Chosen();
+    return frm.edtGridSize()->value();
+}

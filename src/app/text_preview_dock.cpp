@@ -1,0 +1,133 @@
+// The "Text Preview" panel: a line the user types, set in the project's font at the preview's
+// dot size and colours. It follows the editor live (the working copy stands for its character)
+// and Enter in the line goes to the character under the text cursor.
+
+#include "app/main_window.h"
+
+#include "widgets/char_list_view.h"
+#include "widgets/pixel_grid_view.h"
+#include "widgets/single_char_viewer.h"
+#include "widgets/text_preview.h"
+
+#include <QComboBox>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// A tall font scrolls rather than take the editor's room.
+constexpr int kMaxPreviewHeight = 200;
+
+std::vector<int> CodesOf(const QString& text) {
+    std::vector<int> codes;
+    codes.reserve(std::size_t(text.size()));
+    for (const QChar c : text) codes.push_back(c.unicode());
+    return codes;
+}
+
+QString TextOf(const std::vector<int>& codes) {
+    QString text;
+    for (const int code : codes) text += QChar(char16_t(code));
+    return text;
+}
+
+} // namespace
+
+void CreateTextPreviewPanel(TfrmMain& frm) {
+    auto* content = new QWidget(&frm);
+    content->setObjectName("pnlTextPreviewContent");
+    auto* box = new QVBoxLayout(content);
+    box->setContentsMargins(4, 2, 4, 4);
+    box->setSpacing(4);
+    auto* line = new QLineEdit(content);
+    line->setObjectName("edtTextPreview");
+    line->setToolTip("Text set in the font; Enter goes to the char under the cursor");
+    box->addWidget(line);
+    auto* scroll = new QScrollArea(content);
+    scroll->setObjectName("scrTextPreview");
+    scroll->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    scroll->setBackgroundRole(QPalette::Dark);
+    auto* preview = new dw::TTextPreview;
+    preview->setObjectName("TextPreview");
+    scroll->setWidget(preview);
+    box->addWidget(scroll, 1);
+
+    auto* dock = new QDockWidget("Text Preview", &frm);
+    dock->setObjectName("pnlTextPreview");
+    dock->setWidget(content);
+    frm.addDockWidget(Qt::BottomDockWidgetArea, dock);
+    // The side panels keep the window's full height; the text runs under the editor only.
+    frm.setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
+    frm.setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+    if (auto* tools = frm.menuBar()->findChild<QMenu*>("mnuTools")) {
+        QAction* toggle = dock->toggleViewAction();
+        toggle->setText("Text Preview Panel");
+        toggle->setObjectName("mnuToolsTextPreview");
+        tools->addAction(toggle);
+    }
+}
+
+void InstallTextPreview(TfrmMain& frm) {
+    auto* line = frm.findChild<QLineEdit*>("edtTextPreview");
+    auto* preview = frm.findChild<dw::TTextPreview*>("TextPreview");
+    if (!line || !preview) return;
+
+    preview->SetFontSource([&frm] { return static_cast<const dw::TGLCDFont*>(frm.CurrentFont()); });
+    // The editor's working copy, copied at each layout.
+    auto working = std::make_shared<dw::TCharClass>();
+    preview->SetStandInSource([&frm, working]() -> dw::TStandIn {
+        if (!frm.HasCurrentChar()) return {};
+        frm.CharEditor().SaveToChar(working.get());
+        return {frm.CurrentFont()->CurrentCode, working.get()};
+    });
+    auto applyLook = [&frm, preview] { preview->SetLook(dw::DotLookOf(*frm.LiveGLCSViewer())); };
+    applyLook();
+    QObject::connect(frm.cbPreviewColorScheme(), &QComboBox::currentIndexChanged, preview, applyLook);
+
+    // The panel is as high as the text in the font, so it shows without scrolling up and down.
+    auto* scroll = frm.findChild<QScrollArea*>("scrTextPreview");
+    auto fitHeight = [scroll, preview] {
+        const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+        scroll->setMinimumHeight(std::min(preview->height(), kMaxPreviewHeight) + bar +
+                                 2 * scroll->frameWidth());
+    };
+    fitHeight();
+    QObject::connect(preview, &dw::TTextPreview::resized, scroll, fitHeight);
+
+    QObject::connect(line, &QLineEdit::textChanged, preview,
+                     [preview](const QString& text) { preview->SetCodes(CodesOf(text)); });
+    // A new project gets its own sample, unless the user wrote one of his own.
+    auto sample = std::make_shared<QString>();
+    QObject::connect(&frm, &TfrmMain::projectReplaced, line, [&frm, line, preview, sample] {
+        const QString fresh = TextOf(dw::DefaultPreviewText(*frm.CurrentFont()));
+        if (line->text().isEmpty() || line->text() == *sample) line->setText(fresh);
+        *sample = fresh;
+        preview->Invalidate();
+    });
+
+    QObject::connect(frm.CharEditorView(), &dw::TPixelGridView::contentChanged, preview,
+                     &dw::TTextPreview::Invalidate);
+    dw::TCharListView* list = frm.grdFontViewer();
+    QObject::connect(list, &dw::TCharListView::codeSelected, preview, &dw::TTextPreview::Invalidate);
+    // Save Char, batch commands and a new project change the font's own characters.
+    const dw::TCharListModel* model = &list->Model();
+    QObject::connect(model, &QAbstractItemModel::dataChanged, preview, &dw::TTextPreview::Invalidate);
+    QObject::connect(model, &QAbstractItemModel::modelReset, preview, &dw::TTextPreview::Invalidate);
+
+    QObject::connect(line, &QLineEdit::returnPressed, &frm, [&frm, line] {
+        const QString text = line->text();
+        // The character after the cursor, or before it at the end of the line.
+        const int at = line->cursorPosition() < text.size() ? line->cursorPosition() : text.size() - 1;
+        if (at < 0 || frm.Busy()) return;
+        // The line keeps the focus, so the next character is one more Enter away.
+        if (frm.GoToCode(text[at].unicode())) line->setFocus();
+    });
+}

@@ -1,0 +1,118 @@
+#include "editor/font_document.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <system_error>
+
+namespace dw {
+
+std::optional<TFileStamp> StampOf(const std::string& path) {
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    TFileStamp s;
+    s.Time = std::filesystem::last_write_time(path, ec);
+    if (ec) return std::nullopt;
+    s.Size = std::filesystem::file_size(path, ec);
+    if (ec) return std::nullopt;
+    return s;
+}
+
+void FitGrid(TPixelGrid& grid, int width, int height) {
+    TCharClass old;
+    grid.SaveToChar(&old);
+    const TPaintLock lock(grid);
+    grid.SetGridSize(width, height);
+    for (int x = 0; x < std::min(width, old.Width()); ++x)
+        for (int y = 0; y < std::min(height, old.Height()); ++y) grid.SetCellValue(x, y, old.GetCellValue(x, y));
+}
+
+TFontDocument::TFontDocument(int historySize) : FHistory(historySize) {}
+
+void TFontDocument::Notify(TDocumentChange change) {
+    for (const auto& observer : FObservers) observer(change);
+}
+
+void TFontDocument::ReplaceFont(std::unique_ptr<TGLCDFont> font, const std::string& fileName,
+                                std::optional<TFileStamp> stamp) {
+    if (FEditor) FEditor->Modified = false;
+    FHistory.Clear();
+    FFont = std::move(font);
+    FFileName = fileName;
+    FStamp = fileName.empty() ? std::nullopt : stamp;
+    Notify(TDocumentChange::Project);
+    Notify(TDocumentChange::Modified);
+}
+
+void TFontDocument::SetModified(bool value) {
+    if (FModified == value) return;
+    FModified = value;
+    Notify(TDocumentChange::Modified);
+}
+
+void TFontDocument::SetCurrentCode(int code) {
+    if (FFont) FFont->SetCurrentCode(code);
+}
+
+bool TFontDocument::StoreEditedChar(const std::function<bool(const TSizeMismatch&)>& fitToFont) {
+    TCharClass* ch = CurrentChar();
+    if (!FEditor || !ch) return false;
+    const TSizeMismatch sizes{FEditor->HorizCellCount(), FEditor->VertCellCount(), FFont->FontWidth(),
+                              FFont->FontHeight()};
+    if (sizes.FontWidth > 0 && sizes.FontHeight > 0 &&
+        (sizes.EditorWidth != sizes.FontWidth || sizes.EditorHeight != sizes.FontHeight)) {
+        // A picture of another size would give the project characters of two sizes.
+        if (!fitToFont || !fitToFont(sizes)) return false;
+        FHistory.PushState(FEditor);
+        FitGrid(*FEditor, sizes.FontWidth, sizes.FontHeight);
+    }
+    FEditor->SaveToChar(ch);
+    FEditor->Modified = false;
+    FHistory.MarkClean();
+    FModified = true;
+    Notify(TDocumentChange::Chars);
+    Notify(TDocumentChange::Modified);
+    return true;
+}
+
+TCommitOutcome TFontDocument::CommitPendingEdit(const TEditQuestions& ask) {
+    if (!HasPendingEdit()) return TCommitOutcome::NothingPending;
+    const TEditAnswer answer = ask.SaveEdit ? ask.SaveEdit() : TEditAnswer::Cancel;
+    if (answer == TEditAnswer::Cancel) return TCommitOutcome::Cancelled;
+    // A discarded edit stays in the editor until the action that asked reloads it, so that a
+    // later Cancel of that action (at the project question) still finds it. A character the
+    // project does not have cannot take the edit either.
+    if (answer == TEditAnswer::Discard || !CurrentChar()) return TCommitOutcome::Discarded;
+    return StoreEditedChar(ask.FitToFont) ? TCommitOutcome::Saved : TCommitOutcome::Cancelled;
+}
+
+void TFontDocument::CharsRewritten() {
+    FHistory.Clear();
+    FModified = true;
+    Notify(TDocumentChange::Chars);
+    Notify(TDocumentChange::Modified);
+}
+
+void TFontDocument::SaveAs(const std::string& name) {
+    if (!FFont) throw std::runtime_error("no font project to save");
+    std::string error;
+    if (!FFont->SaveToFile(name, &error)) {
+        const std::string prefix = "Error saving font: ";
+        if (error.compare(0, prefix.size(), prefix) == 0) error.erase(0, prefix.size());
+        throw std::runtime_error(error);
+    }
+    FFileName = name;
+    FStamp = StampOf(name);
+    FModified = false;
+    Notify(TDocumentChange::Modified);
+}
+
+bool TFontDocument::ChangedOnDisk(const std::string& name) const {
+    if (FFileName.empty() || !FStamp) return false;
+    std::error_code ec;
+    const bool same = name == FFileName || std::filesystem::equivalent(name, FFileName, ec);
+    if (!same) return false;
+    const auto now = StampOf(name);
+    return now && *now != *FStamp;
+}
+
+} // namespace dw

@@ -1,0 +1,35 @@
+#pragma once
+// The few file calls that not every system offers: extended attributes, advisory locks and
+// whether a process still runs. Each has a fallback that does nothing harmful where the call is
+// missing (no attributes to copy, no lock, every process counted as alive).
+
+#include <string>
+
+namespace dw {
+
+// Copies every extended attribute of one open file to another (ACLs and labels included, where
+// the system lets us set them). Answers 0, or the errno of the first attribute that could not
+// be read or set; a file system without attributes has nothing to copy.
+int CopyExtendedAttributes(int fromFd, int toFd);
+
+// Whether process pid may still be running; only a process known to be gone answers false.
+bool ProcessMayBeAlive(long pid);
+
+// An exclusive advisory lock on an existing file, held for the object's lifetime, so that
+// programs that read, change and replace the same file take their turns. A file that is missing
+// or not a regular file gets no lock (its reader reports why). The lock follows the file that
+// the name names once it is granted: a holder that replaced the file meanwhile is waited out
+// again on the new one.
+class TFileLock {
+public:
+    explicit TFileLock(const std::string& path);
+    ~TFileLock();
+    TFileLock(const TFileLock&) = delete;
+    TFileLock& operator=(const TFileLock&) = delete;
+    bool Held() const { return FFd >= 0; }
+
+private:
+    int FFd = -1;
+};
+
+} // namespace dw

@@ -1,0 +1,118 @@
+#include "editor/font_document.h"
+
+#include "model/new_font.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace dw;
+
+namespace {
+
+struct DocumentFixture : ::testing::Test {
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("font_document_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir);
+        doc.SetEditor(&editor);
+        doc.Observe([this](TDocumentChange c) { changes.push_back(c); });
+        doc.ReplaceFont(CreateBlankFont(TNewFontParams{}));
+        doc.SetCurrentCode(32);
+        editor.LoadFromChar(*doc.CurrentChar());
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string Path(const std::string& name) const { return (dir / name).string(); }
+
+    std::filesystem::path dir;
+    TPixelGrid editor;
+    TFontDocument doc;
+    std::vector<TDocumentChange> changes;
+};
+
+} // namespace
+
+TEST_F(DocumentFixture, TheFileNameChangesOnlyAfterASaveSucceeded) {
+    doc.SaveAs(Path("a.lcd"));
+    EXPECT_EQ(doc.FileName(), Path("a.lcd"));
+    EXPECT_FALSE(doc.Modified());
+    EXPECT_TRUE(doc.HasFileStamp());
+    doc.SetModified(true);
+    EXPECT_THROW(doc.SaveAs(Path("missing/b.lcd")), std::runtime_error);
+    EXPECT_EQ(doc.FileName(), Path("a.lcd"));
+    EXPECT_EQ(doc.Font()->FileName, Path("a.lcd"));
+    EXPECT_TRUE(doc.Modified());
+}
+
+TEST_F(DocumentFixture, AFileChangedByAnotherProgramIsNoticed) {
+    doc.SaveAs(Path("a.lcd"));
+    EXPECT_FALSE(doc.ChangedOnDisk(Path("a.lcd")));
+    EXPECT_FALSE(doc.ChangedOnDisk(Path("other.lcd")));
+    std::ofstream(Path("a.lcd"), std::ios::app) << "more";
+    EXPECT_TRUE(doc.ChangedOnDisk(Path("a.lcd")));
+    doc.SaveAs(Path("a.lcd"));
+    EXPECT_FALSE(doc.ChangedOnDisk(Path("a.lcd")));
+    // A file that is gone replaces nothing: no question.
+    std::filesystem::remove(Path("a.lcd"));
+    EXPECT_FALSE(doc.ChangedOnDisk(Path("a.lcd")));
+}
+
+TEST_F(DocumentFixture, OnePlaceSettlesAnUnsavedEdit) {
+    TEditQuestions ask;
+    int asked = 0;
+    TEditAnswer answer = TEditAnswer::Cancel;
+    ask.SaveEdit = [&] {
+        ++asked;
+        return answer;
+    };
+    EXPECT_EQ(doc.CommitPendingEdit(ask), TCommitOutcome::NothingPending);
+    EXPECT_EQ(asked, 0);
+    editor.SetCellValue(1, 1, clBlack);
+    editor.Modified = true;
+    EXPECT_EQ(doc.CommitPendingEdit(ask), TCommitOutcome::Cancelled);
+    EXPECT_TRUE(editor.Modified);
+    answer = TEditAnswer::Discard;
+    EXPECT_EQ(doc.CommitPendingEdit(ask), TCommitOutcome::Discarded);
+    EXPECT_EQ(doc.CurrentChar()->GetCellValue(1, 1), clWhite);
+    changes.clear();
+    answer = TEditAnswer::Save;
+    EXPECT_EQ(doc.CommitPendingEdit(ask), TCommitOutcome::Saved);
+    EXPECT_EQ(doc.CurrentChar()->GetCellValue(1, 1), clBlack);
+    EXPECT_FALSE(editor.Modified);
+    EXPECT_TRUE(doc.Modified());
+    EXPECT_EQ(changes, (std::vector<TDocumentChange>{TDocumentChange::Chars, TDocumentChange::Modified}));
+}
+
+TEST_F(DocumentFixture, APictureOfAnotherSizeIsStoredOnlyFitted) {
+    editor.SetGridSize(10, 6);
+    editor.SetCellValue(9, 5, clBlack);
+    editor.SetCellValue(0, 5, clBlack);
+    EXPECT_FALSE(doc.StoreEditedChar(nullptr));
+    EXPECT_FALSE(doc.StoreEditedChar([](const TSizeMismatch&) { return false; }));
+    EXPECT_EQ(doc.CurrentChar()->Width(), 8);
+    TSizeMismatch seen;
+    EXPECT_TRUE(doc.StoreEditedChar([&](const TSizeMismatch& m) {
+        seen = m;
+        return true;
+    }));
+    EXPECT_EQ(seen.EditorWidth, 10);
+    EXPECT_EQ(seen.EditorHeight, 6);
+    EXPECT_EQ(seen.FontWidth, 8);
+    EXPECT_EQ(seen.FontHeight, 8);
+    const TCharClass& ch = *doc.CurrentChar();
+    EXPECT_EQ(ch.Width(), 8);
+    EXPECT_EQ(ch.Height(), 8);
+    EXPECT_EQ(ch.GetCellValue(0, 5), clBlack);
+    EXPECT_EQ(ch.GetCellValue(0, 6), clWhite); // padded below
+    // The picture before fitting can be undone to.
+    EXPECT_EQ(doc.History().Count(), 1);
+}
+
+TEST_F(DocumentFixture, RewritingEveryCharacterClearsTheHistory) {
+    doc.History().PushState(&editor);
+    doc.CharsRewritten();
+    EXPECT_EQ(doc.History().Count(), 0);
+    EXPECT_TRUE(doc.Modified());
+}
