@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Release and runs every benchmark section (bench/sections/*.sh) beside its yardsticks
 # from ../shared/bench-anchors, in the same run, and prints the ratios; then the table of every
-# figure with a target (job | now | target), from this run. `bench/run.sh NAME` runs the
-# sections whose file name holds NAME.
+# figure with a target (job | now | target), from this run. `bench/run.sh NAME ...` runs the
+# sections whose file name holds one of the NAMEs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export ROOT=$PWD
@@ -16,7 +16,11 @@ cmake --build "$BUILD" >/dev/null
 rm -f "$WORK/table.tsv"
 for section in bench/sections/*.sh; do
   [ -e "$section" ] || continue
-  [ -n "${1:-}" ] && [[ "$section" != *"$1"* ]] && continue
+  if [ $# -gt 0 ]; then
+    wanted=
+    for name in "$@"; do [[ "$section" == *"$name"* ]] && wanted=1; done
+    [ -n "$wanted" ] || continue
+  fi
   echo "== $(basename "$section" .sh)"
   bash "$section"
 done
