@@ -197,13 +197,25 @@ private:
         }
         SkipWhite();
         FRaws = {};
+        FUsual = 0;
+        FUsualAt = 0;
+        // Once a value is kept, the bytes after it are kept too until the tag is read: the kept
+        // views point into them.
+        bool kept = false;
         while (FAt < N && !FHalf && IsXmlLetter(T[FAt])) {
             const std::string_view attr = ReadName();
             Remove(2); // the '=' and the opening quote
             EndHalf();
             const std::size_t start = FAt;
             TRaw* keep = Wanted(kind, attr);
-            const std::size_t quote = Find('"', keep != nullptr);
+            kept |= keep != nullptr;
+            if (keep == &FRaws[1] && kind == TKind::Char) {
+                // The usual pixel values are read on the way to the closing quote, which they
+                // never hold, so the value is passed over once.
+                FUsual = ReadUsual(T.substr(start), 0, 0, std::max<long long>(FWidth * (long long)FHeight, 1));
+                FAt = start + FUsualAt;
+            }
+            const std::size_t quote = Find('"', kept);
             if (keep) *keep = TRaw{T.substr(start, quote - start), true, quote < N};
             FAt = quote;
             Remove(1);
@@ -225,7 +237,7 @@ private:
             std::string_view text;
             if (FAt < N && T[FAt] != '<') {
                 const std::size_t start = FAt;
-                FAt = Find('<', kind == TKind::FontName);
+                FAt = Find('<', kept || kind == TKind::FontName);
                 text = T.substr(start, FAt - start);
             }
             StartTagRead(kind, text, false);
@@ -347,6 +359,15 @@ private:
             if (!FFont.CharByCode(code)) FFont.SetChar(code, std::make_unique<TCharClass>(code, FWidth, FHeight));
     }
 
+    // Reads usual pixel values of text from at on into FLit from index `have` up to `count`;
+    // answers how many FLit then holds, FUsualAt where they end.
+    long long ReadUsual(std::string_view text, std::size_t at, long long have, long long count) {
+        FLit.resize(std::size_t(std::max<long long>(have, std::min<long long>(count, (long long)text.size() + 1 + have))));
+        const long long more = ReadUsualCells(text, at, FLit.data() + have, count - have);
+        FUsualAt = at;
+        return have + more;
+    }
+
     // The index-th child of CHARS fills the slot its CODE names.
     void FillChar(int index) {
         // Formatted only for a message: it would cost more than the pixels of a character.
@@ -398,9 +419,13 @@ private:
         // The usual values straight from the file's bytes; the rest, if any, as the document
         // layer would have handed it over (entities back, line breaks gone: neither can occur in
         // what was read so far).
-        FLit.resize(std::size_t(std::min<long long>(needed, (long long)raw.size() + 1)));
-        std::size_t at = 0;
-        const long long usual = ReadUsualCells(raw, at, FLit.data(), needed);
+        // Read up to the font's size already; a character of its own size may need more.
+        long long usual = std::min(FUsual, needed);
+        std::size_t at = FUsualAt;
+        if (usual < needed) {
+            usual = ReadUsual(raw, at, usual, needed);
+            at = FUsualAt;
+        }
         ch->SetUsualRange(0, FLit.data(), std::size_t(usual));
         if (usual == needed) return;
         std::string_view rest = raw.substr(at);
@@ -507,6 +532,8 @@ private:
     int FFrom = 0, FTo = -1, FCount = 0, FWidth = 1, FHeight = 1;
     std::string FPixelText; // a PIXELS value with entities or line breaks, as read
     std::vector<std::uint8_t> FLit; // the usual values of one character, as read
+    long long FUsual = 0;           // how many FLit holds
+    std::size_t FUsualAt = 0;       // where they end in the PIXELS value
 };
 
 } // namespace
