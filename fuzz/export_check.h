@@ -1,5 +1,5 @@
 #pragma once
-// Random fonts through every export filter and dialog text, with random options. A font the
+// Random fonts through every export filter, dialog text and export target, with random options. A font the
 // filters cannot serve (holes in the range, characters narrower than the iterated width, a
 // range beyond the font) must end in a std::runtime_error; any other exception leaves
 // ExportCheck, and a crash or an out-of-bounds read is a finding of the sanitizers. The fuzz
@@ -7,6 +7,7 @@
 // tests/data/fuzz-regressions/export_fuzz.
 
 #include "export/alpha_filter.h"
+#include "export/export_registry.h"
 #include "export/kelvora_filter.h"
 #include "export/proton_filter.h"
 #include "export/swordfish_filter.h"
@@ -64,6 +65,18 @@ inline int RunEveryExport(const dw::TGLCDFont& font, const dw::TKelvoraDialogOpt
     const dw::TSwordfishFileOptions swordfish{name, from, to, proportional, options.AddModuleDecl, options.ModuleName};
     produced += Clean([&] { return dw::BuildSwordfishFileText(font, swordfish); });
     produced += Clean([&] { return dw::BuildProtonFileText(font, dw::TProtonFileOptions{name, from, to}); });
+    // And every target of the registry, the new formats among them, as the command line asks.
+    for (const dw::TExportTarget* t : dw::ExportTargets()) {
+        dw::TExportRequest r;
+        r.Language = dw::TExportLanguage(language);
+        r.RangeFrom = from;
+        r.RangeTo = to;
+        r.Name = name;
+        if (options.AddModuleDecl && t->TakesModule()) r.Module = options.ModuleName;
+        for (const dw::TTargetOption& o : t->Options())
+            if (o.ValueName.empty() && (options.AddInitRoutines || !proportional)) r.Options[o.Word] = "";
+        produced += Clean([&] { return dw::ExportFont(font, *t, r).Text; });
+    }
     return produced;
 }
 

@@ -7,7 +7,7 @@
 // it on generated inputs, the reliability tests on the inputs kept in
 // tests/data/fuzz-regressions/export_request_fuzz.
 
-#include "export/export_request.h"
+#include "export/export_registry.h"
 #include "random_font.h"
 
 #include <cstddef>
@@ -58,10 +58,13 @@ inline std::optional<std::string> MaybeName(FuzzedDataProvider& in) {
 inline void ExportRequestCheck(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
     dw::TExportRequest r;
-    r.Target = dw::TExportTarget(in.ConsumeIntegralInRange(0, 5));
-    r.Language = in.ConsumeIntegralInRange<std::uint8_t>(0, 4);
-    r.InitRoutine = in.ConsumeBool();
-    r.Fixed = in.ConsumeBool();
+    // The six source targets, first in the registry: the kept inputs choose them by index.
+    const dw::TExportTarget* target = dw::ExportTargets().at(std::size_t(in.ConsumeIntegralInRange(0, 5)));
+    const std::uint8_t language = in.ConsumeIntegralInRange<std::uint8_t>(0, 4);
+    // As the command line gives it: a language only where the target has tabs, never 0.
+    if (language != dw::lngNone && !target->Languages().empty()) r.Language = dw::TExportLanguage(language);
+    if (in.ConsumeBool()) r.Options["init-routine"] = "";
+    if (in.ConsumeBool()) r.Options["fixed"] = "";
     r.Name = MaybeName(in);
     r.Module = MaybeName(in);
     const std::unique_ptr<dw::TGLCDFont> font = RandomFont(in);
@@ -69,18 +72,17 @@ inline void ExportRequestCheck(const std::uint8_t* data, std::size_t size) {
     r.RangeTo = MaybeCode(in, *font);
     // Proton labels every code from 32 to the last: near the top of the code space that is tens
     // of megabytes, right but too slow to search under the sanitizers.
-    if (r.Target == dw::TExportTarget::Proton && r.RangeTo.value_or(font->RangeTo) > 4096)
-        r.Target = dw::TExportTarget::Swordfish;
+    if (target->Id() == "proton" && r.RangeTo.value_or(font->RangeTo) > 4096) target = dw::FindExportTarget("swordfish");
 
     dw::TExportResult whole;
     try {
-        whole = dw::ExportFont(*font, r);
+        whole = dw::ExportFont(*font, *target, r);
     } catch (const std::runtime_error&) {
         return;
     }
     if (const std::string fault = TextFault(whole.Text); !fault.empty()) throw std::logic_error(fault);
     TPieceSink pieces;
-    (void)dw::ExportFontTo(*font, r, pieces);
+    (void)dw::ExportFontTo(*font, *target, r, pieces);
     if (pieces.Text != whole.Text) throw std::logic_error("the streamed text differs from the whole one");
 }
 

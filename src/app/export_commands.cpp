@@ -2,6 +2,7 @@
 // Swordfish and Proton Basic file commands, and the custom export. Their actions, menu entries
 // and enabling rules are made in main_actions.cpp; this file connects them.
 
+#include "app/export_commands.h"
 #include "app/global_settings.h"
 #include "app/main_window.h"
 #include "dialogs/custom_export_dialog.h"
@@ -23,7 +24,9 @@ QString ChooseExportFile(TfrmMain& frm, const QString& filter, const QString& su
     return name;
 }
 
-TExportDialogServices Services(TfrmMain& frm) {
+} // namespace
+
+TExportDialogServices ExportDialogServices(TfrmMain& frm) {
     TExportDialogServices s;
     s.UiFontName = UIFontName();
     s.ShowError = [&frm](const QString& text) { frm.Prompt().Error(text); };
@@ -33,6 +36,8 @@ TExportDialogServices Services(TfrmMain& frm) {
     };
     return s;
 }
+
+namespace {
 
 QString Text(const std::string& latin1) { return QString::fromLatin1(latin1.c_str()); }
 
@@ -45,7 +50,7 @@ template <typename Dialog>
 void RunKelvoraDialog(TfrmMain& frm) {
     const dw::TGLCDFont* font = frm.CurrentFont();
     if (!font) return;
-    Dialog dlg(Services(frm), &frm);
+    Dialog dlg(ExportDialogServices(frm), &frm);
     dlg.Open(*font);
     frm.Prompt().RunDialog(dlg);
 }
@@ -60,7 +65,7 @@ void SaveToChosenFile(TfrmMain& frm, const QString& filter, const QString& sugge
     const QString name = ChooseExportFile(frm, filter, suggested, filterIndex);
     if (name.isEmpty()) return;
     const char* ext = (filterIndex >= 0 && filterIndex < extensionCount) ? extensions[filterIndex] : otherExtension;
-    const QString target = ExportTargetName(Services(frm), name, QLatin1String(ext));
+    const QString target = ExportTargetName(ExportDialogServices(frm), name, QLatin1String(ext));
     if (target.isEmpty()) return;
     std::optional<QString> failure;
     {
@@ -73,7 +78,7 @@ void SaveToChosenFile(TfrmMain& frm, const QString& filter, const QString& sugge
 void ExportSwordfishToFile(TfrmMain& frm) {
     const dw::TGLCDFont* font = frm.CurrentFont();
     if (!font) return;
-    TfrmExportSwordfishBasic dlg(Services(frm), &frm);
+    TfrmExportSwordfishBasic dlg(ExportDialogServices(frm), &frm);
     dlg.UseFileMode();
     dlg.SetModuleDecl(true, dw::ProposedSwordfishModuleName(font->FontName), true);
     dlg.SetExportMode(1);
@@ -100,7 +105,7 @@ void ExportProtonToFile(TfrmMain& frm) {
         return;
     }
     if (auto warning = dw::ProtonHeightWarning(font->FontHeight())) frm.Prompt().Warning(Text(*warning));
-    TfrmExportSwordfishBasic dlg(Services(frm), &frm);
+    TfrmExportSwordfishBasic dlg(ExportDialogServices(frm), &frm);
     dlg.UseFileMode();
     dlg.SetExportMode(0);
     dlg.SetModuleDecl(false, {}, false);

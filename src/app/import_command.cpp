@@ -2,6 +2,7 @@
 
 #include "app/batch_commands.h"
 
+#include "app/import_support.h"
 #include "app/main_window.h"
 #include "dialogs/import_dialog.h"
 #include "model/system_font_import.h"
@@ -49,35 +50,6 @@ public:
     }
     QFont Font() const { return property("font").value<QFont>(); }
     void SetFont(const QFont& font) { setProperty("font", font); }
-};
-
-// Hides the progress bar when the import ends, also by a failure.
-class TProgressShown {
-public:
-    explicit TProgressShown(QProgressBar* bar) : FBar(bar) { bar->show(); }
-    ~TProgressShown() { FBar->hide(); }
-    TProgressShown(const TProgressShown&) = delete;
-    TProgressShown& operator=(const TProgressShown&) = delete;
-
-private:
-    QProgressBar* FBar;
-};
-
-class TNewProjectFinish {
-public:
-    explicit TNewProjectFinish(TfrmMain& frm) : FFrm(frm) {}
-    ~TNewProjectFinish() {
-        FFrm.FontModified = true;
-        FFrm.SetCaption();
-        if (dw::TGLCDFont* font = FFrm.CurrentFont()) font->FontKind = 0;
-        FFrm.GraphicFontCreated = true;
-        FFrm.UpdateActions();
-    }
-    TNewProjectFinish(const TNewProjectFinish&) = delete;
-    TNewProjectFinish& operator=(const TNewProjectFinish&) = delete;
-
-private:
-    TfrmMain& FFrm;
 };
 
 void ImportFont(TfrmMain& frm, TFontChooser& chooser) {

@@ -49,6 +49,7 @@ TfrmMain::TfrmMain(Prompter& prompter, const QString& iniPath, QWidget* parent)
     InstallExportCommands(*this);
     InstallHelpCommands(*this);
     InstallEditorCommands(*this);
+    InstallFormatCommands(*this);
 
     UpdateStatusBar();
     UpdateActions();

@@ -260,6 +260,8 @@ void CreateTextPreviewPanel(TfrmMain& frm);
 void InstallTextPreview(TfrmMain& frm);
 // The grid size the user last chose by hand (the spin box or a zoom); a fit is not one.
 int ChosenGridSize(const TfrmMain& frm);
+// formats_commands.cpp: font files in, the generic export dialog's targets, the baseline.
+void InstallFormatCommands(TfrmMain& frm);
 
 // Sets the window busy for one scope, also when the scope ends by an exception.
 class TBusyScope {

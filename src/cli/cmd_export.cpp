@@ -1,20 +1,30 @@
-// dotwright-cli export IN.lcd --target TARGET ...: the text an export dialog or file command
-// produces, byte for byte (Latin-1, CR LF), to a file or to standard output.
+// dotwright-cli export IN.lcd --target TARGET ...: the bytes an export dialog or file command
+// produces, to a file or to standard output. The targets, their languages and their own options
+// come from the export registry.
 
 #include "cli/cli_project.h"
 #include "cli/commands.h"
-#include "export/export_request.h"
+#include "export/export_registry.h"
 #include "model/atomic_file.h"
 
 #include <QCommandLineParser>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 
 namespace dwcli {
 
 namespace {
 
-const char* const kTargets = "glcd, quilvex, hd44780, tft, swordfish or proton";
+// "glcd, quilvex, ... or proton"
+std::string TargetList() {
+    const auto& targets = dw::ExportTargets();
+    std::string s;
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        s += (i == 0 ? "" : i + 1 == targets.size() ? " or " : ", ") + targets[i]->Id();
+    return s;
+}
 
 // Answers an exit code when the value is refused; otherwise stores it.
 std::optional<int> ReadCode(const QCommandLineParser& parser, const QString& option, std::optional<int>& value) {
@@ -35,8 +45,22 @@ std::optional<int> ReadLatin1(const QCommandLineParser& parser, const QString& o
     return std::nullopt;
 }
 
-bool IsKelvora(dw::TExportTarget t) {
-    return t != dw::TExportTarget::Swordfish && t != dw::TExportTarget::Proton;
+// Every target's own options, each word once, with the targets that take it.
+std::map<std::string, std::pair<dw::TTargetOption, std::vector<std::string>>> TargetOptions() {
+    std::map<std::string, std::pair<dw::TTargetOption, std::vector<std::string>>> all;
+    for (const dw::TExportTarget* t : dw::ExportTargets())
+        for (const dw::TTargetOption& o : t->Options()) {
+            auto& entry = all[o.Word];
+            if (entry.second.empty()) entry.first = o;
+            entry.second.push_back(t->Id());
+        }
+    return all;
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+    std::string s;
+    for (const auto& w : words) s += (s.empty() ? "" : ", ") + w;
+    return s;
 }
 
 // The export's pieces go straight into the temporary file; a refusal part way leaves the
@@ -56,47 +80,67 @@ void PrintWarnings(const std::vector<std::string>& warnings) {
 
 } // namespace
 
+std::string ExportSynopsis() {
+    std::string s = "dotwright-cli export IN.lcd --target " + dw::ExportTargetIds("|") +
+                    " [--lang basic|pascal|c] [--from A] [--to B] [--name NAME] [--module NAME]";
+    for (const auto& [word, entry] : TargetOptions())
+        s += " [--" + word + (entry.first.ValueName.empty() ? "" : " " + entry.first.ValueName) + "]";
+    return s + " [-o OUT]";
+}
+
 int RunExport(const QStringList& args) {
+    const std::string targets = TargetList();
     QCommandLineParser parser;
     parser.addPositionalArgument("IN.lcd", "The project to export.");
     parser.addOptions({
-        {"target", "glcd, quilvex, hd44780, tft, swordfish or proton.", "TARGET"},
+        {"target", QString::fromStdString(targets) + ".", "TARGET"},
         {"lang", "basic (default), pascal or c: the language tab.", "LANG"},
         {"from", "First code (default: the font's first).", "A"},
         {"to", "Last code (default: the font's last).", "B"},
         {"name", "The array's name (default: what the dialog proposes).", "NAME"},
         {"module", "Tick the module/unit declaration with this name.", "NAME"},
-        {"init-routine", "hd44780: add the CGRAM custom chars setup routine."},
-        {"fixed", "swordfish: fixed-size table instead of proportional."},
         {{"o", "output"}, "Write to OUT (- or none: standard output).", "OUT"},
     });
+    const auto own = TargetOptions();
+    for (const auto& [word, entry] : own) {
+        const dw::TTargetOption& o = entry.first;
+        if (o.ValueName.empty()) parser.addOption({QString::fromStdString(word), QString::fromStdString(o.Help)});
+        else
+            parser.addOption({QString::fromStdString(word), QString::fromStdString(o.Help),
+                              QString::fromStdString(o.ValueName)});
+    }
     if (!parser.parse(args)) return UsageError(parser.errorText().toStdString());
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1) return UsageError("export needs exactly one IN.lcd");
-    if (!parser.isSet("target")) return UsageError(std::string("export needs --target ") + kTargets);
+    if (!parser.isSet("target")) return UsageError("export needs --target " + targets);
 
     dw::TExportRequest request;
     const std::string targetWord = parser.value("target").toStdString();
-    const auto target = dw::ParseExportTarget(targetWord);
-    if (!target) return UsageError("unknown target '" + targetWord + "' (use " + kTargets + ")");
-    request.Target = *target;
+    const dw::TExportTarget* target = dw::FindExportTarget(targetWord);
+    if (!target) return UsageError("unknown target '" + targetWord + "' (use " + targets + ")");
 
     if (parser.isSet("lang")) {
-        if (!IsKelvora(*target)) return UsageError("--lang does not go with --target " + targetWord);
-        const QString lang = parser.value("lang");
-        if (lang == "basic") request.Language = dw::lngBasic;
-        else if (lang == "pascal") request.Language = dw::lngPascal;
-        else if (lang == "c") request.Language = dw::lngC;
-        else return UsageError("unknown language '" + lang.toStdString() + "' (use basic, pascal or c)");
+        const auto languages = target->Languages();
+        if (languages.empty()) return UsageError("--lang does not go with --target " + targetWord);
+        const std::string lang = parser.value("lang").toStdString();
+        const auto language = dw::LanguageByCliWord(lang);
+        if (!language) return UsageError("unknown language '" + lang + "' (use basic, pascal or c)");
+        if (std::find(languages.begin(), languages.end(), *language) == languages.end())
+            return UsageError("--lang " + lang + " does not go with --target " + targetWord);
+        request.Language = *language;
     }
-    if (parser.isSet("init-routine") && *target != dw::TExportTarget::HD44780)
-        return UsageError("--init-routine goes with --target hd44780 only");
-    if (parser.isSet("fixed") && *target != dw::TExportTarget::Swordfish)
-        return UsageError("--fixed goes with --target swordfish only");
-    if (parser.isSet("module") && *target == dw::TExportTarget::Proton)
-        return UsageError("--module does not go with --target proton (its file has no module line)");
-    request.InitRoutine = parser.isSet("init-routine");
-    request.Fixed = parser.isSet("fixed");
+    for (const auto& [word, entry] : own) {
+        if (!parser.isSet(QString::fromStdString(word))) continue;
+        const auto& owners = entry.second;
+        if (std::find(owners.begin(), owners.end(), targetWord) == owners.end())
+            return UsageError("--" + word + " goes with --target " + Joined(owners) + " only");
+        request.Options[word] = parser.value(QString::fromStdString(word)).toStdString();
+    }
+    if (parser.isSet("module") && !target->TakesModule()) {
+        const std::string reason = target->NoModuleReason();
+        return UsageError("--module does not go with --target " + targetWord +
+                          (reason.empty() ? "" : " (" + reason + ")"));
+    }
     if (auto refused = ReadCode(parser, "from", request.RangeFrom)) return *refused;
     if (auto refused = ReadCode(parser, "to", request.RangeTo)) return *refused;
     if (auto refused = ReadLatin1(parser, "name", request.Name)) return *refused;
@@ -110,12 +154,12 @@ int RunExport(const QStringList& args) {
         const std::string path = LocalPath(out);
         dw::TAtomicFileWriter writer(path);
         TAtomicFileSink sink(writer);
-        PrintWarnings(dw::ExportFontTo(*font, request, sink));
+        PrintWarnings(dw::ExportFontTo(*font, *target, request, sink));
         if (auto failure = writer.Commit()) return Fail("Cannot write " + path + ": " + *failure);
         return kOk;
     }
     // Standard output cannot take a refusal back, so the text is whole before it goes out.
-    const dw::TExportResult result = dw::ExportFont(*font, request);
+    const dw::TExportResult result = dw::ExportFont(*font, *target, request);
     PrintWarnings(result.Warnings);
     if (auto failure = WriteOutput(out, result.Text)) return Fail(*failure);
     return kOk;

@@ -1,10 +1,13 @@
-// dotwright-cli import: "Import An Existing System Font" without the window.
+// dotwright-cli import: "Import An Existing System Font" or "Import a Font File..." without the
+// window.
 
+#include "cli/cli_baseline.h"
 #include "cli/cli_project.h"
 #include "cli/commands.h"
 #include "editor/optimize.h"
 #include "model/system_font_import.h"
 #include "platform/font_backend.h"
+#include "platform/font_file_import.h"
 
 #include <QCommandLineParser>
 
@@ -27,47 +30,59 @@ std::optional<int> ParseInt(const QString& text, int low, int high) {
 
 int RunImport(const QStringList& args) {
     QCommandLineParser p;
-    p.setApplicationDescription("Rasterizes an installed font into a new project, then trims the "
-                                "blank margins all characters share.");
-    p.addHelpOption();
+    p.setApplicationDescription("Rasterizes an installed font (--family) or a scalable font file (--file: TTF, "
+                                "OTF) into a new project, then trims the blank margins all characters share; "
+                                "a bitmap font file (BDF, PCF, OTB) gives its pixels as they are.");
     p.addOptions({
         {{"o", "output"}, "Project file to write (- for standard output).", "OUT.lcd"},
         {"family", "Face name of the installed font.", "FACE"},
+        {"file", "A font file: BDF, PCF (.pcf.gz), OTB, TTF, OTF.", "PATH"},
         {"size", "Size in points (pixels at 96 DPI).", "PT"},
+        {"pixels", "Size in pixels (a bitmap font's strike).", "N"},
         {"bold", "Bold."},
         {"italic", "Italic."},
         {"underline", "Underline (part of every glyph)."},
         {"strikeout", "Strike-out (part of every glyph)."},
-        {"from", "First code (default 32).", "A", "32"},
-        {"to", "Last code (default 127).", "B", "127"},
-        {"name", "Project name (default: FACE).", "NAME"},
+        {"from", "First code (default 32; a bitmap font file: its first).", "A"},
+        {"to", "Last code (default 127; a bitmap font file: its last).", "B"},
+        {"name", "Project name (default: FACE, or the file's family).", "NAME"},
         {"no-trim", "Keep the full cell: no trimming at all."},
         {"no-trim-top", "Keep the common blank rows at the top."},
         {"no-trim-bottom", "Keep the common blank rows at the bottom."},
         {"no-trim-left", "Keep the common blank columns at the left."},
         {"no-trim-right", "Keep the common blank columns at the right."},
     });
+    p.addOption(BaselineOption());
     if (!p.parse(args)) return UsageError(p.errorText().toStdString());
-    if (p.isSet("help")) {
-        std::printf("%s", qPrintable(p.helpText()));
-        return kOk;
-    }
     if (!p.positionalArguments().isEmpty())
         return UsageError("unexpected argument '" + p.positionalArguments().first().toStdString() + "'");
-    for (const char* required : {"output", "family", "size"})
-        if (!p.isSet(required)) return UsageError(std::string("--") + required + " is required");
+    if (!p.isSet("output")) return UsageError("--output is required");
+    const bool fromFile = p.isSet("file");
+    if (fromFile == p.isSet("family")) return UsageError("give either --family FACE or --file PATH");
+    if (p.isSet("size") && p.isSet("pixels")) return UsageError("give either --size or --pixels");
+    if (!fromFile && !p.isSet("size") && !p.isSet("pixels")) return UsageError("--size or --pixels is required");
+    if (fromFile)
+        for (const char* style : {"bold", "italic", "underline", "strikeout"})
+            if (p.isSet(style)) return UsageError(std::string("--") + style + " goes with --family only");
 
     const QString family = p.value("family");
-    const auto size = ParseInt(p.value("size"), 1, 1000);
-    if (!size) return UsageError("--size must be a whole number of points from 1 to 1000");
-    const auto from = ParseInt(p.value("from"), 0, dw::kMaxCode);
-    const auto to = ParseInt(p.value("to"), 0, dw::kMaxCode);
-    if (!from || !to) return UsageError("codes must be whole numbers from 0 to 65535");
-    const QString name = p.isSet("name") ? p.value("name") : family;
-    // The import dialog's check; a name of blanks is accepted and kept as typed.
-    if (name.isEmpty()) return Fail("You must give a NAME to the new font");
-    const auto latin1Name = Latin1Name(name);
-    if (!latin1Name) return Fail("the font name must use ISO 8859-1 characters only");
+    std::optional<int> size, pixels;
+    if (p.isSet("size") && !(size = ParseInt(p.value("size"), 1, 1000)))
+        return UsageError("--size must be a whole number of points from 1 to 1000");
+    if (p.isSet("pixels") && !(pixels = ParseInt(p.value("pixels"), 1, 1000)))
+        return UsageError("--pixels must be a whole number from 1 to 1000");
+    std::optional<int> from, to;
+    for (const auto& [option, value] : {std::pair{"from", &from}, {"to", &to}})
+        if (p.isSet(option) && !(*value = ParseInt(p.value(option), 0, dw::kMaxCode)))
+            return UsageError("codes must be whole numbers from 0 to 65535");
+    std::optional<std::string> latin1Name;
+    if (p.isSet("name") || !fromFile) {
+        const QString name = p.isSet("name") ? p.value("name") : family;
+        // The import dialog's check; a name of blanks is accepted and kept as typed.
+        if (name.isEmpty()) return Fail("You must give a NAME to the new font");
+        latin1Name = Latin1Name(name);
+        if (!latin1Name) return Fail("the font name must use ISO 8859-1 characters only");
+    }
 
     dw::TFontStyles style;
     style.Bold = p.isSet("bold");
@@ -81,10 +96,29 @@ int RunImport(const QStringList& args) {
     trim.ColsLeft = !noTrim && !p.isSet("no-trim-left");
     trim.ColsRight = !noTrim && !p.isSet("no-trim-right");
 
-    // Without a screen the font selection works at 96 DPI, as the window does without one.
-    const auto rasterizer = dwplatform::MakeFontRasterizer(96.0);
-    auto font = std::make_unique<dw::TGLCDFont>(*latin1Name);
-    dw::ImportSystemFont(*font, *rasterizer, family.toStdString(), *size, style, *from, *to);
+    std::unique_ptr<dw::TGLCDFont> font;
+    bool drawn = true;
+    if (fromFile) {
+        dwplatform::TFontFileRequest request;
+        request.Path = LocalPath(p.value("file"));
+        request.Range = {from, to};
+        request.Points = size;
+        request.Pixels = pixels;
+        dwplatform::TFontFileImport imported = dwplatform::ImportFontFile(request);
+        for (const auto& warning : imported.Warnings) std::fprintf(stderr, "dotwright-cli: warning: %s\n", warning.c_str());
+        font = std::move(imported.Font);
+        drawn = imported.Scalable;
+        if (latin1Name) font->FontName = *latin1Name;
+    } else {
+        // Without a screen the font selection works at 96 DPI, as the window does without one;
+        // a size in pixels is a size in points at 72 DPI.
+        const auto rasterizer = dwplatform::MakeFontRasterizer(pixels ? 72.0 : 96.0);
+        font = std::make_unique<dw::TGLCDFont>(*latin1Name);
+        dw::ImportSystemFont(*font, *rasterizer, family.toStdString(), pixels ? *pixels : *size, style,
+                             from.value_or(32), to.value_or(127));
+    }
+    // A bitmap font's cell is part of its design: it stays as the file has it.
+    if (!drawn) trim = {false, false, false, false};
     if (font->CharCount() > 0) {
         // A pass that removes nothing rewrites every character unchanged; the window shows it
         // running, here it would only cost time over large tables.
@@ -101,6 +135,7 @@ int RunImport(const QStringList& args) {
         }
     }
     font->FontKind = 0;
+    if (auto refused = ApplyBaselineOption(p, *font)) return *refused;
 
     if (auto failure = SaveProject(*font, p.value("output"))) return Fail(*failure);
     return kOk;

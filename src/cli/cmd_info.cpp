@@ -22,6 +22,9 @@ int RunInfo(const QStringList& args) {
                 ForTerminal(font->FontName).c_str(), font->SizeText().c_str(), font->RangeFrom,
                 font->RangeTo, std::max(font->CharCount(), 0),
                 font->FontKind == 1 ? "hd44780" : "glcd", font->Proportional ? "yes" : "no");
+    if (font->Baseline) std::printf("baseline: %d\n", *font->Baseline);
+    else if (font->FontHeight() > 0) std::printf("baseline: none (%d assumed)\n", font->BaselineRow());
+    else std::printf("baseline: none\n");
     return FinishStdout();
 }
 

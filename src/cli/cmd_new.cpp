@@ -1,6 +1,7 @@
 // dotwright-cli new: a blank project as "New Font From Scratch" or, with --hd44780, "New HD44780
 // LCD Custom Characters Set" makes it.
 
+#include "cli/cli_baseline.h"
 #include "cli/cli_project.h"
 #include "cli/commands.h"
 #include "model/new_font.h"
@@ -40,6 +41,7 @@ int RunNew(const QStringList& args) {
         {"to", "Last code (default 127).", "B"},
         {"hd44780", "HD44780 custom characters: 5 x 8, codes 0 to 7."},
     });
+    parser.addOption(BaselineOption());
     if (!parser.parse(args)) return UsageError(parser.errorText().toStdString());
     if (!parser.positionalArguments().isEmpty())
         return UsageError("unexpected argument '" + parser.positionalArguments().at(0).toStdString() + "'");
@@ -61,6 +63,7 @@ int RunNew(const QStringList& args) {
     if (auto problem = dw::ValidateNewFont(params)) return Fail(*problem);
 
     const auto font = dw::CreateBlankFont(params);
+    if (auto refused = ApplyBaselineOption(parser, *font)) return *refused;
     if (auto failure = SaveProject(*font, parser.value("o"))) return Fail(*failure);
     return kOk;
 }

@@ -8,7 +8,7 @@ namespace dwcli {
 struct CommandEntry {
     const char* name;
     Command run;
-    const char* synopsis;
+    std::string synopsis;
 };
 
 int RunImport(const QStringList& args);
@@ -17,6 +17,8 @@ int RunNew(const QStringList& args);
 int RunTransform(const QStringList& args);
 int RunOptimize(const QStringList& args);
 int RunExport(const QStringList& args);
+// The export line of the help, from the export registry.
+std::string ExportSynopsis();
 
 // Defined in main.cpp: the table of subcommands.
 extern const CommandEntry kCommands[];

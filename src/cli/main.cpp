@@ -1,4 +1,5 @@
 #include "cli/commands.h"
+#include "model/product_info.h"
 
 #include <QCoreApplication>
 
@@ -12,11 +13,11 @@ namespace dwcli {
 const CommandEntry kCommands[] = {
     {"help", nullptr, "dotwright-cli --help"},
     {"info", RunInfo, "dotwright-cli info FILE.lcd"},
-    {"new", RunNew, "dotwright-cli new -o OUT.lcd [--name NAME] [--width W] [--height H] [--from A] [--to B] [--hd44780]"},
+    {"new", RunNew, "dotwright-cli new -o OUT.lcd [--name NAME] [--width W] [--height H] [--from A] [--to B] [--hd44780] [--baseline B]"},
     {"transform", RunTransform, "dotwright-cli transform IN.lcd OP [OP ...] [-o OUT.lcd] [--no-rollover]"},
     {"optimize", RunOptimize, "dotwright-cli optimize IN.lcd [-o OUT.lcd] [--keep-top] [--keep-bottom] [--keep-left] [--keep-right]"},
-    {"export", RunExport, "dotwright-cli export IN.lcd --target glcd|quilvex|hd44780|tft|swordfish|proton [--lang basic|pascal|c] [--from A] [--to B] [--name NAME] [--module NAME] [--init-routine] [--fixed] [-o OUT]"},
-    {"import", RunImport, "dotwright-cli import -o OUT.lcd --family FACE --size PT [--bold] [--italic] [--underline] [--strikeout] [--from A] [--to B] [--name NAME] [--no-trim] [--no-trim-top] [--no-trim-bottom] [--no-trim-left] [--no-trim-right]"},
+    {"export", RunExport, ExportSynopsis()},
+    {"import", RunImport, "dotwright-cli import -o OUT.lcd (--family FACE | --file PATH) (--size PT | --pixels N) [--bold] [--italic] [--underline] [--strikeout] [--from A] [--to B] [--name NAME] [--no-trim] [--no-trim-top] [--no-trim-bottom] [--no-trim-left] [--no-trim-right] [--baseline B]"},
 };
 const int kCommandCount = int(sizeof(kCommands) / sizeof(kCommands[0]));
 
@@ -24,8 +25,9 @@ static void PrintHelp() {
     std::printf("Usage: dotwright-cli COMMAND [OPTIONS]\n\n"
                 "Creates, transforms and exports bitmap font projects (.lcd) without the window.\n\n");
     for (int i = 0; i < kCommandCount; ++i)
-        if (kCommands[i].run) std::printf("  %s\n", kCommands[i].synopsis);
-    std::printf("\nExit status: 0 success, 1 failure, 2 bad usage.\n");
+        if (kCommands[i].run) std::printf("  %s\n", kCommands[i].synopsis.c_str());
+    std::printf("\nEach command takes --help; -- ends the options.\n"
+                "Exit status: 0 success, 1 failure, 2 bad usage.\n");
 }
 
 } // namespace dwcli
@@ -44,8 +46,20 @@ int main(int argc, char** argv) {
         PrintHelp();
         return kOk;
     }
+    if (name == "--version" || name == "-V") {
+        std::printf("dotwright-cli %s\n", dw::kProductVersion);
+        return kOk;
+    }
     for (int i = 0; i < kCommandCount; ++i) {
         if (kCommands[i].run && name == QLatin1String(kCommands[i].name)) {
+            // COMMAND --help: its synopsis; after "--" the word is a file name.
+            for (const QString& a : args.mid(2)) {
+                if (a == "--") break;
+                if (a == "--help" || a == "-h") {
+                    std::printf("Usage: %s\n\nSee dotwright-cli(1) for the details.\n", kCommands[i].synopsis.c_str());
+                    return kOk;
+                }
+            }
             try {
                 return kCommands[i].run(args.mid(1));
             } catch (const std::exception& e) {

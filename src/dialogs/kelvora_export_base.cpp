@@ -60,7 +60,8 @@ TKelvoraExportBase::TKelvoraExportBase(TExportDialogServices services, QWidget* 
 
     tbLanguages = new QTabBar(this);
     tbLanguages->setObjectName("tbLanguages");
-    for (const char* tab : {"KelvoraBasic ", "KelvoraPascal ", "KelvoraC "}) tbLanguages->addTab(QLatin1String(tab));
+    for (std::uint8_t l = dw::lngBasic; l <= dw::lngC; ++l)
+        tbLanguages->addTab(QLatin1String(dw::LanguageStrings(l).TabCaption));
     FSource = new dw::TSourceView(this);
 
     btnCopyToClipboard = new QPushButton("Copy Code To Clipboard", this);
@@ -154,12 +155,9 @@ void TKelvoraExportBase::SelectLanguage(int language) {
     FLanguage = language;
     // Every language change is followed by a new text, so the old one is not restyled.
     FSource->SwitchLanguage(language);
-    if (language == dw::lngBasic) {
-        chkAddModuleDecl->setText("Add MODULE declaration (+Impl. section)");
-        lblModuleName->setText("Module Name");
-    } else if (language == dw::lngPascal) {
-        chkAddModuleDecl->setText("Add UNIT declaration (+Impl. section)");
-        lblModuleName->setText("Unit Name");
+    if (language != dw::lngC) {
+        chkAddModuleDecl->setText(QLatin1String(dw::LanguageStrings(language).ModuleCheckCaption));
+        lblModuleName->setText(QLatin1String(dw::LanguageStrings(language).ModuleNameLabel));
     }
     for (QWidget* w : {static_cast<QWidget*>(chkAddModuleDecl), static_cast<QWidget*>(lblModuleName),
                        static_cast<QWidget*>(edtModuleName)})
@@ -216,14 +214,13 @@ void TKelvoraExportBase::Save() {
         return;
     }
     int filterIndex = tbLanguages->currentIndex();
-    static const char* const kExt[] = {".kbas", ".kpas", ".c"};
+    const char* ext = dw::LanguageStrings(FLanguage).Extension;
     // The file is proposed under the array's name, in the chosen language's extension.
-    const QString proposed =
-        QString::fromLatin1(dw::MakeIdentifier(Options().FontName).c_str()) + QLatin1String(kExt[FLanguage - 1]);
-    const QString name = FServices.ChooseSaveFile(
-        "KelvoraBasic font files (*.kbas);;KelvoraPascal font files (*.kpas);;KelvoraC font files (*.c);;"
-        "Text files (*.txt);;All files (*)",
-        proposed, filterIndex);
+    const QString proposed = QString::fromLatin1(dw::MakeIdentifier(Options().FontName).c_str()) + QLatin1String(ext);
+    QString filter;
+    for (std::uint8_t l = dw::lngBasic; l <= dw::lngC; ++l)
+        filter += QLatin1String(dw::LanguageStrings(l).FileFilter) + ";;";
+    const QString name = FServices.ChooseSaveFile(filter + "Text files (*.txt);;All files (*)", proposed, filterIndex);
     if (name.isEmpty()) return;
-    SaveExportText(FServices, name, QLatin1String(kExt[FLanguage - 1]), FSource->SourceText());
+    SaveExportText(FServices, name, QLatin1String(ext), FSource->SourceText());
 }

@@ -1,5 +1,7 @@
 #include "editor/batch_walk.h"
 
+#include "editor/baseline_rules.h"
+
 #include <algorithm>
 
 namespace dw {
@@ -42,6 +44,7 @@ bool RunOnChar(TCharClass& ch, const TGridStep& step, TRefusal& refusal) {
 
 TBatchResult RunBatch(TGLCDFont& font, const TGridStep& step, const TBatchCallbacks& callbacks) {
     TBatchResult result;
+    int changed = 0;
     TPixelGrid scratch;
     // No code outside 0 ... 65535 can hold a character.
     const int from = std::max(font.RangeFrom, 0), to = std::min(font.RangeTo, kMaxCode);
@@ -56,12 +59,15 @@ TBatchResult RunBatch(TGLCDFont& font, const TGridStep& step, const TBatchCallba
             if (refusal) {
                 ++result.Refused;
                 result.Refusal = *refusal;
+            } else {
+                ++changed;
             }
         }
         ++result.Processed;
         if (callbacks.Progress) callbacks.Progress(result.Processed);
         if (callbacks.Yield) callbacks.Yield();
     }
+    FollowBaseline(font, step, changed);
     return result;
 }
 

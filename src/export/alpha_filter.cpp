@@ -81,15 +81,14 @@ void WriteAlphaText(const TGLCDFont& font, const TKelvoraDialogOptions& options,
         }
     }
 
-    const std::string m = MakeIdentifier(options.ModuleName);
     const bool framed = options.AddModuleDecl && (options.Language == lngBasic || options.Language == lngPascal);
-    if (framed) sink.Write(options.Language == lngBasic ? "module " + m + kCrLf : "Unit " + m + ";" + kCrLf);
+    if (framed) sink.Write(ModuleHead(options));
     filter.ExecuteTo(sink);
     if (!framed) {
         sink.Write(kCrLf + r + kCrLf);
         return;
     }
-    const char* section = options.Language == lngBasic ? "implements " : "implementation ";
+    const char* section = LanguageStrings(options.Language).ImplementationWord;
     sink.Write(kCrLf + pr + kCrLf + kCrLf + section + kCrLf + (options.Language == lngBasic ? kCrLf : "") + r + kCrLf +
                "end.");
 }

@@ -142,25 +142,11 @@ std::string WrapAtCommas(const std::string& text, const std::string& breakText, 
     return out;
 }
 
-std::string LanguageNotSetMessage() { return "Language Not Set before call to TKelvoraFilter.Execute()"; }
-
-const TLanguageStrings& LanguageStrings(std::uint8_t language) {
-    static const TLanguageStrings kTable[] = {
-        {"'", "$", "const ", " as byte[", "] = (", ")"},
-        {"//", "$", "const ", " : array[", "] of byte = (", ");"},
-        {"//", "0x", "const unsigned short ", "[] = {", nullptr, "};"},
-    };
-    if (language < lngBasic || language > lngC) throw std::runtime_error(LanguageNotSetMessage());
-    return kTable[language - 1];
-}
-
 std::string Declaration(const TLanguageStrings& lang, const std::string& identifier, long long count) {
     std::string s = std::string(lang.DeclHead) + identifier + lang.DeclMid;
     if (lang.DeclTail) s += Dec(count) + lang.DeclTail;
     return s;
 }
-
-std::string CommentMark(std::uint8_t language) { return language == lngBasic ? "'" : "//"; }
 
 void AddHeaderBlock(TLines& lines, const TLanguageStrings& lang, const std::string& fontName,
                     const TGLCDFont& font, const char* nameLabel, const char* sizeLabel) {

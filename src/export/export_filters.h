@@ -4,6 +4,7 @@
 // and reading the characters of an export range.
 
 #include "export/export_checks.h"
+#include "export/export_language.h"
 #include "model/char_metrics.h"
 #include "model/font_model.h"
 
@@ -71,25 +72,7 @@ std::string CharLabel(long long code);
 // text follows. Commas inside single or double quotes are no break points.
 std::string WrapAtCommas(const std::string& text, const std::string& breakText, int maxCol);
 
-// KelvoraBasic = 1, KelvoraPascal = 2, KelvoraC = 3; 0 means not set.
-enum TExportLanguage : std::uint8_t { lngNone = 0, lngBasic = 1, lngPascal = 2, lngC = 3 };
-
-struct TLanguageStrings {
-    const char* Comment;
-    const char* HexPrefix;
-    // The declaration is DeclHead + identifier + DeclMid [+ count + DeclTail]; C has no count.
-    const char* DeclHead;
-    const char* DeclMid;
-    const char* DeclTail;
-    const char* Closing;
-};
-
-// Throws "Language Not Set before call to TKelvoraFilter.Execute()" for anything but 1..3.
-const TLanguageStrings& LanguageStrings(std::uint8_t language);
-std::string LanguageNotSetMessage();
 std::string Declaration(const TLanguageStrings& lang, const std::string& identifier, long long count);
-// The comment mark alone, for the texts the dialogs put around a filter's text.
-std::string CommentMark(std::uint8_t language);
 
 // Empties lines and adds the eight header lines of the Kelvora exports. The HD44780 export
 // passes its own labels for the name and size lines.

@@ -82,17 +82,15 @@ std::string FrameWithModule(const std::string& text, const TKelvoraDialogOptions
 
 std::string ModuleHead(const TKelvoraDialogOptions& options) {
     if (!options.AddModuleDecl) return {};
-    const std::string m = MakeIdentifier(options.ModuleName);
-    if (options.Language == lngBasic) return "module " + m + kCrLf;
-    if (options.Language == lngPascal) return "Unit " + m + ";" + kCrLf;
-    return {};
+    if (options.Language != lngBasic && options.Language != lngPascal) return {};
+    const TLanguageStrings& lang = LanguageStrings(options.Language);
+    return lang.ModuleWord + MakeIdentifier(options.ModuleName) + lang.ModuleNameEnd + kCrLf;
 }
 
 std::string ModuleTail(const TKelvoraDialogOptions& options) {
     if (!options.AddModuleDecl) return {};
-    if (options.Language == lngBasic) return std::string(kCrLf) + kCrLf + "implements " + kCrLf + "end.";
-    if (options.Language == lngPascal) return std::string(kCrLf) + kCrLf + "implementation " + kCrLf + "end.";
-    return {};
+    if (options.Language != lngBasic && options.Language != lngPascal) return {};
+    return std::string(kCrLf) + kCrLf + LanguageStrings(options.Language).ImplementationWord + kCrLf + "end.";
 }
 
 std::string BuildGlcdText(const TGLCDFont& font, const TKelvoraDialogOptions& options) {

@@ -4,6 +4,7 @@
 
 namespace dw {
 
+inline constexpr const char* kProductVersion = "1.2.0.0";
 inline constexpr const char* kProductTitle = "Kelvora Dotwright 1.2.0.0";
 inline constexpr const char* kMakerWebAddress = "http://www.kelvora.com";
 

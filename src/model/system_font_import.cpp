@@ -78,6 +78,8 @@ void ImportSystemFont(TGLCDFont& font, FontRasterizer& rasterizer, const std::st
 
     font.RangeFrom = rangeFrom;
     font.RangeTo = rangeTo;
+    font.Baseline.reset();
+    if (const auto ascent = rasterizer.Ascent(); ascent && h > 0) font.Baseline = std::clamp(*ascent - 1, 0, h - 1);
     font.ClearChars();
     for (auto& ch : built) {
         const int code = ch->Code();

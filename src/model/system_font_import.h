@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,8 @@ public:
     // Draws the single code unit in ink onto a cleared cell, its top-left text origin at (0, 0);
     // never expands tabs or line breaks.
     virtual void Draw(char16_t codeUnit, TInkCell& cell) = 0;
+    // Rows from the top of a drawing down to the baseline (the face's ascender), when known.
+    virtual std::optional<int> Ascent() const { return std::nullopt; }
 };
 
 // Stage text ("Calc Optimal Width", "Building Chars") and progress value.
@@ -77,6 +80,7 @@ inline constexpr const char* kStageBuild = "Building Chars";
 // when every code has been drawn, so a failure leaves the font as it was. A range whose end is
 // below its start gives a font without characters and reports no progress; a range whose glyphs
 // have no advance or no height is refused, as no character can be 0 pixels wide or high.
+// The baseline becomes the row above the rasterizer's ascent, when it tells one.
 // FontName, FontKind and Proportional stay as they were.
 void ImportSystemFont(TGLCDFont& font, FontRasterizer& rasterizer, const std::string& fontName,
                       int size, const TFontStyles& style, int rangeFrom, int rangeTo,

@@ -1,6 +1,6 @@
 #include "platform/freetype_font_rasterizer.h"
 
-#include "platform/qt_font_rasterizer.h"
+#include "platform/font_backend.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -161,15 +161,24 @@ void FreeTypeFontRasterizer::SelectFont(const std::string& fontName, int size, c
     FcPatternGetInteger(got.get(), FC_WEIGHT, 0, &weight);
     FcPatternGetInteger(got.get(), FC_SLANT, 0, &slant);
 
+    Open(reinterpret_cast<const char*>(file), index, pixels, style, weight, slant, "Font \"" + fontName + "\"");
+}
+
+void FreeTypeFontRasterizer::SelectFile(const std::string& path, int pixels, const dw::TFontStyles& style) {
+    if (pixels < 1) throw std::runtime_error("Font size must be at least 1 pixel");
+    Open(path, 0, pixels, style, FC_WEIGHT_REGULAR, FC_SLANT_ROMAN, path);
+}
+
+void FreeTypeFontRasterizer::Open(const std::string& file, int index, int pixels, const dw::TFontStyles& style,
+                                  int weight, int slant, const std::string& label) {
     FT_Face face = nullptr;
-    if (FT_New_Face(d->Library, reinterpret_cast<const char*>(file), index, &face))
-        throw std::runtime_error("Cannot open the font file " + std::string(reinterpret_cast<const char*>(file)));
+    if (FT_New_Face(d->Library, file.c_str(), index, &face)) throw std::runtime_error("Cannot open the font file " + file);
     if (d->Face) FT_Done_Face(d->Face);
     d->Face = face;
     d->Glyphs.clear();
-    d->File = reinterpret_cast<const char*>(file);
+    d->File = file;
     if (FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixels)))
-        throw std::runtime_error("Font \"" + fontName + "\" cannot be drawn at that size");
+        throw std::runtime_error(label + " cannot be drawn at that size");
 
     // Styles the file lacks are made up, as the text engines do.
     d->Embolden = style.Bold && weight < FC_WEIGHT_DEMIBOLD;
@@ -195,6 +204,11 @@ void FreeTypeFontRasterizer::SelectFont(const std::string& fontName, int size, c
     if (offset <= descentReal) underline = std::min(underline, descentReal - 0.5);
     d->UnderlineLine = Band(d->Ascent + underline, thickness);
     d->StrikeLine = Band(d->Ascent - ascentReal / 3.0, thickness);
+}
+
+std::optional<int> FreeTypeFontRasterizer::Ascent() const {
+    if (!d->Face) return std::nullopt;
+    return d->Ascent;
 }
 
 dw::TTextExtent FreeTypeFontRasterizer::TextExtent(char16_t codeUnit) {

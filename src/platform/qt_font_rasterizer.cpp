@@ -12,8 +12,6 @@
 
 namespace dwplatform {
 
-int PointsToPixels(int points, double dpi) { return int(std::lround(points * dpi / 72.0)); }
-
 double ScreenLogicalDpi() {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         if (const QScreen* s = QGuiApplication::primaryScreen()) return s->logicalDotsPerInchY();

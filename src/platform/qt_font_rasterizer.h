@@ -4,6 +4,7 @@
 // QGuiApplication (the offscreen platform will do).
 
 #include "model/system_font_import.h"
+#include "platform/font_backend.h"
 
 #include <QFont>
 #include <QImage>
@@ -13,8 +14,6 @@
 
 namespace dwplatform {
 
-// Points to pixels as the font selection on the original platform does: round(pt * dpi / 72).
-int PointsToPixels(int points, double dpi);
 // The primary screen's logical DPI, 96 without a screen.
 double ScreenLogicalDpi();
 
@@ -25,6 +24,7 @@ public:
     void SelectFont(const std::string& fontName, int size, const dw::TFontStyles& style) override;
     dw::TTextExtent TextExtent(char16_t codeUnit) override;
     void Draw(char16_t codeUnit, dw::TInkCell& cell) override;
+    std::optional<int> Ascent() const override { return FAscent; }
 
     const QFont& Font() const { return FFont; }
 

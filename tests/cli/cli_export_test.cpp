@@ -1,7 +1,7 @@
 #include "../export/export_fixtures.h"
 #include "cli_runner.h"
 #include "export/alpha_filter.h"
-#include "export/export_request.h"
+#include "export/export_registry.h"
 
 #include <fstream>
 
@@ -188,9 +188,7 @@ TEST(CliExport, EveryCodeGivesTheBuildersBytes) {
                 continue;
             }
             ASSERT_EQ(r.exitCode, 0) << r.err;
-            dw::TExportRequest request;
-            request.Target = *dw::ParseExportTarget(target);
-            const std::string expected = dw::ExportFont(*font, request).Text;
+            const std::string expected = dw::ExportFont(*font, *dw::FindExportTarget(target), {}).Text;
             EXPECT_TRUE(ReadAll(t / "out.txt") == expected) << target << " " << last;
             EXPECT_EQ(expected.find('\0'), std::string::npos);
         }

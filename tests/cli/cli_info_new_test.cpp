@@ -34,14 +34,14 @@ TEST(CliNew, OptionsThenInfo) {
     };
     const std::vector<Case> cases = {
         {{"--name", "  Big Font  ", "--width", "12", "--height", "16", "--from", "0", "--to", "255"},
-         "name: Big Font\nsize: 12 x 16\nrange: 0 - 255\nchars: 256\nkind: glcd\nproportional: no\n"},
+         "name: Big Font\nsize: 12 x 16\nrange: 0 - 255\nchars: 256\nkind: glcd\nproportional: no\nbaseline: none (15 assumed)\n"},
         {{"--hd44780", "--name", "Icons", "--from", "0", "--to", "3"},
-         "name: Icons\nsize: 5 x 8\nrange: 0 - 3\nchars: 4\nkind: hd44780\nproportional: no\n"},
+         "name: Icons\nsize: 5 x 8\nrange: 0 - 3\nchars: 4\nkind: hd44780\nproportional: no\nbaseline: none (7 assumed)\n"},
         {{"--from", "10", "--to", "9"},
-         "name: Untitled\nsize: -1 x -1\nrange: 10 - 9\nchars: 0\nkind: glcd\nproportional: no\n"},
-        {{"--name", "   "}, "name: \nsize: 8 x 8\nrange: 32 - 127\nchars: 96\nkind: glcd\nproportional: no\n"},
+         "name: Untitled\nsize: -1 x -1\nrange: 10 - 9\nchars: 0\nkind: glcd\nproportional: no\nbaseline: none\n"},
+        {{"--name", "   "}, "name: \nsize: 8 x 8\nrange: 32 - 127\nchars: 96\nkind: glcd\nproportional: no\nbaseline: none (7 assumed)\n"},
         {{"--name", "Gr\xC3\xBC\xC3\x9F" "e", "--from", "65535", "--to", "65535", "--width", "1", "--height", "1"},
-         "name: Gr\xC3\xBC\xC3\x9F" "e\nsize: 1 x 1\nrange: 65535 - 65535\nchars: 1\nkind: glcd\nproportional: no\n"},
+         "name: Gr\xC3\xBC\xC3\x9F" "e\nsize: 1 x 1\nrange: 65535 - 65535\nchars: 1\nkind: glcd\nproportional: no\nbaseline: none (0 assumed)\n"},
     };
     for (const auto& c : cases) {
         const std::string out = t / "f.lcd";

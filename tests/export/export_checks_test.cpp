@@ -3,7 +3,7 @@
 // that are not identifiers.
 
 #include "export/char_lines.h"
-#include "export/export_request.h"
+#include "export/export_registry.h"
 #include "export/proton_filter.h"
 #include "export_fixtures.h"
 
@@ -15,15 +15,23 @@ using dwtest::SplitCrLf;
 
 namespace {
 
-const TExportTarget kTargets[] = {TExportTarget::Glcd,  TExportTarget::Quilvex,   TExportTarget::HD44780,
-                                  TExportTarget::Tft,   TExportTarget::Swordfish, TExportTarget::Proton};
+// The six source targets, each with the request made for it (the registry's other targets
+// write no source text).
+struct TTargetRequest {
+    const TExportTarget* Target;
+    TExportRequest Request;
+};
+enum TSourceTarget { Glcd, Quilvex, HD44780, Tft, Swordfish, Proton };
+const char* const kWords[] = {"glcd", "quilvex", "hd44780", "tft", "swordfish", "proton"};
+const TSourceTarget kTargets[] = {Glcd, Quilvex, HD44780, Tft, Swordfish, Proton};
 
-TExportRequest Request(TExportTarget target, std::uint8_t language = lngBasic) {
-    TExportRequest r;
-    r.Target = target;
-    r.Language = target == TExportTarget::Swordfish || target == TExportTarget::Proton ? std::uint8_t(lngBasic) : language;
+TTargetRequest Request(TSourceTarget target, std::uint8_t language = lngBasic) {
+    TTargetRequest r{FindExportTarget(kWords[target]), {}};
+    r.Request.Language = target == Swordfish || target == Proton ? lngNone : TExportLanguage(language);
     return r;
 }
+
+TExportResult ExportFont(const TGLCDFont& font, const TTargetRequest& r) { return dw::ExportFont(font, *r.Target, r.Request); }
 
 // Where a text breaks the CR LF rule or holds another control character; npos when clean.
 std::size_t FirstFault(const std::string& text) {
@@ -35,7 +43,7 @@ std::size_t FirstFault(const std::string& text) {
     return std::string::npos;
 }
 
-std::string Refusal(const TGLCDFont& font, const TExportRequest& r) {
+std::string Refusal(const TGLCDFont& font, const TTargetRequest& r) {
     try {
         (void)ExportFont(font, r);
     } catch (const std::runtime_error& e) {
@@ -50,12 +58,12 @@ std::string Refusal(const TGLCDFont& font, const TExportRequest& r) {
 // would cut the text at NUL or break its line at CR and LF: it shows as one blank.
 TEST(ExportChecks, TextsOfEveryCodeHoldNoControlCharacters) {
     auto font = BlankFont("All", 1, 8, 0, 600);
-    for (TExportTarget target : kTargets)
+    for (TSourceTarget target : kTargets)
         for (std::uint8_t language : {lngBasic, lngPascal, lngC}) {
             const std::string text = ExportFont(*font, Request(target, language)).Text;
             EXPECT_EQ(FirstFault(text), std::string::npos) << int(target) << " " << int(language);
         }
-    const auto lines = SplitCrLf(ExportFont(*font, Request(TExportTarget::Quilvex)).Text);
+    const auto lines = SplitCrLf(ExportFont(*font, Request(Quilvex)).Text);
     const auto comment = [&](int code) {
         const std::string& line = lines.at(std::size_t(12 + code));
         return line.substr(line.rfind("' Code"));
@@ -78,21 +86,21 @@ TEST(ExportChecks, TextsOfEveryCodeHoldNoControlCharacters) {
 // character at its own size exports it.
 TEST(ExportChecks, CharactersOfAnotherSizeAreRefusedByCodeAndSizes) {
     struct Case {
-        TExportTarget target;
+        TSourceTarget target;
         int width, height; // of code 66 in a 5 x 8 font over 65..67
         const char* refusal; // empty: exported
     };
     const Case cases[] = {
-        {TExportTarget::Quilvex, 3, 8, "Character code 66 is 3 x 8 pixels, not the font's 5 x 8: this export needs every character at the font's width"},
-        {TExportTarget::Glcd, 6, 8, "Character code 66 is 6 x 8 pixels, not the font's 5 x 8: this export needs every character at the font's width"},
-        {TExportTarget::Quilvex, 5, 12, ""}, // its own height: an extra band
-        {TExportTarget::HD44780, 5, 6, "Character code 66 is 5 x 6 pixels, not the font's 5 x 8: this export needs every character at the font's height"},
-        {TExportTarget::HD44780, 7, 8, ""},
-        {TExportTarget::Tft, 5, 6, "Character code 66 is 5 x 6 pixels, not the font's 5 x 8: this export needs every character at the font's height"},
-        {TExportTarget::Tft, 5, 9, "Character code 66 is 5 x 9 pixels, not the font's 5 x 8: this export needs every character at the font's height"},
-        {TExportTarget::Tft, 2, 8, ""},
-        {TExportTarget::Swordfish, 2, 3, ""},
-        {TExportTarget::Proton, 2, 20, ""},
+        {Quilvex, 3, 8, "Character code 66 is 3 x 8 pixels, not the font's 5 x 8: this export needs every character at the font's width"},
+        {Glcd, 6, 8, "Character code 66 is 6 x 8 pixels, not the font's 5 x 8: this export needs every character at the font's width"},
+        {Quilvex, 5, 12, ""}, // its own height: an extra band
+        {HD44780, 5, 6, "Character code 66 is 5 x 6 pixels, not the font's 5 x 8: this export needs every character at the font's height"},
+        {HD44780, 7, 8, ""},
+        {Tft, 5, 6, "Character code 66 is 5 x 6 pixels, not the font's 5 x 8: this export needs every character at the font's height"},
+        {Tft, 5, 9, "Character code 66 is 5 x 9 pixels, not the font's 5 x 8: this export needs every character at the font's height"},
+        {Tft, 2, 8, ""},
+        {Swordfish, 2, 3, ""},
+        {Proton, 2, 20, ""},
     };
     for (const Case& c : cases) {
         auto font = BlankFont("M", 5, 8, 65, 67);
@@ -104,21 +112,21 @@ TEST(ExportChecks, CharactersOfAnotherSizeAreRefusedByCodeAndSizes) {
     // The fixed Swordfish table reads the font's width.
     auto font = BlankFont("M", 5, 8, 65, 67);
     font->CharByCode(67)->SetWidth(4);
-    TExportRequest fixed = Request(TExportTarget::Swordfish);
-    fixed.Fixed = true;
+    TTargetRequest fixed = Request(Swordfish);
+    fixed.Request.Options["fixed"] = "";
     EXPECT_EQ(Refusal(*font, fixed), "Character code 67 is 4 x 8 pixels, not the font's 5 x 8: this export needs "
                                      "every character at the font's width");
 }
 
 TEST(ExportChecks, RangeWithoutCharactersIsRefused) {
     auto font = BlankFont("R", 5, 8, 30, 40);
-    for (TExportTarget target : kTargets) {
-        TExportRequest r = Request(target);
-        r.RangeFrom = 35;
-        r.RangeTo = 34;
+    for (TSourceTarget target : kTargets) {
+        TTargetRequest r = Request(target);
+        r.Request.RangeFrom = 35;
+        r.Request.RangeTo = 34;
         EXPECT_EQ(Refusal(*font, r), "The range 35 to 34 holds no character: the first code must not be above the last")
             << int(target);
-        r.RangeTo = 35;
+        r.Request.RangeTo = 35;
         EXPECT_EQ(Refusal(*font, r), "") << int(target);
     }
 }
@@ -126,22 +134,22 @@ TEST(ExportChecks, RangeWithoutCharactersIsRefused) {
 // Names become identifiers and labels, which Proton repeats for every code: they are limited.
 TEST(ExportChecks, NamesAreLimitedTo255Characters) {
     auto font = BlankFont("N", 5, 8, 32, 40);
-    for (TExportTarget target : kTargets) {
-        TExportRequest r = Request(target);
-        r.Name = std::string(255, 'n');
+    for (TSourceTarget target : kTargets) {
+        TTargetRequest r = Request(target);
+        r.Request.Name = std::string(255, 'n');
         EXPECT_EQ(Refusal(*font, r), "") << int(target);
-        r.Name = std::string(256, 'n');
+        r.Request.Name = std::string(256, 'n');
         EXPECT_EQ(Refusal(*font, r), "The font name is 256 characters long; an export allows at most 255") << int(target);
-        if (target == TExportTarget::Proton) continue; // no module line
-        r.Name = "ok";
-        r.Module = std::string(1 << 20, 'm');
+        if (target == Proton) continue; // no module line
+        r.Request.Name = "ok";
+        r.Request.Module = std::string(1 << 20, 'm');
         EXPECT_EQ(Refusal(*font, r), "The module name is 1048576 characters long; an export allows at most 255")
             << int(target);
     }
     // A font's own name stands in for a blank one, and is held to the same limit.
     font->FontName = std::string(1 << 20, 'f');
-    TExportRequest r = Request(TExportTarget::Proton);
-    r.Name = " ";
+    TTargetRequest r = Request(Proton);
+    r.Request.Name = " ";
     EXPECT_EQ(Refusal(*font, r), "The font name is 1048576 characters long; an export allows at most 255");
 }
 
@@ -149,11 +157,11 @@ TEST(ExportChecks, NamesAreLimitedTo255Characters) {
 TEST(ExportChecks, NamesBecomeIdentifiersAndCleanComments) {
     auto font = BlankFont("N", 5, 8, 32, 33);
     const std::string hostile = "x[]={0};int main(){system(\"id\");}//\r\nA\x01";
-    for (TExportTarget target : kTargets)
+    for (TSourceTarget target : kTargets)
         for (std::uint8_t language : {lngBasic, lngPascal, lngC}) {
-            TExportRequest r = Request(target, language);
-            r.Name = hostile;
-            if (target != TExportTarget::Proton) r.Module = "m;od\n";
+            TTargetRequest r = Request(target, language);
+            r.Request.Name = hostile;
+            if (target != Proton) r.Request.Module = "m;od\n";
             const std::string text = ExportFont(*font, r).Text;
             EXPECT_EQ(FirstFault(text), std::string::npos) << int(target);
             // The name's text stays only inside comment lines.
@@ -164,8 +172,8 @@ TEST(ExportChecks, NamesBecomeIdentifiersAndCleanComments) {
             }
             EXPECT_EQ(text.find("m;od"), std::string::npos) << int(target);
         }
-    TExportRequest tft = Request(TExportTarget::Tft, lngC);
-    tft.Name = hostile;
+    TTargetRequest tft = Request(Tft, lngC);
+    tft.Request.Name = hostile;
     const auto lines = SplitCrLf(ExportFont(*font, tft).Text);
     EXPECT_EQ(lines[5], "//GLCD FontName : x[]={0};int main(){system(\"id\");}//  A ");
     EXPECT_EQ(lines[8], "const unsigned short x____0__int_main___system__id________A_[] = {");

@@ -5,7 +5,7 @@
 #include "dialogs/kelvora_export_dialog.h"
 #include "dialogs/tft_export_dialog.h"
 #include "export/alpha_filter.h"
-#include "export/export_request.h"
+#include "export/export_registry.h"
 #include "export/tft_filter.h"
 #include "widgets/source_view.h"
 
@@ -317,9 +317,7 @@ private slots:
                 dlg->Save();
                 QFile f(file);
                 QVERIFY(f.open(QIODevice::ReadOnly));
-                dw::TExportRequest r;
-                r.Target = tft ? dw::TExportTarget::Tft : dw::TExportTarget::Quilvex;
-                const std::string expected = dw::ExportFont(*font, r).Text;
+                const std::string expected = dw::ExportFont(*font, *dw::FindExportTarget(tft ? "tft" : "quilvex"), {}).Text;
                 QVERIFY2(f.readAll().toStdString() == expected, qPrintable(QString("%1 %2").arg(last).arg(tft)));
                 dlg->CopyToClipboard();
                 QCOMPARE(qsizetype(QApplication::clipboard()->text().size()), qsizetype(expected.size()));

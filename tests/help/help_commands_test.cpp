@@ -87,7 +87,8 @@ private slots:
             if (!name.startsWith("act"))
                 continue;
             ++actions;
-            QVERIFY2(QFile::exists(":/icons/" + name.mid(3) + ".svg"), qPrintable(name));
+            // One entry per export target ("actExportAs_bdf") shares its family's icon.
+            QVERIFY2(QFile::exists(":/icons/" + name.mid(3).section('_', 0, 0) + ".svg"), qPrintable(name));
             QVERIFY2(!action->icon().isNull(), qPrintable(name));
         }
         QVERIFY(actions > 0);

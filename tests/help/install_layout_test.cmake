@@ -10,6 +10,7 @@ endif()
 set(expected
   bin/dotwright-cli
   bin/dotwright.html
+  share/man/man1/dotwright-cli.1
   share/doc/dotwright/manual/index.html
   share/doc/dotwright/manual/icons/SaveFontProject.svg
   share/applications/dotwright.desktop

@@ -44,6 +44,8 @@ public:
         cell.Set(-1, 0); // beyond the cell: cut off
         cell.Set(100, 100);
     }
+    std::optional<int> FaceAscent;
+    std::optional<int> Ascent() const override { return FaceAscent; }
 };
 
 std::unique_ptr<TGLCDFont> FontWithOldChars() {
@@ -195,5 +197,16 @@ TEST(ImportSystemFont, EmptyCellsAreRefusedBeforeDrawing) {
         for (const auto& call : r.Calls) EXPECT_EQ(call.first, 'm');
         EXPECT_EQ(font->RangeFrom, 65);
         EXPECT_NE(font->CharByCode(65), nullptr);
+    }
+}
+
+TEST(ImportSystemFont, BaselineIsTheRowAboveTheFaceAscent) {
+    for (const auto& [ascent, baseline] : {std::pair<std::optional<int>, std::optional<int>>{4, 3}, {9, 4}, {std::nullopt, std::nullopt}}) {
+        FakeRasterizer r;
+        r.FaceAscent = ascent;
+        auto font = FontWithOldChars();
+        font->Baseline = 1;
+        ImportSystemFont(*font, r, "Face", 8, {}, 65, 66);
+        EXPECT_EQ(font->Baseline, baseline);
     }
 }

@@ -2,6 +2,7 @@
 // the same checks the fuzz targets make, so that a fixed fault stays fixed.
 
 #include "fault_places.h"
+#include "bdf_check.h"
 #include "project_check.h"
 
 #include <gtest/gtest.h>
@@ -26,5 +27,14 @@ TEST(FuzzReplay, ProjectReader) {
     for (const auto& file : files) {
         SCOPED_TRACE(file.filename().string());
         EXPECT_EQ(dwfuzz::ProjectFinding(FileBytes(file)), "");
+    }
+}
+
+TEST(FuzzReplay, BdfReader) {
+    const auto files = KeptInputs("bdf_fuzz");
+    if (files.empty()) GTEST_SKIP() << "no kept inputs";
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        EXPECT_EQ(dwfuzz::BdfFinding(FileBytes(file)), "");
     }
 }

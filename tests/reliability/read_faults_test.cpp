@@ -129,7 +129,7 @@ TEST(ReadFaults, WholeCodeRangeOfTinyCharacters) {
     back.LoadFromFile(file.string());
     EXPECT_EQ(dw::FontToText(back), whole);
     EXPECT_EQ(RunCli({"info", file.string()}).out,
-              "name: Pattern\nsize: 1 x 1\nrange: 0 - 65535\nchars: 65536\nkind: glcd\nproportional: no\n");
+              "name: Pattern\nsize: 1 x 1\nrange: 0 - 65535\nchars: 65536\nkind: glcd\nproportional: no\nbaseline: none (0 assumed)\n");
 
     dw::TKelvoraDialogOptions options;
     options.RangeFrom = 0;

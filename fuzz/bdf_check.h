@@ -1,0 +1,52 @@
+#pragma once
+// What must hold for any bytes read as a BDF font. The fuzz target runs it on generated inputs,
+// the reliability tests on the inputs kept in tests/data/fuzz-regressions/bdf_fuzz. The reader
+// may refuse the bytes with TFontFileError naming the file; any other exception is a finding
+// and leaves this function.
+
+#include "export/export_registry.h"
+#include "model/bdf_reader.h"
+
+#include <sstream>
+#include <string>
+
+namespace dwfuzz {
+
+// Empty when the bytes were handled soundly, else what went wrong.
+inline std::string BdfFinding(const std::string& bytes) {
+    dw::TFontFileResult r;
+    try {
+        std::istringstream in(bytes);
+        r = dw::ReadBdf(in, "fuzz.bdf", {});
+    } catch (const dw::TFontFileError& e) {
+        if (std::string(e.what()).rfind("fuzz.bdf", 0) != 0) return std::string("the error does not name the file: ") + e.what();
+        return {};
+    }
+    if (!r.Font) return "no font and no error";
+    const dw::TGLCDFont& f = *r.Font;
+    if (f.CharCount() < 1) return "a font without characters";
+    if (!f.Baseline || *f.Baseline < 0 || *f.Baseline >= f.FontHeight()) return "a baseline outside the cell";
+    // A font that was read writes a BDF that reads back to the same pixels and baseline.
+    dw::TExportRequest request;
+    request.Name = "Fuzz";
+    std::string bdf;
+    try {
+        bdf = dw::ExportFont(f, *dw::FindExportTarget("bdf"), request).Text;
+    } catch (const std::runtime_error& e) {
+        return std::string("the font read does not export: ") + e.what();
+    }
+    std::istringstream again(bdf);
+    const dw::TFontFileResult back = dw::ReadBdf(again, "again.bdf", {f.RangeFrom, f.RangeTo});
+    if (back.Font->Baseline != f.Baseline) return "the baseline changed on the way back";
+    for (int code = f.RangeFrom; code <= f.RangeTo; ++code) {
+        const dw::TCharClass& a = *f.CharByCode(code);
+        const dw::TCharClass& b = *back.Font->CharByCode(code);
+        for (int y = 0; y < a.Height(); ++y)
+            for (int x = 0; x < a.Width(); ++x)
+                if ((a.GetCellValue(x, y) != dw::clWhite) != (b.Contains(x, y) && b.GetCellValue(x, y) != dw::clWhite))
+                    return "pixels changed on the way back at code " + std::to_string(code);
+    }
+    return {};
+}
+
+} // namespace dwfuzz

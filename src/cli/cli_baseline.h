@@ -1,0 +1,17 @@
+#pragma once
+// --baseline B of `new` and `import`: the font's baseline row, checked against its height.
+
+#include "model/font_model.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#include <optional>
+
+namespace dwcli {
+
+QCommandLineOption BaselineOption();
+// Sets the baseline when the option is given; answers an exit code when its value is refused.
+std::optional<int> ApplyBaselineOption(const QCommandLineParser& parser, dw::TGLCDFont& font);
+
+} // namespace dwcli

@@ -1,0 +1,70 @@
+#pragma once
+// The export dialog of every target that has no dialog of its own: target, range, name, the
+// target's own options and language, then the text (text formats, read only: the file gets
+// exactly these bytes) or a summary (binary formats), Copy and Save. It regenerates on every
+// change and shows a refusal in place of the text rather than in a box.
+
+#include "dialogs/export_services.h"
+#include "export/export_target.h"
+
+#include <QDialog>
+
+#include <map>
+
+class QCheckBox;
+class QComboBox;
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTabBar;
+class QTimer;
+class QWidget;
+
+namespace dw {
+class TSourceView;
+}
+
+class TfrmGenericExport : public QDialog {
+    Q_OBJECT
+public:
+    TfrmGenericExport(TExportDialogServices services, QWidget* parent);
+
+    // The targets of the generic dialog that take this font; `target` preselected.
+    void Open(const dw::TGLCDFont& font, const std::string& target);
+    const dw::TExportTarget* Target() const;
+    dw::TExportRequest Request() const;
+    // The bytes for the current choices; empty with Problem() set when refused.
+    const std::string& Bytes() const { return FBytes; }
+    QString Problem() const;
+    void Refresh();
+    // Typing into the name or range boxes refreshes after a pause; Copy and Save first bring
+    // a pending refresh forward.
+    void FlushRefresh();
+    void CopyToClipboard();
+    void Save();
+
+private:
+    void TargetChosen();
+
+    TExportDialogServices FServices;
+    const dw::TGLCDFont* FFont = nullptr;
+    std::string FBytes;
+    bool FFilling = false;
+    QTimer* FRefreshTimer;
+
+    QComboBox* cbTarget;
+    QLineEdit* edtFontName;
+    QSpinBox* edtRangeFrom;
+    QSpinBox* edtRangeTo;
+    QWidget* FOptionsBox;
+    QFormLayout* FOptionsForm;
+    std::map<std::string, QWidget*> FOptionWidgets;
+    QTabBar* tbLanguages;
+    dw::TSourceView* FSource;
+    QLabel* lblSummary;
+    QPushButton* btnCopyToClipboard;
+    QPushButton* btnSave;
+    QPushButton* btnCancel;
+};

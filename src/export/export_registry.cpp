@@ -1,0 +1,33 @@
+#include "export/export_registry.h"
+
+namespace dw {
+
+// Each target's file defines one of these; a new format adds its line here.
+#define DW_EXPORT_TARGETS(X)                                                                            \
+    X(GlcdTarget) X(QuilvexTarget) X(HD44780Target) X(TftTarget) X(SwordfishTarget) X(ProtonTarget)    \
+    X(BdfTarget) X(PsfTarget)
+
+#define DW_DECLARE_TARGET(name) const TExportTarget& name();
+DW_EXPORT_TARGETS(DW_DECLARE_TARGET)
+#undef DW_DECLARE_TARGET
+
+const std::vector<const TExportTarget*>& ExportTargets() {
+#define DW_LIST_TARGET(name) &name(),
+    static const std::vector<const TExportTarget*> kTargets = {DW_EXPORT_TARGETS(DW_LIST_TARGET)};
+#undef DW_LIST_TARGET
+    return kTargets;
+}
+
+const TExportTarget* FindExportTarget(std::string_view id) {
+    for (const TExportTarget* t : ExportTargets())
+        if (t->Id() == id) return t;
+    return nullptr;
+}
+
+std::string ExportTargetIds(std::string_view sep) {
+    std::string s;
+    for (const TExportTarget* t : ExportTargets()) s += (s.empty() ? "" : std::string(sep)) + t->Id();
+    return s;
+}
+
+} // namespace dw

@@ -1,0 +1,47 @@
+#include "export/export_target.h"
+
+#include "model/format.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace dw {
+
+TExportLanguage RequestLanguage(const TExportTarget& target, const TExportRequest& request) {
+    if (request.Language != lngNone) return request.Language;
+    const auto languages = target.Languages();
+    return languages.empty() ? lngNone : languages.front();
+}
+
+namespace {
+
+int CheckedCode(const char* which, int code, const TGLCDFont& font) {
+    if (code < font.RangeFrom || code > font.RangeTo)
+        throw std::runtime_error(Format("%s code %d lies outside the font's range %d - %d", which, code,
+                                        font.RangeFrom, font.RangeTo));
+    return code;
+}
+
+} // namespace
+
+TExportResult ExportFont(const TGLCDFont& font, const TExportTarget& target, const TExportRequest& request) {
+    TExportResult result;
+    TStringSink sink(result.Text);
+    result.Warnings = ExportFontTo(font, target, request, sink);
+    return result;
+}
+
+std::vector<std::string> ExportFontTo(const TGLCDFont& font, const TExportTarget& target,
+                                      const TExportRequest& request, TTextSink& sink) {
+    const int from = CheckedCode("First", request.RangeFrom.value_or(font.RangeFrom), font);
+    const int to = CheckedCode("Last", request.RangeTo.value_or(font.RangeTo), font);
+    const std::vector<std::string> problems = target.Validate(font, request, from, to);
+    if (!problems.empty()) {
+        std::string joined;
+        for (const auto& p : problems) joined += (joined.empty() ? "" : "\n") + p;
+        throw std::runtime_error(joined);
+    }
+    return target.Write(font, request, from, to, sink);
+}
+
+} // namespace dw

@@ -1,0 +1,96 @@
+#pragma once
+// One export format as the command line, the export menu and the export dialogs see it: its word,
+// caption, the projects and languages it takes, its file type, its own options, the checks that
+// refuse an export, and the bytes it makes. Each format is one file; export_registry.cpp lists
+// them (see docs/dev/adding_a_format.md).
+
+#include "export/export_filters.h"
+#include "export/export_language.h"
+#include "model/font_model.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dw {
+
+// What the user asked for. Absent fields take the target's proposal.
+struct TExportRequest {
+    TExportLanguage Language = lngNone; // lngNone: the target's first language
+    std::optional<int> RangeFrom;       // the font's range when absent
+    std::optional<int> RangeTo;
+    std::optional<std::string> Name;    // what the target proposes when absent
+    std::optional<std::string> Module;  // ticks the module/unit box with this name
+    // The target's own options by word; a switch that is set maps to "".
+    std::map<std::string, std::string> Options;
+
+    bool Has(const std::string& word) const { return Options.count(word) != 0; }
+};
+
+struct TExportResult {
+    std::string Text;                  // the file's bytes (Latin-1 CR LF for the source targets)
+    std::vector<std::string> Warnings; // shown before exporting, e.g. Proton's height
+};
+
+// An option of one target only, e.g. hd44780's "init-routine".
+struct TTargetOption {
+    std::string Word;      // the CLI's --word and the option's key in TExportRequest::Options
+    std::string Caption;   // the generic dialog's check box or label
+    std::string Help;      // the CLI's help line
+    std::string ValueName; // empty for a switch
+};
+
+struct TFileType {
+    std::string Filter;    // "BDF font files (*.bdf)"
+    std::string Extension; // ".bdf"
+};
+
+// Project kinds (TGLCDFont::FontKind; 2 reads as a graphic font).
+enum TProjectKinds : unsigned { pkGraphic = 1, pkHD44780 = 2, pkAny = 3 };
+
+class TExportTarget {
+public:
+    virtual ~TExportTarget() = default;
+
+    virtual std::string Id() const = 0;      // "bdf": the CLI's --target word
+    virtual std::string Caption() const = 0; // the menu entry and the dialog's target list
+    virtual unsigned Kinds() const { return pkAny; }
+    bool AppliesTo(const TGLCDFont& font) const { return (Kinds() & (font.FontKind == 1 ? pkHD44780 : pkGraphic)) != 0; }
+    // The language tabs, first the default; empty for a format of its own (BDF, PSF).
+    virtual std::vector<TExportLanguage> Languages() const { return {}; }
+    // A binary file: the generic dialog shows a summary instead of the text.
+    virtual bool IsBinary() const { return false; }
+    virtual TFileType FileType(TExportLanguage language) const = 0;
+    // Whether --module applies; when it does not, the refusal may say why.
+    virtual bool TakesModule() const { return false; }
+    virtual std::string NoModuleReason() const { return {}; }
+    virtual std::vector<TTargetOption> Options() const { return {}; }
+    // True for the six targets whose dialogs and file commands predate the generic dialog.
+    virtual bool HasOwnDialog() const { return false; }
+
+    virtual std::string ProposedName(const TGLCDFont& font) const { return font.FontName; }
+    // The refusals the user can mend, each its message, in the order the dialog shows them;
+    // the range is checked before (ExportFont).
+    virtual std::vector<std::string> Validate(const TGLCDFont&, const TExportRequest&, int /*from*/,
+                                              int /*to*/) const {
+        return {};
+    }
+    // The bytes, piece by piece into sink, and the warnings; may throw std::runtime_error with
+    // the user's message, leaving part of the bytes in the sink (the caller drops them).
+    virtual std::vector<std::string> Write(const TGLCDFont& font, const TExportRequest& request, int from, int to,
+                                           TTextSink& sink) const = 0;
+};
+
+// The language a request gets from a target: the asked one, or the target's first.
+TExportLanguage RequestLanguage(const TExportTarget& target, const TExportRequest& request);
+
+// Checks the range against the font's, runs the target's checks (their messages joined by '\n'
+// in one std::runtime_error), then builds. Nothing is produced when a check fails.
+TExportResult ExportFont(const TGLCDFont& font, const TExportTarget& target, const TExportRequest& request);
+// The same bytes given to sink; answers the warnings. On a refusal the sink may hold part of the
+// bytes, which the caller drops (a file writer is then not committed).
+std::vector<std::string> ExportFontTo(const TGLCDFont& font, const TExportTarget& target,
+                                      const TExportRequest& request, TTextSink& sink);
+
+} // namespace dw

@@ -1,0 +1,114 @@
+// PSF2, the Linux console font: a 32-byte little-endian header, 256 or 512 glyphs of one cell
+// size, and a Unicode table that maps each glyph to its code.
+
+#include "export/export_target.h"
+#include "model/format.h"
+
+#include <algorithm>
+
+namespace dw {
+
+namespace {
+
+constexpr int kMaxGlyphs = 512;
+// What the console's font loader takes on a real terminal.
+constexpr int kConsoleCell = 32;
+
+void AppendU32(std::string& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out += char((v >> (8 * i)) & 0xFF);
+}
+
+void AppendUtf8(std::string& out, int cp) {
+    if (cp < 0x80) out += char(cp);
+    else if (cp < 0x800) {
+        out += char(0xC0 | (cp >> 6));
+        out += char(0x80 | (cp & 0x3F));
+    } else {
+        out += char(0xE0 | (cp >> 12));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    }
+}
+
+bool IsSurrogate(int code) { return code >= 0xD800 && code <= 0xDFFF; }
+
+struct TSlot {
+    int Code;
+    const TCharClass* Char;
+};
+
+std::vector<TSlot> RangeChars(const TGLCDFont& font, int from, int to) {
+    std::vector<TSlot> chars;
+    for (int code = from; code <= to; ++code)
+        if (const TCharClass* ch = font.CharByCode(code)) chars.push_back({code, ch});
+    return chars;
+}
+
+class TPsfTarget : public TExportTarget {
+public:
+    std::string Id() const override { return "psf"; }
+    std::string Caption() const override { return "PSF2 Linux console font"; }
+    bool IsBinary() const override { return true; }
+    TFileType FileType(TExportLanguage) const override { return {"PSF console fonts (*.psf)", ".psf"}; }
+    std::vector<std::string> Validate(const TGLCDFont& font, const TExportRequest&, int from, int to) const override {
+        const std::size_t n = RangeChars(font, from, to).size();
+        if (n == 0) return {"The range holds no character to export"};
+        if (n > kMaxGlyphs)
+            return {Format("A PSF console font holds at most 512 glyphs; codes %d - %d have %d characters", from,
+                           to, int(n))};
+        return {};
+    }
+    std::vector<std::string> Write(const TGLCDFont& font, const TExportRequest&, int from, int to,
+                                   TTextSink& sink) const override {
+        const std::vector<TSlot> chars = RangeChars(font, from, to);
+        // One cell for all: a proportional font or a character of another size gets the largest.
+        int W = 0, H = 0;
+        for (const TSlot& s : chars) W = std::max(W, s.Char->Width()), H = std::max(H, s.Char->Height());
+        const int rowBytes = (W + 7) / 8;
+        const int count = chars.size() <= 256 ? 256 : kMaxGlyphs;
+
+        std::vector<std::string> warnings;
+        if (W > kConsoleCell || H > kConsoleCell)
+            warnings.push_back(Format("The cell is %d x %d; the Linux console takes at most 32 x 32", W, H));
+        if (int(chars.size()) < count)
+            warnings.push_back(Format("%d characters padded with %d blank glyphs to %d", int(chars.size()),
+                                             count - int(chars.size()), count));
+        std::string out;
+        out += "\x72\xB5\x4A\x86";
+        AppendU32(out, 0);                               // version
+        AppendU32(out, 32);                              // header size
+        AppendU32(out, 1);                               // has a Unicode table
+        AppendU32(out, std::uint32_t(count));            // glyphs
+        AppendU32(out, std::uint32_t(H * rowBytes));     // bytes per glyph
+        AppendU32(out, std::uint32_t(H));
+        AppendU32(out, std::uint32_t(W));
+        for (const TSlot& s : chars)
+            for (int y = 0; y < H; ++y)
+                for (int k = 0; k < rowBytes; ++k) {
+                    int byte = 0;
+                    for (int i = 0; i < 8; ++i) {
+                        const int x = 8 * k + i;
+                        if (s.Char->Contains(x, y) && s.Char->GetCellValue(x, y) != clWhite) byte |= 0x80 >> i;
+                    }
+                    out += char(byte);
+                }
+        out.append(std::size_t(count - int(chars.size())) * std::size_t(H * rowBytes), '\0');
+        // Surrogate codes have no UTF-8 form: their glyphs stay in place without a table entry.
+        for (const TSlot& s : chars) {
+            if (!IsSurrogate(s.Code)) AppendUtf8(out, s.Code);
+            out += '\xFF';
+        }
+        out.append(std::size_t(count - int(chars.size())), '\xFF');
+        sink.Write(out);
+        return warnings;
+    }
+};
+
+} // namespace
+
+const TExportTarget& PsfTarget() {
+    static const TPsfTarget t;
+    return t;
+}
+
+} // namespace dw

@@ -1,0 +1,48 @@
+// Linux console fonts (PSF1 and PSF2) through the core's reader.
+
+#include "platform/import_source.h"
+
+#include "model/psf_reader.h"
+
+#include <fstream>
+
+namespace dwplatform {
+
+namespace {
+
+dw::TFontFileResult ReadPsfFile(const std::string& path, const dw::TFontFileRange& range) {
+    std::ifstream in(path, std::ios::binary);
+    return dw::ReadPsf(in, path, range);
+}
+
+class TPsfSource : public TImportSource {
+public:
+    std::string Id() const override { return "psf"; }
+    std::string Caption() const override { return "PSF console fonts"; }
+    std::string Patterns() const override { return "*.psf"; }
+    bool Recognizes(const std::string& head) const override { return dw::LooksLikePsf(head); }
+    TFontFileFacts Probe(const std::string& path, const std::string&) const override {
+        const dw::TFontFileResult psf = ReadPsfFile(path, {});
+        TFontFileFacts facts;
+        facts.Family = psf.Font->FontName;
+        facts.Strikes = {psf.Font->FontHeight()};
+        facts.FirstCode = psf.Font->RangeFrom;
+        facts.LastCode = psf.Font->RangeTo;
+        return facts;
+    }
+    TFontFileImport Import(const TFontFileRequest& r, const std::string&, const dw::TImportProgressEvent&,
+                           const dw::TImportYield&) const override {
+        TFontFileImport result;
+        static_cast<dw::TFontFileResult&>(result) = ReadPsfFile(r.Path, r.Range);
+        return result;
+    }
+};
+
+} // namespace
+
+const TImportSource& PsfSource() {
+    static const TPsfSource s;
+    return s;
+}
+
+} // namespace dwplatform

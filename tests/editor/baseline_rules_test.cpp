@@ -1,0 +1,44 @@
+// The baseline moves with the glyphs when rows go in or out at the top and never leaves the cell.
+#include "../export/test_fonts.h"
+#include "editor/baseline_rules.h"
+#include "editor/batch_walk.h"
+
+#include <gtest/gtest.h>
+
+using namespace dw;
+
+TEST(BaselineRules, FollowsRowsAtTheTopAndStaysInTheCell) {
+    const struct {
+        TGridOp op;
+        int amount;
+        int expected;
+    } cases[] = {
+        {TGridOp::InsertRowsTop, 2, 8},   {TGridOp::DeleteRowsTop, 2, 4},    {TGridOp::InsertRowsBottom, 3, 6},
+        {TGridOp::DeleteRowsBottom, 1, 6}, {TGridOp::DeleteRowsBottom, 3, 4}, {TGridOp::DeleteRowsTop, 7, 0},
+        {TGridOp::MirrorVertically, 0, 6}, {TGridOp::InsertColsLeft, 2, 6},
+    };
+    for (const auto& c : cases) {
+        auto font = dwtest::BlankFont("B", 5, 8, 65, 66);
+        SetBaseline(*font, 6);
+        RunBatch(*font, {c.op, c.amount, false});
+        EXPECT_EQ(font->Baseline, c.expected) << int(c.op) << " " << c.amount;
+    }
+    // Without a baseline the font keeps none: the last row is assumed wherever it is.
+    auto font = dwtest::BlankFont("B", 5, 8, 65, 66);
+    RunBatch(*font, {TGridOp::InsertRowsTop, 2, false});
+    EXPECT_FALSE(font->Baseline);
+    EXPECT_EQ(font->BaselineRow(), 9);
+}
+
+TEST(BaselineRules, SetBaselineRefusesRowsOutsideTheCell) {
+    auto font = dwtest::BlankFont("B", 5, 8, 65, 66);
+    EXPECT_THROW(SetBaseline(*font, 8), std::runtime_error);
+    EXPECT_THROW(SetBaseline(*font, -1), std::runtime_error);
+    SetBaseline(*font, 0);
+    EXPECT_EQ(font->Baseline, 0);
+    try {
+        SetBaseline(*font, 9);
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "The baseline must be a row from 0 to 7 (the font is 8 rows high)");
+    }
+}
