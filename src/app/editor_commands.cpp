@@ -6,6 +6,7 @@
 
 #include "app/project_commands.h"
 #include "app/recent_files.h"
+#include "app/window_action.h"
 #include "editor/code_text.h"
 #include "widgets/char_list_view.h"
 
@@ -22,25 +23,26 @@ struct TNewAction {
     const char* Caption;
     const char* Hint;
     const char* Theme;
+    QList<QKeySequence> Keys;
 };
+
+QKeySequence Key(const char* text) { return QKeySequence(QLatin1String(text)); }
 
 const TNewAction kNewActions[] = {
-    {"actRedo", "Redo", "Redo last undone edit action", "edit-redo"},
-    {"actGoToCode", "Go to Code...", "Go to the character of a code", "go-jump"},
-    {"actQuickSave", "Save", "Save font project to its file", "document-save"},
-    {"actSaveFontAs", "Save Font As...", "Save font project under another name", "document-save-as"},
-    {"actRecentRemoveMissing", "Remove Missing Files", "Remove the files that no longer exist from the list", ""},
-    {"actRecentClear", "Clear List", "Forget the recent files", ""},
+    {"actRedo", "Redo", "Redo last undone edit action", "edit-redo", {Key("Ctrl+Y"), Key("Ctrl+Shift+Z")}},
+    {"actGoToCode", "Go to Code...", "Go to the character of a code", "go-jump", {Key("Ctrl+G")}},
+    {"actQuickSave", "Save", "Save font project to its file", "document-save", {}},
+    {"actSaveFontAs", "Save Font As...", "Save font project under another name", "document-save-as",
+     {Key("Ctrl+Shift+S")}},
+    {"actRecentRemoveMissing", "Remove Missing Files", "Remove the files that no longer exist from the list", "", {}},
+    {"actRecentClear", "Clear List", "Forget the recent files", "", {}},
 };
 
-// Shortcuts an editor user expects; none of them was taken.
-const std::pair<const char*, QList<QKeySequence>> kShortcuts[] = {
-    {"actRedo", {QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}},
-    {"actGoToCode", {QKeySequence(QStringLiteral("Ctrl+G"))}},
-    {"actSaveFontAs", {QKeySequence(QStringLiteral("Ctrl+Shift+S"))}},
-    {"actNewFontProject", {QKeySequence(QStringLiteral("Ctrl+N"))}},
-    {"actOpenFontProject", {QKeySequence(QStringLiteral("Ctrl+O"))}},
-    {"actApplicationExit", {QKeySequence(QStringLiteral("Ctrl+Q"))}},
+// Shortcuts an editor user expects on actions of the original set; none of them was taken.
+const std::pair<const char*, const char*> kShortcuts[] = {
+    {"actNewFontProject", "Ctrl+N"},
+    {"actOpenFontProject", "Ctrl+O"},
+    {"actApplicationExit", "Ctrl+Q"},
 };
 
 // The entry that follows after in a menu or toolbar; null when after is the last.
@@ -68,17 +70,10 @@ void GoTo(TfrmMain& frm) {
 } // namespace
 
 void TfrmMain::CreateEditorCommands() {
-    for (const TNewAction& def : kNewActions) {
-        auto* a = new QAction(QLatin1String(def.Caption), this);
-        a->setObjectName(QLatin1String(def.Name));
-        a->setToolTip(QLatin1String(def.Hint));
-        a->setStatusTip(QLatin1String(def.Hint));
-        a->setIcon(ActionIcon(a->objectName(), def.Theme));
-        addAction(a);
-        FActions.insert(a->objectName(), a);
-    }
-    for (const auto& [name, keys] : kShortcuts)
-        if (QAction* a = Action(QLatin1String(name))) a->setShortcuts(keys);
+    for (const TNewAction& def : kNewActions)
+        NewWindowAction(*this, def.Name, def.Caption, def.Hint, def.Theme, def.Keys);
+    for (const auto& [name, key] : kShortcuts)
+        if (QAction* a = Action(QLatin1String(name))) a->setShortcut(Key(key));
 
     auto A = [this](const char* name) { return Action(QLatin1String(name)); };
     if (auto* file = menuBar()->findChild<QMenu*>("mnuFile")) {

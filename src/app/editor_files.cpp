@@ -48,7 +48,9 @@ void TfrmMain::RebuildRecentMenu() {
     const QStringList& files = FRecentFiles->Files();
     for (int i = 0; i < files.size(); ++i) {
         const QString file = files[i];
-        QAction* a = menu->addAction(QString("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(file)));
+        // An "&" of the name is shown as itself, not taken for the entry's accelerator.
+        const QString shown = QDir::toNativeSeparators(file).replace('&', QStringLiteral("&&"));
+        QAction* a = menu->addAction(QString("&%1 %2").arg(i + 1).arg(shown));
         a->setObjectName(QString("mnuRecentFile%1").arg(i + 1));
         a->setData(file);
         // A file that is gone is shown greyed until it is removed from the list.

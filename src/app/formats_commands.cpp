@@ -119,11 +119,11 @@ void ExportAs(TfrmMain& frm, const std::string& target) {
 } // namespace
 
 void InstallFormatCommands(TfrmMain& frm) {
-    QAction* importFile = NewAction(frm, "actImportFontFile", QString::fromUtf8("Import a Font File\u2026"),
+    QAction* importFile = NewAction(frm, "actImportFontFile", QString("Import a Font File..."),
                                     "New font project from a BDF, PCF, OTB, PSF, TTF or OTF file", [&frm] { ImportFontFile(frm); });
     if (auto* newFont = frm.findChild<QMenu*>("mnuFileNew")) InsertAfter(newFont, frm.Action("actNewFontImport"), importFile);
 
-    QAction* baseline = NewAction(frm, "actSetBaseline", QString::fromUtf8("Set Baseline\u2026"),
+    QAction* baseline = NewAction(frm, "actSetBaseline", QString("Set Baseline..."),
                                   "The row of the bottom pixels of capitals", [&frm] { SetBaseline(frm); });
     if (auto* batch = frm.findChild<QMenu*>("mnuBatch")) {
         batch->addSeparator();
@@ -136,7 +136,7 @@ void InstallFormatCommands(TfrmMain& frm) {
     for (const dw::TExportTarget* t : dw::ExportTargets()) {
         if (t->HasOwnDialog()) continue;
         const std::string id = t->Id();
-        exportAs->addAction(NewAction(frm, Latin1("actExportAs_" + id), Latin1(t->Caption()) + QString::fromUtf8("\u2026"),
+        exportAs->addAction(NewAction(frm, Latin1("actExportAs_" + id), Latin1(t->Caption()) + QString("..."),
                                       Latin1("Export the font as " + t->Caption()), [&frm, id] { ExportAs(frm, id); }));
     }
     if (file) InsertAfter(file, frm.Action("actExportKelvora"), exportAs->menuAction());

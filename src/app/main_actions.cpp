@@ -286,6 +286,27 @@ void TfrmMain::CreateToolBars() {
     FCharToolBar->addSeparator();
     FCharToolBar->addActions({A("actScrollUp"), A("actScrollDown"), A("actRollOver"),
                               A("actScrollLeft"), A("actScrollRight")});
+    for (QToolBar* tb : {FFontToolBar, FCharToolBar}) {
+        connect(tb, &QToolBar::visibilityChanged, this, [this] { FitToolBarRows(); });
+        connect(tb, &QToolBar::topLevelChanged, this, [this] { FitToolBarRows(); });
+    }
+}
+
+void TfrmMain::FitToolBarRows() {
+    if (!FFontToolBar || !FCharToolBar) return;
+    const bool sharing = toolBarArea(FFontToolBar) == Qt::TopToolBarArea &&
+                         toolBarArea(FCharToolBar) == Qt::TopToolBarArea &&
+                         !FFontToolBar->isFloating() && !FCharToolBar->isFloating() &&
+                         FFontToolBar->isVisibleTo(this) && FCharToolBar->isVisibleTo(this);
+    // The row's handles and spacing come on top of the toolbars' own widths.
+    constexpr int kRowSlack = 12;
+    const bool wrap = sharing && FFontToolBar->sizeHint().width() + FCharToolBar->sizeHint().width() +
+                                         kRowSlack > width();
+    if (wrap == toolBarBreak(FCharToolBar)) return;
+    if (wrap)
+        insertToolBarBreak(FCharToolBar);
+    else
+        removeToolBarBreak(FCharToolBar);
 }
 
 void TfrmMain::UpdateActions() {
@@ -310,6 +331,7 @@ void TfrmMain::UpdateActions() {
     set("actPasteCharFromClip", ch && rows && !CharClipboardEmpty);
     set("actUndo", idle && FUndoMgr.Count() > 0);
     set("actShowGrid", project);
+    set("actShowGuides", project);
     for (const char* n :
          {"actBatchInvert", "actBatchOutline", "actInsetColLeft", "actInsertColRight",
           "actInsertRowTop", "actInsertRowBottom", "actDeleteFirstCol", "actDeleteLastCol",

@@ -16,6 +16,8 @@
 #include <QProgressBar>
 #include <QScrollArea>
 
+#include <algorithm>
+
 namespace {
 const QString kCharChanged = QStringLiteral("Current Char has been changed. Save?");
 const QString kProjectChanged =
@@ -29,6 +31,8 @@ void TfrmMain::ReplaceProject(std::unique_ptr<dw::TGLCDFont> font, const QString
     FFontViewer->SetFont(nullptr);
     FDocument.ReplaceFont(std::move(font), QFile::encodeName(fileName).toStdString(), stamp);
     RefreshCharList();
+    // A new project starts in its list, so the arrow keys and typing walk its characters.
+    FocusAfterBusy(FFontViewer);
 }
 
 void TfrmMain::RefreshCharList() {
@@ -101,7 +105,10 @@ void TfrmMain::RemeasureCharList() {
 }
 
 void TfrmMain::FitFontCharsPanel() {
-    resizeDocks({FFontChars}, {FFontViewer->PreferredPanelWidth()}, Qt::Horizontal);
+    // A very wide font's thumbnails would take the editor's room; past a third of the window the
+    // list scrolls sideways instead (the user can still widen the panel).
+    const int cap = std::max(width() / 3, kMinListPanelWidth);
+    resizeDocks({FFontChars}, {std::min(FFontViewer->PreferredPanelWidth(), cap)}, Qt::Horizontal);
 }
 
 void TfrmMain::RepaintCharList() {

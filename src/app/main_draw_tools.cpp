@@ -3,6 +3,7 @@
 
 #include "app/main_window.h"
 
+#include "app/settings_file.h"
 #include "app/window_action.h"
 #include "widgets/pixel_grid_view.h"
 #include "widgets/stroke_painter.h"
@@ -12,6 +13,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+
+#include <iterator>
 
 namespace {
 
@@ -34,7 +37,15 @@ const TToolDef kTools[] = {
 
 } // namespace
 
+int ChosenDrawTool(const TfrmMain& frm) {
+    for (int i = 0; i < int(std::size(kTools)); ++i)
+        if (const QAction* a = frm.Action(QLatin1String(kTools[i].Name)); a && a->isChecked()) return i;
+    return 0;
+}
+
 void InstallDrawTools(TfrmMain& frm) {
+    static_assert(std::size(kTools) == kDrawToolCount);
+    const TToolBarItems& stored = frm.StartSettings();
     auto* painter = frm.findChild<dw::TStrokePainter*>();
     auto* group = new QActionGroup(&frm);
     group->setExclusive(true);
@@ -42,7 +53,6 @@ void InstallDrawTools(TfrmMain& frm) {
     for (const TToolDef& def : kTools) {
         QAction* a = NewWindowAction(frm, def.Name, def.Caption, def.Hint);
         a->setCheckable(true);
-        a->setChecked(def.Tool == dw::TDrawTool::Pencil);
         group->addAction(a);
         const dw::TDrawTool tool = def.Tool;
         QObject::connect(a, &QAction::toggled, painter, [painter, tool](bool on) {
@@ -50,13 +60,14 @@ void InstallDrawTools(TfrmMain& frm) {
         });
         tools << a;
     }
+    tools.value(stored.DrawTool, tools.front())->setChecked(true);
 
     QAction* guides = NewWindowAction(frm, "actShowGuides", "Show Guides",
                                       "Show/Hide the baseline and the char cell's edges");
     guides->setCheckable(true);
-    guides->setChecked(true);
+    guides->setChecked(stored.GuidesVisible);
     dw::TPixelGridView* view = frm.CharEditorView();
-    view->SetGuidesVisible(true);
+    view->SetGuidesVisible(stored.GuidesVisible);
     // Read at every paint, so a baseline set in the font shows at the next repaint.
     view->SetBaselineSource([&frm] {
         const dw::TGLCDFont* font = frm.CurrentFont();

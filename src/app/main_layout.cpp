@@ -140,20 +140,24 @@ void TfrmMain::CreatePanels() {
     QMenu* tools = menuBar()->findChild<QMenu*>("mnuTools");
     auto* quickHelpItem = tools->addAction("Quick Help Panel");
     quickHelpItem->setObjectName("mnuToolsQuickHelp");
+    quickHelpItem->setStatusTip("Show/Hide quick help panel");
     quickHelpItem->setCheckable(true);
     quickHelpItem->setChecked(true);
     FActions.insert(quickHelpItem->objectName(), quickHelpItem);
     connect(quickHelpItem, &QAction::toggled, this, &TfrmMain::SetQuickHelpVisible);
     connect(quickHelp, &QAction::toggled, this, &TfrmMain::SetQuickHelpVisible);
-    auto addToggle = [tools](QAction* toggle, const char* name, const char* caption) {
+    auto addToggle = [tools](QAction* toggle, const char* name, const char* caption, const char* tip) {
         toggle->setText(QLatin1String(caption));
         toggle->setObjectName(QLatin1String(name));
+        toggle->setStatusTip(QLatin1String(tip));
         tools->addAction(toggle);
     };
-    addToggle(FPreviewPanel->toggleViewAction(), "mnuToolsPreview", "Preview Panel");
-    addToggle(FToolsPanel->toggleViewAction(), "mnuToolsTools", "Tools Panel");
-    addToggle(FFontToolBar->toggleViewAction(), "mnuToolsFontToolbar", "Font Project Toolbar");
-    addToggle(FCharToolBar->toggleViewAction(), "mnuToolsCharToolbar", "Char Editing Toolbar");
+    addToggle(FPreviewPanel->toggleViewAction(), "mnuToolsPreview", "Preview Panel", "Show/Hide the preview panel");
+    addToggle(FToolsPanel->toggleViewAction(), "mnuToolsTools", "Tools Panel", "Show/Hide the tools panel");
+    addToggle(FFontToolBar->toggleViewAction(), "mnuToolsFontToolbar", "Font Project Toolbar",
+              "Show/Hide the font project toolbar");
+    addToggle(FCharToolBar->toggleViewAction(), "mnuToolsCharToolbar", "Char Editing Toolbar",
+              "Show/Hide the char editing toolbar");
     CreateTextPreviewPanel(*this);
 }
 
@@ -186,8 +190,10 @@ void TfrmMain::CreateToolsPanel() {
           {{"actScrollUp", 0, 1}, {"actScrollLeft", 1, 0}, {"actRollOver", 1, 1},
            {"actScrollRight", 1, 2}, {"actScrollDown", 2, 1}},
           true);
+    // One row, like the groups below: at 800 x 600 the Character toolbar takes a second row and
+    // the panel has that much less height.
     group("Snap To Borders",
-          {{"actSnapTop", 0, 1}, {"actSnapLeft", 1, 0}, {"actSnapRight", 1, 2}, {"actSnapBottom", 2, 1}},
+          {{"actSnapLeft", 0, 0}, {"actSnapTop", 0, 1}, {"actSnapBottom", 0, 2}, {"actSnapRight", 0, 3}},
           true);
     group("Effects",
           {{"actInvertGrid", 0, 0}, {"actOutlineChar", 0, 1}, {"actHorizMirror", 0, 2},

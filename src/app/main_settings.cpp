@@ -56,7 +56,8 @@ void TfrmMain::LoadSettings() {
     FFontChars->setVisible(true);
     if (FFontChars->isFloating() && !FFontChars->isVisible()) FFontChars->setFloating(false);
 
-    const TToolBarItems s = ReadToolBarItems(ini);
+    FStartSettings = std::make_unique<TToolBarItems>(ReadToolBarItems(ini));
+    const TToolBarItems& s = *FStartSettings;
     ApplyWindowBounds(s);
     if (s.WindowState == 2)
         setWindowState(Qt::WindowMaximized);
@@ -83,6 +84,8 @@ void TfrmMain::SaveSettings() {
     s.QuickHelpVisible = FQuickHelp->isVisibleTo(this);
     s.GridVisible = Action("actShowGrid")->isChecked();
     s.GridSize = ChosenGridSize(*this);
+    s.DrawTool = ChosenDrawTool(*this);
+    s.GuidesVisible = Action("actShowGuides")->isChecked();
     const auto failure = WriteSettingsFile(
         FIniPath,
         [this](QSettings& ini) {

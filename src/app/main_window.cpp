@@ -2,6 +2,7 @@
 
 #include "app/global_settings.h"
 #include "app/recent_files.h"
+#include "app/settings_file.h"
 #include "model/product_info.h"
 #include "widgets/char_list_view.h"
 #include "widgets/pixel_grid_view.h"
@@ -123,14 +124,27 @@ void TfrmMain::SetBusy(bool value) {
     const bool was = Busy();
     FBusyDepth = value ? FBusyDepth + 1 : qMax(0, FBusyDepth - 1);
     if (was == Busy()) return;
+    if (Busy()) {
+        QWidget* focus = QApplication::focusWidget();
+        FFocusBeforeBusy = focus && isAncestorOf(focus) ? focus : nullptr;
+    }
     UpdateActions();
     FEditorPanel->setEnabled(!Busy());
+    if (!Busy() && FFocusBeforeBusy && FFocusBeforeBusy->isEnabled() && FFocusBeforeBusy->isVisible())
+        FFocusBeforeBusy->setFocus();
     // The override cursor stacks, so it is set once per busy period.
     if (Busy())
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
     ProcessEvents();
+}
+
+void TfrmMain::FocusAfterBusy(QWidget* widget) {
+    if (Busy())
+        FFocusBeforeBusy = widget;
+    else
+        widget->setFocus();
 }
 
 void TfrmMain::ShowBusyMessage(const QString& text) {
@@ -181,6 +195,11 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     }
     FQuitConfirmed = false;
     event->accept();
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FitToolBarRows();
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@
 class QAction;
 class QDragEnterEvent;
 class QDropEvent;
+class QResizeEvent;
 class QComboBox;
 class QDockWidget;
 class QFrame;
@@ -81,6 +83,9 @@ public:
     bool Busy() const { return FBusyDepth > 0; }
     // Nested calls count: the window stays busy until the outermost SetBusy(false).
     void SetBusy(bool value);
+    // Gives the widget the focus now, or when the window is idle again if it is busy (a busy
+    // window disables the list and the editor, and Qt moves their focus on).
+    void FocusAfterBusy(QWidget* widget);
     void ShowBusyMessage(const QString& text);
     void HideBusyMessage();
     int BusyCount() const { return FBusyCount; }
@@ -152,6 +157,9 @@ public:
     void Quit();
     void ApplyPreviewColorScheme(int index);
     void SetQuickHelpVisible(bool visible);
+    // The settings as read at start, for the parts of the window made after them (the drawing
+    // tools and guides).
+    const TToolBarItems& StartSettings() const { return *FStartSettings; }
 
     // Brings the list and the editor to a code of the project; false when it has none.
     bool GoToCode(int code);
@@ -177,12 +185,16 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // main_actions.cpp: every action, menu and toolbar.
     void CreateActions();
     void CreateMenus();
     void CreateToolBars();
+    // The Character toolbar takes a row of its own when the Font toolbar's row cannot hold it,
+    // so no button hides behind the toolbar's extension arrow; it comes back when there is room.
+    void FitToolBarRows();
     // main_layout.cpp: the panels, the status bar and the busy panel.
     void CreatePanels();
     void CreateToolsPanel();
@@ -202,18 +214,23 @@ private:
     void UpdateEditorCommands();
     // The document told of a change: caption and thumbnails follow it.
     void DocumentChanged(dw::TDocumentChange change);
-    // The list's panel as wide as the scroll bar, its three columns and 5.
+    // The list's panel as wide as the scroll bar, its three columns and 5, but at most a third
+    // of the window (never less than kMinListPanelWidth).
     void FitFontCharsPanel();
+    static constexpr int kMinListPanelWidth = 160;
 
     Prompter& FPrompter;
     QHash<QString, QAction*> FActions;
     QString FIniPath;
     dw::TUndoRedoMgr& FUndoMgr = FDocument.History();
     std::unique_ptr<TRecentFiles> FRecentFiles;
+    std::unique_ptr<TToolBarItems> FStartSettings;
     int FBusyDepth = 0;
     int FBusyCount = 0;
     bool FQuitConfirmed = false;
     bool FSettingsWritten = false;
+    // The widget that had the focus when the window became busy, to have it back afterwards.
+    QPointer<QWidget> FFocusBeforeBusy;
     // Set while the program itself moves the list's current row: no user choice to act on.
     bool FIgnoreSelection = false;
 
@@ -260,6 +277,8 @@ void CreateTextPreviewPanel(TfrmMain& frm);
 void InstallTextPreview(TfrmMain& frm);
 // The grid size the user last chose by hand (the spin box or a zoom); a fit is not one.
 int ChosenGridSize(const TfrmMain& frm);
+// The index of the checked drawing tool (main_draw_tools.cpp), as the settings keep it.
+int ChosenDrawTool(const TfrmMain& frm);
 // formats_commands.cpp: font files in, the generic export dialog's targets, the baseline.
 void InstallFormatCommands(TfrmMain& frm);
 

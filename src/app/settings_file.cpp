@@ -46,6 +46,9 @@ TToolBarItems ReadToolBarItems(QSettings& ini) {
     s.GridSize = ReadIntOr(ini, kSection + "EditorGrid_Size", kDefaultGridSize);
     if (s.GridSize < kMinGridSize || s.GridSize > kMaxGridSize) s.GridSize = kDefaultGridSize;
     s.GridVisible = ReadBool(ini, kSection + "EditorGrid_Visible", true);
+    s.DrawTool = ReadIntOr(ini, kSection + "EditorDrawing_Tool", 0);
+    if (s.DrawTool < 0 || s.DrawTool >= kDrawToolCount) s.DrawTool = 0;
+    s.GuidesVisible = ReadBool(ini, kSection + "EditorGuides_Visible", true);
     return s;
 }
 
@@ -63,6 +66,8 @@ QByteArray ToolBarItemsSection(const TToolBarItems& s) {
     put("QuickHelpPnl_Visible", s.QuickHelpVisible ? 1 : 0);
     put("EditorGrid_Visible", s.GridVisible ? 1 : 0);
     put("EditorGrid_Size", s.GridSize);
+    put("EditorDrawing_Tool", s.DrawTool);
+    put("EditorGuides_Visible", s.GuidesVisible ? 1 : 0);
     return section + '\n';
 }
 

@@ -21,11 +21,17 @@ struct TToolBarItems {
     bool QuickHelpVisible = true;
     int GridSize = kDefaultGridSize;
     bool GridVisible = true;
+    // The editor's drawing tool (0 pencil, 1 line, 2 rectangle, 3 filled rectangle, 4 fill) and
+    // whether the guides show; written after the keys above.
+    int DrawTool = 0;
+    bool GuidesVisible = true;
 };
+
+inline constexpr int kDrawToolCount = 5;
 
 TToolBarItems ReadToolBarItems(QSettings& ini);
 // The section's text, keys in the order Left, Top, Width, Height, WSTATE, ColorScheme,
-// QuickHelp, Visible, Size. QSettings would sort them, so the section is put in front of the
+// QuickHelp, Visible, Size, then the drawing tool and the guides. QSettings would sort them, so the section is put in front of the
 // file's other sections by hand (WriteSettingsFile's leading text).
 QByteArray ToolBarItemsSection(const TToolBarItems& items);
 

@@ -6,6 +6,7 @@
 
 #include "widgets/char_list_view.h"
 #include "widgets/pixel_grid_view.h"
+#include "widgets/preview_text.h"
 #include "widgets/single_char_viewer.h"
 #include "widgets/text_preview.h"
 
@@ -26,17 +27,14 @@ namespace {
 // A tall font scrolls rather than take the editor's room.
 constexpr int kMaxPreviewHeight = 200;
 
-std::vector<int> CodesOf(const QString& text) {
-    std::vector<int> codes;
-    codes.reserve(std::size_t(text.size()));
-    for (const QChar c : text) codes.push_back(c.unicode());
+// The sample a new project starts with: a text its range can show, else (a range of control
+// codes only, as an HD44780 project's 0..7) its first codes, escaped.
+std::vector<int> SampleCodes(const dw::TGLCDFont& font) {
+    std::vector<int> codes = dw::DefaultPreviewText(font);
+    if (!codes.empty()) return codes;
+    for (int code = font.RangeFrom; code <= font.RangeTo && codes.size() < 32; ++code)
+        if (font.CharByCode(code)) codes.push_back(code);
     return codes;
-}
-
-QString TextOf(const std::vector<int>& codes) {
-    QString text;
-    for (const int code : codes) text += QChar(char16_t(code));
-    return text;
 }
 
 } // namespace
@@ -49,7 +47,8 @@ void CreateTextPreviewPanel(TfrmMain& frm) {
     box->setSpacing(4);
     auto* line = new QLineEdit(content);
     line->setObjectName("edtTextPreview");
-    line->setToolTip("Text set in the font; Enter goes to the char under the cursor");
+    line->setToolTip("Text set in the font (\\0 to \\377 or \\x41 for a code by number, \\\\ for a "
+                     "backslash); Enter goes to the char under the cursor");
     box->addWidget(line);
     auto* scroll = new QScrollArea(content);
     scroll->setObjectName("scrTextPreview");
@@ -71,6 +70,7 @@ void CreateTextPreviewPanel(TfrmMain& frm) {
         QAction* toggle = dock->toggleViewAction();
         toggle->setText("Text Preview Panel");
         toggle->setObjectName("mnuToolsTextPreview");
+        toggle->setStatusTip("Show/Hide the text preview panel");
         tools->addAction(toggle);
     }
 }
@@ -103,11 +103,11 @@ void InstallTextPreview(TfrmMain& frm) {
     QObject::connect(preview, &dw::TTextPreview::resized, scroll, fitHeight);
 
     QObject::connect(line, &QLineEdit::textChanged, preview,
-                     [preview](const QString& text) { preview->SetCodes(CodesOf(text)); });
+                     [preview](const QString& text) { preview->SetCodes(dw::PreviewTextCodes(text)); });
     // A new project gets its own sample, unless the user wrote one of his own.
     auto sample = std::make_shared<QString>();
     QObject::connect(&frm, &TfrmMain::projectReplaced, line, [&frm, line, preview, sample] {
-        const QString fresh = TextOf(dw::DefaultPreviewText(*frm.CurrentFont()));
+        const QString fresh = dw::PreviewTextOf(SampleCodes(*frm.CurrentFont()));
         if (line->text().isEmpty() || line->text() == *sample) line->setText(fresh);
         *sample = fresh;
         preview->Invalidate();
@@ -123,11 +123,15 @@ void InstallTextPreview(TfrmMain& frm) {
     QObject::connect(model, &QAbstractItemModel::modelReset, preview, &dw::TTextPreview::Invalidate);
 
     QObject::connect(line, &QLineEdit::returnPressed, &frm, [&frm, line] {
-        const QString text = line->text();
-        // The character after the cursor, or before it at the end of the line.
-        const int at = line->cursorPosition() < text.size() ? line->cursorPosition() : text.size() - 1;
-        if (at < 0 || frm.Busy()) return;
+        const std::vector<dw::TPreviewCode> codes = dw::ParsePreviewText(line->text());
+        if (codes.empty() || frm.Busy()) return;
+        // The code written after the cursor (an escape counts from its backslash on), or the last
+        // one at the end of the line.
+        const int cursor = line->cursorPosition();
+        auto it = std::find_if(codes.begin(), codes.end(),
+                               [cursor](const dw::TPreviewCode& c) { return cursor < c.Start + c.Length; });
+        const int code = it == codes.end() ? codes.back().Code : it->Code;
         // The line keeps the focus, so the next character is one more Enter away.
-        if (frm.GoToCode(text[at].unicode())) line->setFocus();
+        if (frm.GoToCode(code)) line->setFocus();
     });
 }

@@ -20,6 +20,12 @@ int FinishStdout();
 // The same check as a message: "Cannot write to standard output: REASON", or nothing.
 std::optional<std::string> StdoutFailure();
 
+// The arguments as the system passed them, before any decoding, for options whose bytes matter
+// (a text that must be UTF-8). main() records them once.
+void SetRawArguments(int argc, char** argv);
+// The value of the last "--option VALUE" or "--option=VALUE" among them, or nothing.
+std::optional<std::string> RawOptionValue(const std::string& option);
+
 // A subcommand gets its own name first, then its arguments, as QCommandLineParser expects.
 using Command = int (*)(const QStringList& args);
 

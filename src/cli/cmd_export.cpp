@@ -134,7 +134,10 @@ int RunExport(const QStringList& args) {
         const auto& owners = entry.second;
         if (std::find(owners.begin(), owners.end(), targetWord) == owners.end())
             return UsageError("--" + word + " goes with --target " + Joined(owners) + " only");
-        request.Options[word] = parser.value(QString::fromStdString(word)).toStdString();
+        // A text of characters keeps the bytes it was given, so that one not in UTF-8 is refused.
+        request.Options[word] = entry.first.Utf8Text
+                                    ? RawOptionValue(word).value_or(parser.value(QString::fromStdString(word)).toStdString())
+                                    : parser.value(QString::fromStdString(word)).toStdString();
     }
     if (parser.isSet("module") && !target->TakesModule()) {
         const std::string reason = target->NoModuleReason();

@@ -17,6 +17,7 @@ int RunNew(const QStringList& args);
 int RunTransform(const QStringList& args);
 int RunOptimize(const QStringList& args);
 int RunExport(const QStringList& args);
+int RunVerify(const QStringList& args);
 // The export line of the help, from the export registry.
 std::string ExportSynopsis();
 

@@ -17,6 +17,7 @@ const CommandEntry kCommands[] = {
     {"transform", RunTransform, "dotwright-cli transform IN.lcd OP [OP ...] [-o OUT.lcd] [--no-rollover]"},
     {"optimize", RunOptimize, "dotwright-cli optimize IN.lcd [-o OUT.lcd] [--keep-top] [--keep-bottom] [--keep-left] [--keep-right]"},
     {"export", RunExport, ExportSynopsis()},
+    {"verify", RunVerify, "dotwright-cli verify FILE --target gfx|u8g2|lvgl|bdf [--against IN.lcd] [--render TEXT]"},
     {"import", RunImport, "dotwright-cli import -o OUT.lcd (--family FACE | --file PATH) (--size PT | --pixels N) [--bold] [--italic] [--underline] [--strikeout] [--from A] [--to B] [--name NAME] [--no-trim] [--no-trim-top] [--no-trim-bottom] [--no-trim-left] [--no-trim-right] [--baseline B]"},
 };
 const int kCommandCount = int(sizeof(kCommands) / sizeof(kCommands[0]));
@@ -34,6 +35,7 @@ static void PrintHelp() {
 
 int main(int argc, char** argv) {
     using namespace dwcli;
+    SetRawArguments(argc, argv);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("dotwright-cli");
     const QStringList args = QCoreApplication::arguments();

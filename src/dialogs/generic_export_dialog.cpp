@@ -2,7 +2,10 @@
 
 #include "dialogs/kelvora_export_base.h"
 #include "export/export_filters.h"
+#include "export/chars_option.h"
 #include "export/export_registry.h"
+#include "export/library_export.h"
+#include "widgets/decoded_preview.h"
 #include "widgets/source_view.h"
 
 #include <QCheckBox>
@@ -12,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTimer>
@@ -56,6 +60,14 @@ TfrmGenericExport::TfrmGenericExport(TExportDialogServices services, QWidget* pa
     tbLanguages->setObjectName("tbLanguages");
     FSource = new dw::TSourceView(this);
     FSource->setReadOnly(true);
+    // What the display will show, for the formats that can be decoded again.
+    FPreview = new dw::TDecodedPreview(this);
+    FPreviewScroll = new QScrollArea(this);
+    FPreviewScroll->setObjectName("scrExportPreview");
+    FPreviewScroll->setWidget(FPreview);
+    FPreviewScroll->setWidgetResizable(false);
+    FPreviewScroll->setFixedHeight(120);
+    FPreviewScroll->setVisible(false);
     lblSummary = new QLabel(this);
     lblSummary->setObjectName("lblSummary");
     lblSummary->setWordWrap(true);
@@ -78,6 +90,7 @@ TfrmGenericExport::TfrmGenericExport(TExportDialogServices services, QWidget* pa
     box->addLayout(form);
     box->addWidget(FOptionsBox);
     box->addWidget(tbLanguages);
+    box->addWidget(FPreviewScroll);
     box->addWidget(FSource, 1);
     box->addWidget(lblSummary, 1);
     box->addLayout(buttons);
@@ -127,6 +140,7 @@ void TfrmGenericExport::TargetChosen() {
     // The target's own options, rebuilt for each target.
     while (FOptionsForm->rowCount() > 0) FOptionsForm->removeRow(0);
     FOptionWidgets.clear();
+    FUtf8Options.clear();
     for (const dw::TTargetOption& o : t->Options()) {
         QWidget* w = nullptr;
         if (o.ValueName.empty()) {
@@ -135,13 +149,15 @@ void TfrmGenericExport::TargetChosen() {
             FOptionsForm->addRow(QString(), c);
             w = c;
         } else {
-            auto* e = Latin1LineEdit(("edtOpt_" + o.Word).c_str(), FOptionsBox);
+            // A sample of characters may hold any character; a name stays Latin-1.
+            auto* e = o.Utf8Text ? new QLineEdit(FOptionsBox) : Latin1LineEdit(("edtOpt_" + o.Word).c_str(), FOptionsBox);
             connect(e, &QLineEdit::textChanged, this, [this] { FRefreshTimer->start(); });
             FOptionsForm->addRow(Latin1(o.Caption), e);
             w = e;
         }
         w->setObjectName(Latin1((o.ValueName.empty() ? "chkOpt_" : "edtOpt_") + o.Word));
         FOptionWidgets[o.Word] = w;
+        if (o.Utf8Text) FUtf8Options.insert(o.Word);
     }
     FOptionsBox->setVisible(!FOptionWidgets.empty());
     while (tbLanguages->count() > 0) tbLanguages->removeTab(0);
@@ -164,7 +180,7 @@ dw::TExportRequest TfrmGenericExport::Request() const {
         if (auto* c = qobject_cast<QCheckBox*>(w)) {
             if (c->isChecked()) r.Options[word] = "";
         } else if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->text().isEmpty()) {
-            r.Options[word] = e->text().toLatin1().toStdString();
+            r.Options[word] = FUtf8Options.count(word) ? e->text().toUtf8().toStdString() : e->text().toLatin1().toStdString();
         }
     }
     return r;
@@ -186,6 +202,7 @@ void TfrmGenericExport::Refresh() {
         note = e.what();
     }
     btnSave->setEnabled(!FBytes.empty());
+    RefreshPreview(*t);
     if (t->IsBinary()) {
         lblSummary->setText(FBytes.empty() ? Latin1(note)
                                            : Latin1(t->Caption() + ": " + std::to_string(FBytes.size()) + " bytes\n" + note));
@@ -199,6 +216,29 @@ void TfrmGenericExport::Refresh() {
 
 void TfrmGenericExport::FlushRefresh() {
     if (FRefreshTimer->isActive()) Refresh();
+}
+
+const dw::TDecodedPreview* TfrmGenericExport::Preview() const {
+    return FPreviewScroll->isVisibleTo(this) ? FPreview : nullptr;
+}
+
+void TfrmGenericExport::RefreshPreview(const dw::TExportTarget& t) {
+    std::optional<dw::TDecodedPicture> picture;
+    if (!FBytes.empty()) {
+        const dw::TExportRequest r = Request();
+        try {
+            // The Characters box's text, else a pangram, drawn with the decoded export.
+            const std::string sample = dw::RequestedChars(r).value_or(dw::kPreviewPangram);
+            picture = t.Preview(*FFont, r, r.RangeFrom.value_or(FFont->RangeFrom), r.RangeTo.value_or(FFont->RangeTo), sample);
+        } catch (const std::exception&) {
+            picture.reset(); // the text above already says what is wrong
+        }
+    }
+    FPreviewScroll->setVisible(picture.has_value());
+    if (picture) {
+        FPreview->SetPicture(std::move(*picture));
+        FPreview->resize(FPreview->sizeHint());
+    }
 }
 
 void TfrmGenericExport::CopyToClipboard() {

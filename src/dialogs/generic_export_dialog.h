@@ -10,6 +10,7 @@
 #include <QDialog>
 
 #include <map>
+#include <set>
 
 class QCheckBox;
 class QComboBox;
@@ -17,12 +18,14 @@ class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 class QTabBar;
 class QTimer;
 class QWidget;
 
 namespace dw {
+class TDecodedPreview;
 class TSourceView;
 }
 
@@ -45,8 +48,12 @@ public:
     void CopyToClipboard();
     void Save();
 
+    // The preview of the decoded export (visible for the formats that have one).
+    const dw::TDecodedPreview* Preview() const;
+
 private:
     void TargetChosen();
+    void RefreshPreview(const dw::TExportTarget& target);
 
     TExportDialogServices FServices;
     const dw::TGLCDFont* FFont = nullptr;
@@ -61,6 +68,9 @@ private:
     QWidget* FOptionsBox;
     QFormLayout* FOptionsForm;
     std::map<std::string, QWidget*> FOptionWidgets;
+    std::set<std::string> FUtf8Options;
+    dw::TDecodedPreview* FPreview;
+    QScrollArea* FPreviewScroll;
     QTabBar* tbLanguages;
     dw::TSourceView* FSource;
     QLabel* lblSummary;

@@ -3,6 +3,7 @@
 // map, empty slots left out, ink boxes trimmed).
 
 #include "export/export_filters.h"
+#include "export/chars_option.h"
 #include "export/export_target.h"
 #include "model/char_metrics.h"
 #include "model/format.h"
@@ -54,7 +55,9 @@ public:
     std::string Id() const override { return "bdf"; }
     std::string Caption() const override { return "BDF bitmap font (X11)"; }
     TFileType FileType(TExportLanguage) const override { return {"BDF font files (*.bdf)", ".bdf"}; }
+    std::vector<TTargetOption> Options() const override { return {CharsOption(), CharsFileOption()}; }
     std::vector<std::string> Validate(const TGLCDFont& font, const TExportRequest& r, int, int) const override {
+        if (auto problems = CheckCharsOptions(r); !problems.empty()) return problems;
         const std::string name = ResolveFilterName(r.Name.value_or(ProposedName(font)), font);
         if (name.empty()) return {"You must give a NAME to the new font"};
         // A BDF is ASCII text: a name changed on its way into the file would not read back.
@@ -74,9 +77,10 @@ public:
         bool cell = true;
         long long advances = 0;
         int xmin = INT_MAX, ymin = INT_MAX, xmax = INT_MIN, ymax = INT_MIN;
-        for (int code = from; code <= to; ++code) {
+        // A chosen set of characters is stored as it is: BDF glyphs need not be contiguous.
+        std::vector<std::string> warnings;
+        for (int code : RequestedCodes(font, r, from, to, warnings)) {
             const TCharClass* ch = font.CharByCode(code);
-            if (!ch) continue;
             TBdfGlyph g{code, CharAdvance(font, *ch), InkBox(*ch), ch};
             advances += g.Advance;
             if (g.Advance != W || g.Box.X0 + g.Box.W > W || g.Box.Y0 + g.Box.H > H) cell = false;
@@ -125,7 +129,7 @@ public:
         }
         out += "ENDFONT\n";
         sink.Write(out);
-        return {};
+        return warnings;
     }
 };
 

@@ -4,6 +4,7 @@
 // refuse an export, and the bytes it makes. Each format is one file; export_registry.cpp lists
 // them (see docs/dev/adding_a_format.md).
 
+#include "export/decoded_render.h"
 #include "export/export_filters.h"
 #include "export/export_language.h"
 #include "model/font_model.h"
@@ -39,6 +40,8 @@ struct TTargetOption {
     std::string Caption;   // the generic dialog's check box or label
     std::string Help;      // the CLI's help line
     std::string ValueName; // empty for a switch
+    // The value is UTF-8 text taken byte for byte (a sample of characters), not a Latin-1 name.
+    bool Utf8Text = false;
 };
 
 struct TFileType {
@@ -75,6 +78,12 @@ public:
     virtual std::vector<std::string> Validate(const TGLCDFont&, const TExportRequest&, int /*from*/,
                                               int /*to*/) const {
         return {};
+    }
+    // The text drawn with the export as the display will show it (the dialog's preview), for
+    // formats that can be decoded again; nothing for the others. sample is UTF-8.
+    virtual std::optional<TDecodedPicture> Preview(const TGLCDFont&, const TExportRequest&, int /*from*/, int /*to*/,
+                                                   const std::string& /*sample*/) const {
+        return std::nullopt;
     }
     // The bytes, piece by piece into sink, and the warnings; may throw std::runtime_error with
     // the user's message, leaving part of the bytes in the sink (the caller drops them).

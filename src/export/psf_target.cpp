@@ -2,6 +2,7 @@
 // size, and a Unicode table that maps each glyph to its code.
 
 #include "export/export_target.h"
+#include "export/utf8_text.h"
 #include "model/format.h"
 
 #include <algorithm>
@@ -16,18 +17,6 @@ constexpr int kConsoleCell = 32;
 
 void AppendU32(std::string& out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) out += char((v >> (8 * i)) & 0xFF);
-}
-
-void AppendUtf8(std::string& out, int cp) {
-    if (cp < 0x80) out += char(cp);
-    else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
 }
 
 bool IsSurrogate(int code) { return code >= 0xD800 && code <= 0xDFFF; }
@@ -95,7 +84,7 @@ public:
         out.append(std::size_t(count - int(chars.size())) * std::size_t(H * rowBytes), '\0');
         // Surrogate codes have no UTF-8 form: their glyphs stay in place without a table entry.
         for (const TSlot& s : chars) {
-            if (!IsSurrogate(s.Code)) AppendUtf8(out, s.Code);
+            if (!IsSurrogate(s.Code)) AppendUtf8(out, unsigned(s.Code));
             out += '\xFF';
         }
         out.append(std::size_t(count - int(chars.size())), '\xFF');

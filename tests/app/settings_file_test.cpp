@@ -4,6 +4,7 @@
 #include "app_fixture.h"
 
 #include "widgets/single_char_viewer.h"
+#include "widgets/stroke_painter.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -29,7 +30,8 @@ private slots:
         AppFixture f;
         f.WriteIni(Section("MainWinPos_Left=abc\nMainWinPos_Top=\nMainWinPos_Width=wide\n"
                            "MainWinPos_Height=1e9\nMainWinPos_WSTATE=x\nPreviewPnl_ColorScheme=red\n"
-                           "QuickHelpPnl_Visible=maybe\nEditorGrid_Size=big\nEditorGrid_Visible=?\n"));
+                           "QuickHelpPnl_Visible=maybe\nEditorGrid_Size=big\nEditorGrid_Visible=?\n"
+                           "EditorDrawing_Tool=9\nEditorGuides_Visible=no\n"));
         TfrmMain& frm = f.Start();
         VerifyDesignedBounds(frm);
         QVERIFY(!frm.isMaximized());
@@ -37,6 +39,8 @@ private slots:
         QVERIFY(frm.findChild<QFrame*>("pnlQuickHelp")->isVisible());
         QCOMPARE(frm.edtGridSize()->value(), 15);
         QVERIFY(frm.Action("actShowGrid")->isChecked());
+        QVERIFY(frm.Action("actToolPencil")->isChecked());
+        QVERIFY(frm.Action("actShowGuides")->isChecked());
     }
 
     void gridSizeIsKeptWithinReach_data() {
@@ -104,6 +108,8 @@ private slots:
             QCOMPARE(frm.LiveGLCSViewer()->InactiveDotColor(), dw::TColor(0x000080));
             frm.SetQuickHelpVisible(false);
             frm.Action("actShowGrid")->setChecked(false);
+            frm.Action("actToolRectangle")->trigger();
+            frm.Action("actShowGuides")->setChecked(false);
             frm.findChild<QAction*>("mnuToolsTools")->trigger(); // hide the Tools panel
             frm.addToolBar(Qt::LeftToolBarArea, frm.findChild<QToolBar*>("tbCharacter"));
             QVERIFY(frm.close());
@@ -124,6 +130,8 @@ private slots:
         QCOMPARE(ini.value("ToolBarItems/PreviewPnl_ColorScheme").toInt(), 3);
         QCOMPARE(ini.value("ToolBarItems/QuickHelpPnl_Visible").toString(), QString("0"));
         QCOMPARE(ini.value("ToolBarItems/EditorGrid_Visible").toString(), QString("0"));
+        QCOMPARE(ini.value("ToolBarItems/EditorDrawing_Tool").toString(), QString("2"));
+        QCOMPARE(ini.value("ToolBarItems/EditorGuides_Visible").toString(), QString("0"));
         QCOMPARE(ini.value("ToolBarItems/MainWinPos_WSTATE").toInt(), 0);
         QCOMPARE(ini.value("TBX_pnlTools/Visible").toString(), QString("0"));
         QCOMPARE(ini.value("TBX_tbFont/Visible").toString(), QString("1"));
@@ -134,6 +142,11 @@ private slots:
         QVERIFY(!again.findChild<QFrame*>("pnlQuickHelp")->isVisible());
         QVERIFY(!again.Action("tbiQuickHelp")->isChecked());
         QVERIFY(!again.Action("actShowGrid")->isChecked());
+        QVERIFY(again.Action("actToolRectangle")->isChecked());
+        QVERIFY(!again.Action("actToolPencil")->isChecked());
+        QCOMPARE(again.findChild<dw::TStrokePainter*>()->Tool(), dw::TDrawTool::Rectangle);
+        QVERIFY(!again.Action("actShowGuides")->isChecked());
+        QVERIFY(!again.CharEditorView()->GuidesVisible());
         QVERIFY(!again.findChild<QWidget*>("pnlTools")->isVisible());
         QVERIFY(again.findChild<QWidget*>("pnlFontChars")->isVisible());
         QCOMPARE(again.toolBarArea(again.findChild<QToolBar*>("tbCharacter")), Qt::LeftToolBarArea);

@@ -107,6 +107,47 @@ private slots:
         QCOMPARE(frm.grdFontViewer()->CurrentCode(), int('H'));
         QCOMPARE(f.Char('e').GetCellValue(1, 1), dw::clBlack);
     }
+
+    // Codes without a printable character (an HD44780 project's 0..7) are written with escapes.
+    void escapesWriteCodesByNumber_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("codes");
+        QTest::newRow("octal") << "\\0\\7\\101" << QList<int>{0, 7, 65};
+        QTest::newRow("three digits at most") << "\\1012" << QList<int>{65, '2'};
+        QTest::newRow("hex") << "\\x41\\x20AC!" << QList<int>{65, 0x20AC, '!'};
+        QTest::newRow("backslash") << "a\\\\b" << QList<int>{'a', '\\', 'b'};
+        QTest::newRow("plain backslash") << "\\q\\x\\" << QList<int>{'\\', 'q', '\\', 'x', '\\'};
+    }
+    void escapesWriteCodesByNumber() {
+        QFETCH(QString, text);
+        QFETCH(QList<int>, codes);
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        f.NewFont();
+        Line(frm).setText(text);
+        QCOMPARE(QList<int>(Preview(frm).Codes().begin(), Preview(frm).Codes().end()), codes);
+    }
+
+    void anHd44780ProjectPreviewsItsCodes() {
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        f.ScriptNewFont(dw::HD44780FontParams());
+        f.Trigger("actNewAlphaLCDProject");
+        QCOMPARE(Line(frm).text(), QString("\\0\\1\\2\\3\\4\\5\\6\\7"));
+        QCOMPARE(Preview(frm).Codes(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+        const dw::TTextLayout layout = Preview(frm).Layout();
+        QCOMPARE(int(layout.Glyphs.size()), 8);
+        for (const dw::TTextGlyph& g : layout.Glyphs) QVERIFY(g.Char);
+        // Enter on an escape goes to its code, wherever in it the cursor stands.
+        QLineEdit& line = Line(frm);
+        line.setFocus();
+        line.setText("A\\5\\x03");
+        for (const auto& [cursor, code] : {std::pair{1, 5}, {2, 5}, {3, 3}, {6, 3}, {7, 3}}) {
+            line.setCursorPosition(cursor);
+            QTest::keyClick(&line, Qt::Key_Return);
+            QCOMPARE(frm.grdFontViewer()->CurrentCode(), code);
+        }
+    }
 };
 
 QTEST_MAIN(TextPreviewDockTest)

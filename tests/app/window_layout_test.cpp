@@ -78,6 +78,60 @@ private slots:
         }
     }
 
+    // At the smallest window the Character toolbar takes a second row rather than hide its last
+    // buttons behind the extension arrow; with room enough it shares the Font toolbar's row.
+    void toolbarsFitTheWindowsWidth_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("oneRow");
+        QTest::newRow("800") << 800 << false;
+        QTest::newRow("1280") << 1280 << true;
+        QTest::newRow("back to 800") << -800 << false;
+    }
+    void toolbarsFitTheWindowsWidth() {
+        QFETCH(int, width);
+        QFETCH(bool, oneRow);
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        f.NewFont();
+        if (width < 0) {
+            frm.resize(1280, 900);
+            QTest::qWait(20);
+            width = -width;
+        }
+        frm.resize(width, 600);
+        QTest::qWait(50);
+        auto* font = frm.findChild<QToolBar*>("tbFont");
+        auto* chars = frm.findChild<QToolBar*>("tbCharacter");
+        QCOMPARE(font->y() == chars->y(), oneRow);
+        for (QToolBar* tb : {font, chars}) {
+            QVERIFY2(QRect(0, 0, frm.width(), frm.height()).contains(tb->geometry()), qPrintable(tb->objectName()));
+            for (QAction* a : tb->actions()) {
+                if (a->isSeparator() || !a->isVisible()) continue;
+                QWidget* button = tb->widgetForAction(a);
+                QVERIFY2(button && button->isVisible() && tb->rect().contains(button->geometry()),
+                         qPrintable(tb->objectName() + " " + a->objectName()));
+            }
+        }
+    }
+
+    // A very wide font's thumbnails do not take the editor's room: the list starts at most a
+    // third of the window wide and scrolls sideways.
+    void aWideFontsListLeavesTheEditorRoom() {
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        frm.resize(800, 600);
+        QTest::qWait(20);
+        dw::TNewFontParams p;
+        p.Width = 64;
+        p.Height = 16;
+        f.NewFont(p);
+        QTest::qWait(50);
+        const auto* panel = frm.findChild<QDockWidget*>("pnlFontChars");
+        QVERIFY2(frm.grdFontViewer()->PreferredPanelWidth() > 800 / 3, "the font is not wide enough");
+        QVERIFY2(panel->width() <= 800 / 3 + 8, qPrintable(QString::number(panel->width())));
+        QVERIFY(panel->width() >= 150);
+    }
+
     void quickHelpIsReadableInTheDesignedWindow() {
         AppFixture f;
         TfrmMain& frm = f.Start();

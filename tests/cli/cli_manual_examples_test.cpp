@@ -81,6 +81,7 @@ TEST(ManualExamples, ExportListingsAreWhatTheToolWrites) {
         {"$00, $00, $5F, $00, $00", in, {"--target", "glcd"}},
         {"$03, $00, $00, $5F, $00, $00", in, {"--target", "quilvex"}},
         {"byte[19]", in, {"--target", "tft", "--from", "33", "--to", "33"}},
+        {"const GFXglyph My_Font7pt7bGlyphs[] PROGMEM", in, {"--target", "gfx"}},
         {"Sub Procedure InitHD44780CustomChars", t / "chars.lcd",
          {"--target", "hd44780", "--init-routine", "--name", "My_Chars5x8"}},
     };

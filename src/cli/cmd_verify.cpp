@@ -1,0 +1,103 @@
+// dotwright-cli verify FILE --target gfx|u8g2|lvgl|bdf: decodes a font file (ours or another
+// tool's), prints what it holds, compares it with a project and draws a text with it.
+
+#include "cli/cli_project.h"
+#include "cli/commands.h"
+#include "export/char_selection.h"
+#include "export/decode_check.h"
+#include "export/decoded_render.h"
+#include "export/font_file_decode.h"
+
+#include <QCommandLineParser>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace dwcli {
+
+namespace {
+
+constexpr std::streamoff kMaxFileBytes = 64 << 20; // far above any font these libraries hold
+
+void Print(const std::string& key, const std::string& value) {
+    std::printf("%s: %s\n", key.c_str(), value.c_str());
+}
+
+} // namespace
+
+int RunVerify(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.addPositionalArgument("FILE", "The font file to decode.");
+    parser.addOptions({
+        {"target", "gfx, u8g2, lvgl or bdf: the file's format.", "TARGET"},
+        {"against", "Compare every glyph with this project.", "IN.lcd"},
+        {"render", "Draw this UTF-8 text with the decoded font.", "TEXT"},
+    });
+    if (!parser.parse(args)) return UsageError(parser.errorText().toStdString());
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 1) return UsageError("verify needs exactly one FILE");
+    if (!parser.isSet("target")) return UsageError("verify needs --target gfx, u8g2, lvgl or bdf");
+    const std::string word = parser.value("target").toStdString();
+    const auto& formats = dw::DecodableFormats();
+    if (std::find(formats.begin(), formats.end(), word) == formats.end())
+        return UsageError("verify cannot read --target " + word + " (use gfx, u8g2, lvgl or bdf)");
+
+    const std::string path = LocalPath(positional.at(0));
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return Fail("Cannot read " + positional.at(0).toStdString());
+    std::ostringstream bytes;
+    char buf[65536];
+    std::streamoff total = 0;
+    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+        total += in.gcount();
+        if (total > kMaxFileBytes) return Fail(positional.at(0).toStdString() + " is too large to be a font file.");
+        bytes.write(buf, in.gcount());
+    }
+    if (in.bad()) return Fail("Cannot read " + positional.at(0).toStdString());
+
+    // Everything that can go wrong while decoding is a TDecodeError: a clean refusal.
+    const dw::TDecodedFont font = *dw::DecodeFontFile(word, bytes.str());
+    Print("format", font.Format);
+    Print("name", font.Name);
+    Print("line height", std::to_string(font.LineHeight));
+    Print("ascent", std::to_string(font.Ascent));
+    Print("descent", std::to_string(font.Descent));
+    Print("glyphs", std::to_string(font.Glyphs.size()));
+    if (!font.Glyphs.empty())
+        Print("codes", std::to_string(font.Glyphs.front().Code) + " - " + std::to_string(font.Glyphs.back().Code));
+    for (const auto& [key, value] : font.Facts) Print(key, value);
+
+    int status = kOk;
+    if (parser.isSet("against")) {
+        const auto project = LoadProject(parser.value("against"));
+        // GFX's fillers (no ink, no advance) stand for codes that were not exported.
+        std::vector<int> codes;
+        for (const dw::TDecodedGlyph& g : font.Glyphs)
+            if (!(word == "gfx" && g.Advance == 0 && g.W == 0)) codes.push_back(g.Code);
+        dw::TCheckRules rules;
+        rules.SameLineHeight = word != "u8g2";
+        for (const auto& [key, value] : font.Facts)
+            if (key == "build mode" && value == "2") rules.CommonAdvance = true;
+        const auto difference = dw::FirstDifference(*project, codes, font, rules);
+        if (difference) {
+            std::printf("differs from %s: %s\n", parser.value("against").toStdString().c_str(), difference->c_str());
+            status = kFailed;
+        } else {
+            std::printf("matches %s: %zu characters\n", parser.value("against").toStdString().c_str(), codes.size());
+        }
+    }
+    if (parser.isSet("render")) {
+        std::string text = RawOptionValue("render").value_or(parser.value("render").toStdString());
+        std::vector<int> missing;
+        const std::string art = dw::RenderDecoded(font, dw::DecodeUtf8(text), &missing);
+        std::fwrite(art.data(), 1, art.size(), stdout);
+        if (!missing.empty())
+            std::fprintf(stderr, "dotwright-cli: warning: %s\n", dw::OutsideWarning(missing).c_str());
+    }
+    const int flushed = FinishStdout();
+    return flushed != kOk ? flushed : status;
+}
+
+} // namespace dwcli

@@ -1,0 +1,56 @@
+#pragma once
+// Reads the data a C source file declares: the initializers of named arrays and structs (numbers,
+// strings, identifiers, nested and designated lists), as the decoders of the display-library
+// formats need them. Comments and preprocessor lines are skipped; where a declaration stands
+// twice (once per #if branch), the last one counts.
+
+#include <cstdint>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dw {
+
+// A file these decoders cannot read: its message names the format and what is wrong.
+class TDecodeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct TCValue {
+    enum class Kind { Number, String, Name, List } Type = Kind::Number;
+    long long Number = 0;
+    std::string Text;                 // a string's bytes, or a name
+    std::vector<TCValue> Items;       // a list's values in order
+    std::vector<std::string> Fields;  // their designators (".x = "), "" where none
+
+    // A designated item of a list, or nullptr.
+    const TCValue* Field(const std::string& name) const;
+};
+
+class TCSource {
+public:
+    // Throws TDecodeError for text that does not split into C tokens (an open comment or string).
+    explicit TCSource(std::string_view text);
+
+    // The initializer of the last declaration of name ("name[...] ... = value"), or nothing.
+    const TCValue* Find(const std::string& name) const;
+    // The names declared right after the word type ("type NAME ... = "), in order.
+    std::vector<std::string> NamesOfType(const std::string& type) const;
+    // Names declared with a string initializer, in order.
+    std::vector<std::string> StringNames() const;
+
+private:
+    std::map<std::string, TCValue> FValues;
+    std::vector<std::pair<std::string, std::string>> FTyped; // (type word, name)
+    std::vector<std::string> FStrings;
+};
+
+// A number from a value, checked against a range; what names it in the message.
+long long NumberIn(const TCValue* v, long long lo, long long hi, const std::string& what);
+// A name (an identifier, the target of &, or of a cast) from a value; "" for NULL or a number.
+std::string NameOf(const TCValue* v);
+
+} // namespace dw

@@ -1,0 +1,52 @@
+#include "export/chars_option.h"
+
+#include "export/char_selection.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace dw {
+
+const TTargetOption& CharsOption() {
+    static const TTargetOption o{"chars", "Characters", "Export only the characters of this UTF-8 text.", "TEXT", true};
+    return o;
+}
+
+const TTargetOption& CharsFileOption() {
+    static const TTargetOption o{"chars-file", "Characters from file", "Export only the characters of this UTF-8 file.",
+                                 "F", false};
+    return o;
+}
+
+std::optional<std::string> RequestedChars(const TExportRequest& request) {
+    if (request.Has("chars")) return request.Options.at("chars");
+    if (!request.Has("chars-file")) return std::nullopt;
+    const std::string& path = request.Options.at("chars-file");
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    if (!in || !(s << in.rdbuf())) throw std::runtime_error("Cannot read the characters file " + path);
+    return s.str();
+}
+
+std::vector<int> RequestedCodes(const TGLCDFont& font, const TExportRequest& request, int from, int to,
+                                std::vector<std::string>& warnings) {
+    std::vector<int> codes;
+    if (const auto text = RequestedChars(request)) {
+        const TCharSelection s = SelectChars(font, *text);
+        if (!s.Outside.empty()) warnings.push_back(OutsideWarning(s.Outside));
+        codes = s.Codes;
+    } else {
+        codes = RangeCodes(font);
+    }
+    std::erase_if(codes, [&](int c) { return c < from || c > to; });
+    return codes;
+}
+
+std::vector<std::string> CheckCharsOptions(const TExportRequest& request) {
+    if (request.Has("chars") && request.Has("chars-file")) return {"Give the characters as a text or as a file, not both"};
+    return {};
+}
+
+} // namespace dw

@@ -1,0 +1,352 @@
+#include "export/u8g2_export.h"
+
+#include "export/char_selection.h"
+#include "export/library_glyphs.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+namespace dw {
+
+namespace {
+
+// A glyph box as BDF gives it: lower-left corner from the pen on the baseline, +y up.
+struct TBox {
+    int X = 0, Y = 0, W = 0, H = 0;
+};
+
+TBox BdfBox(const TLibGlyph& g, int baseline) {
+    if (g.Box.Empty()) return {};
+    return {g.Box.X0, baseline - (g.Box.Y0 + g.Box.H - 1), g.Box.W, g.Box.H};
+}
+
+int UnsignedBits(long v) {
+    int n = 0;
+    for (; v != 0; v /= 2) ++n;
+    return n;
+}
+int SignedBits(long v) { return v < 0 ? UnsignedBits(-v - 1) + 1 : UnsignedBits(v) + 1; }
+
+// Grows the union box to hold a later glyph's box, and (as bdfconv does) its advance on the left.
+void GrowUnion(TBox& u, const TBox& b, int advance) {
+    int x0 = u.X, y0 = u.Y, x1 = u.X + u.W, y1 = u.Y + u.H;
+    x0 = std::min({x0, b.X, advance});
+    x1 = std::max(x1, b.X + b.W);
+    y0 = std::min(y0, b.Y);
+    y1 = std::max(y1, b.Y + b.H);
+    u = {x0, y0, x1 - x0, y1 - y0};
+}
+
+class TBitWriter {
+public:
+    explicit TBitWriter(std::vector<std::uint8_t>& out) : FOut(out) {}
+    void Put(int bits, unsigned value) {
+        for (int i = 0; i < bits; ++i) {
+            if (FBit == 0) FOut.push_back(0);
+            if ((value >> i) & 1u) FOut.back() |= std::uint8_t(1u << FBit);
+            FBit = (FBit + 1) & 7;
+        }
+    }
+
+private:
+    std::vector<std::uint8_t>& FOut;
+    int FBit = 0;
+};
+
+struct TFieldBits {
+    int Zero = 2, One = 2, W = 0, H = 0, X = 0, Y = 0, Dx = 0;
+};
+
+// One glyph as the chosen build mode encodes it.
+struct TModeGlyph {
+    const TLibGlyph* Glyph = nullptr;
+    TBox Box;     // what the record's w, h, x, y hold
+    int Dx = 0;
+    int Baseline = 0;
+    // The pixel at box column bx, row by from the box's top.
+    bool Lit(int bx, int by) const {
+        const int column = Box.X + bx;           // from the pen
+        const int up = Box.Y + Box.H - 1 - by;   // from the baseline, +y up
+        const int x = column - Glyph->Box.X0, y = (Baseline - up) - Glyph->Box.Y0;
+        if (Glyph->Box.Empty() || x < 0 || y < 0 || x >= Glyph->Box.W || y >= Glyph->Box.H) return false;
+        return Glyph->Lit(x, y);
+    }
+};
+
+class TRleWriter {
+public:
+    TRleWriter(TBitWriter& bits, const TFieldBits& f) : FBits(bits), FF(f) {}
+    void Pair(unsigned a, unsigned b) {
+        const unsigned max0 = (1u << FF.Zero) - 1, max1 = (1u << FF.One) - 1;
+        while (a > max0) {
+            Emit(max0, 0);
+            a -= max0;
+        }
+        while (b > max1) {
+            Emit(a, max1);
+            a = 0;
+            b -= max1;
+        }
+        if (a != 0 || b != 0) Emit(a, b);
+    }
+
+private:
+    void Emit(unsigned a, unsigned b) {
+        if (!FFirst && a == FLastA && b == FLastB) {
+            FBits.Put(1, 1);
+            return;
+        }
+        if (!FFirst) FBits.Put(1, 0);
+        FBits.Put(FF.Zero, a);
+        FBits.Put(FF.One, b);
+        FFirst = false;
+        FLastA = a;
+        FLastB = b;
+    }
+    TBitWriter& FBits;
+    const TFieldBits& FF;
+    bool FFirst = true;
+    unsigned FLastA = 0, FLastB = 0;
+};
+
+std::vector<std::uint8_t> EncodeGlyph(const TModeGlyph& m, const TFieldBits& f) {
+    std::vector<std::uint8_t> rec;
+    const int code = m.Glyph->Code;
+    if (code > 255) rec.push_back(std::uint8_t(code >> 8));
+    rec.push_back(std::uint8_t(code & 0xFF));
+    rec.push_back(0); // size, set at the end
+    const std::size_t headLen = rec.size();
+    TBitWriter bits(rec);
+    bits.Put(f.W, unsigned(m.Box.W));
+    bits.Put(f.H, unsigned(m.Box.H));
+    bits.Put(f.X, unsigned(m.Box.X + (1 << (f.X - 1))));
+    bits.Put(f.Y, unsigned(m.Box.Y + (1 << (f.Y - 1))));
+    bits.Put(f.Dx, unsigned(m.Dx + (1 << (f.Dx - 1))));
+    // Alternating runs of clear and lit pixels over the box, rows wrapping.
+    std::vector<unsigned> runs;
+    bool inOnes = false;
+    unsigned len = 0;
+    for (int by = 0; by < m.Box.H; ++by)
+        for (int bx = 0; bx < m.Box.W; ++bx) {
+            const bool lit = m.Lit(bx, by);
+            if (lit != inOnes) {
+                runs.push_back(len);
+                inOnes = lit;
+                len = 0;
+            }
+            ++len;
+        }
+    runs.push_back(len);
+    if (runs.size() % 2) runs.push_back(0);
+    TRleWriter rle(bits, f);
+    for (std::size_t i = 0; i < runs.size(); i += 2) rle.Pair(runs[i], runs[i + 1]);
+    bits.Put(1, 0);
+    (void)headLen;
+    if (rec.size() >= 255)
+        throw TLibraryExportError("u8g2 cannot hold character " + std::to_string(code) + ": its glyph takes " +
+                                  std::to_string(rec.size()) + " bytes, the format allows 254.");
+    rec[code > 255 ? 2 : 1] = std::uint8_t(rec.size());
+    return rec;
+}
+
+void Limit(bool ok, const std::string& what) {
+    if (!ok) throw TLibraryExportError("u8g2 cannot hold this font: " + what + ".");
+}
+
+void PutWord(std::vector<std::uint8_t>& out, std::size_t at, long value, const char* what) {
+    Limit(value >= 0 && value <= 0xFFFF, std::string(what) + " lies beyond the 16-bit offsets (64 KiB)");
+    out[at] = std::uint8_t(value >> 8);
+    out[at + 1] = std::uint8_t(value & 0xFF);
+}
+
+} // namespace
+
+std::vector<std::uint8_t> BuildU8g2Bytes(const TGLCDFont& font, const std::vector<int>& codes, TU8g2Mode mode) {
+    const std::vector<TLibGlyph> glyphs = CollectGlyphs(font, codes);
+    const int baseline = font.BaselineRow();
+
+    // The union box over the selected glyphs.
+    TBox u = BdfBox(glyphs.front(), baseline);
+    int maxAdvance = glyphs.front().Advance;
+    for (std::size_t i = 1; i < glyphs.size(); ++i) {
+        GrowUnion(u, BdfBox(glyphs[i], baseline), glyphs[i].Advance);
+        maxAdvance = std::max(maxAdvance, glyphs[i].Advance);
+    }
+    if (mode == TU8g2Mode::Monospace) u.W = std::max(u.W, maxAdvance);
+
+    std::vector<TModeGlyph> modeGlyphs;
+    for (const TLibGlyph& g : glyphs) {
+        TModeGlyph m{&g, BdfBox(g, baseline), g.Advance, baseline};
+        if (mode != TU8g2Mode::Proportional) {
+            const TBox own = m.Box;
+            m.Box = u;
+            m.Box.X = 0; // our boxes never start left of the pen, so nothing shifts
+            m.Box.W = mode == TU8g2Mode::CommonHeight ? own.W + own.X : u.W;
+            m.Box.W = std::max(m.Box.W, g.Advance);
+            m.Dx = m.Box.W;
+        }
+        Limit(m.Box.W <= 255 && m.Box.H <= 255,
+              "character " + std::to_string(g.Code) + " is wider or higher than 255 pixels");
+        Limit(m.Box.Y >= -128 && m.Box.Y <= 127 && m.Box.X <= 127 && m.Dx <= 255,
+              "character " + std::to_string(g.Code) + " has an offset or advance outside a byte");
+        modeGlyphs.push_back(m);
+    }
+    Limit(u.W <= 255 && u.H <= 255 && u.X >= -128 && u.X <= 127 && u.Y >= -128 && u.Y <= 127,
+          "the glyphs together span more than 255 pixels");
+
+    TFieldBits f;
+    f.X = f.Y = f.Dx = 1;
+    for (const TModeGlyph& m : modeGlyphs) {
+        f.W = std::max(f.W, UnsignedBits(m.Box.W));
+        f.H = std::max(f.H, UnsignedBits(m.Box.H));
+        f.X = std::max(f.X, SignedBits(m.Box.X));
+        f.Y = std::max(f.Y, SignedBits(m.Box.Y));
+        f.Dx = std::max(f.Dx, SignedBits(m.Dx));
+    }
+    // The run-length field widths that make the smallest glyph data; the first minimum wins.
+    long best = -1;
+    TFieldBits chosen = f;
+    for (int zero = 2; zero <= 8; ++zero)
+        for (int one = 2; one <= 6; ++one) {
+            TFieldBits t = f;
+            t.Zero = zero;
+            t.One = one;
+            long total = 0;
+            for (const TModeGlyph& m : modeGlyphs) total += long(EncodeGlyph(m, t).size()) * 8;
+            if (best < 0 || total < best) {
+                best = total;
+                chosen = t;
+            }
+        }
+
+    // Header metrics come from the project's glyphs, selected or not.
+    std::map<int, TBox> all;
+    for (const TLibGlyph& g : CollectGlyphs(font, RangeCodes(font))) all[g.Code] = BdfBox(g, baseline);
+    auto top = [&](int code) { auto it = all.find(code); return it == all.end() ? 0 : it->second.H + it->second.Y; };
+    auto bottom = [&](int code) { auto it = all.find(code); return it == all.end() ? 0 : it->second.Y; };
+    const int ascentA = top('A') > 0 ? top('A') : top('1');
+    const int descentG = bottom('g');
+    int ascentPara = 0, descentPara = 0;
+    if (all.count('(')) {
+        ascentPara = top('(');
+        descentPara = bottom('(');
+    } else {
+        ascentPara = top('A') != 0 ? top('A') : top('1');
+        descentPara = descentG;
+    }
+
+    std::vector<std::uint8_t> out = {
+        std::uint8_t(glyphs.size() & 0xFF), std::uint8_t(mode), std::uint8_t(chosen.Zero), std::uint8_t(chosen.One),
+        std::uint8_t(chosen.W), std::uint8_t(chosen.H), std::uint8_t(chosen.X), std::uint8_t(chosen.Y),
+        std::uint8_t(chosen.Dx), std::uint8_t(u.W), std::uint8_t(u.H), std::uint8_t(u.X & 0xFF),
+        std::uint8_t(u.Y & 0xFF), std::uint8_t(ascentA & 0xFF), std::uint8_t(descentG & 0xFF),
+        std::uint8_t(ascentPara & 0xFF), std::uint8_t(descentPara & 0xFF), 0, 0, 0, 0, 0, 0};
+    constexpr long kStart = 23;
+    long posUpperA = 0, posLowerA = 0;
+    for (const TModeGlyph& m : modeGlyphs) {
+        if (m.Glyph->Code > 255) continue;
+        if (m.Glyph->Code == 'A') posUpperA = long(out.size()) - kStart;
+        if (m.Glyph->Code == 'a') posLowerA = long(out.size()) - kStart;
+        const auto rec = EncodeGlyph(m, chosen);
+        out.insert(out.end(), rec.begin(), rec.end());
+    }
+    out.push_back(0);
+    out.push_back(0);
+    const long unicodeStart = long(out.size()) - kStart;
+
+    // The Unicode lookup table: one entry per 101 glyphs (at least one), then the glyphs.
+    long unicodeGlyphs = 0;
+    for (const TLibGlyph& g : glyphs) unicodeGlyphs += g.Code > 255;
+    const long entries = unicodeGlyphs / 101;
+    const std::size_t table = out.size();
+    for (long i = 0; i < std::max(entries, 1L); ++i) out.insert(out.end(), {0, 0, 0, 0});
+    out[out.size() - 3] = 4;
+    out[out.size() - 2] = 0xFF;
+    out[out.size() - 1] = 0xFF;
+    long lastDelta = 4 * std::max(entries, 1L);
+    long lastPos = long(out.size());
+    long inBlock = 0, entry = 0;
+    for (const TModeGlyph& m : modeGlyphs) {
+        if (m.Glyph->Code <= 255) continue;
+        const auto rec = EncodeGlyph(m, chosen);
+        out.insert(out.end(), rec.begin(), rec.end());
+        if (++inBlock > 100 && entry < entries) {
+            const std::size_t at = table + std::size_t(entry) * 4;
+            PutWord(out, at, lastDelta, "a Unicode lookup entry");
+            out[at + 2] |= std::uint8_t(m.Glyph->Code >> 8);
+            out[at + 3] |= std::uint8_t(m.Glyph->Code & 0xFF);
+            ++entry;
+            inBlock = 0;
+            lastDelta = long(out.size()) - lastPos;
+            lastPos = long(out.size());
+        }
+    }
+    if (entry < entries) {
+        const std::size_t at = table + std::size_t(entry) * 4;
+        PutWord(out, at, lastDelta, "a Unicode lookup entry");
+        out[at + 2] = out[at + 3] = 0xFF;
+    }
+    out.push_back(0);
+    out.push_back(0);
+    PutWord(out, 17, posUpperA, "'A'");
+    PutWord(out, 19, posLowerA, "'a'");
+    PutWord(out, 21, unicodeStart, "the Unicode part");
+    return out;
+}
+
+namespace {
+
+// The FONT line our BDF export writes, which bdfconv copies into its comment.
+std::string BdfFontName(const TGLCDFont& font, const std::vector<TLibGlyph>& all) {
+    std::string family;
+    // As the BDF export spells it: ASCII only, '-' separates the name's fields.
+    for (unsigned char c : font.FontName) family += c == '-' ? ' ' : (c < 32 || c > 126) ? '?' : char(c);
+    long sum = 0;
+    bool fixed = true;
+    for (const TLibGlyph& g : all) {
+        sum += g.Advance;
+        if (g.Advance != font.FontWidth()) fixed = false;
+    }
+    const long n = long(all.size());
+    const long average = n ? (20 * sum + n) / (2 * n) : 0; // round(10 * mean)
+    const int h = font.FontHeight();
+    return "-Dotwright-" + family + "-Medium-R-Normal--" + std::to_string(h) + "-" + std::to_string(h * 10) +
+           "-72-72-" + (fixed ? "C" : "P") + "-" + std::to_string(average) + "-ISO10646-1";
+}
+
+} // namespace
+
+std::string BuildU8g2Text(const TGLCDFont& font, const std::vector<int>& codes, const std::string& name,
+                          TU8g2Mode mode) {
+    RequireIdentifier(name);
+    const std::vector<std::uint8_t> bytes = BuildU8g2Bytes(font, codes, mode);
+    const std::vector<TLibGlyph> all = CollectGlyphs(font, RangeCodes(font));
+    std::string text;
+    const std::string note = BaselineNote(font);
+    if (!note.empty()) text += "// " + note + "\n";
+    text += "/*\n  Fontname: " + CommentSafe(BdfFontName(font, all)) + "\n  Copyright: (null)\n  Glyphs: " +
+            std::to_string(codes.size()) + "/" + std::to_string(all.size()) + "\n  BBX Build Mode: " +
+            std::to_string(int(mode)) + "\n*/\n";
+    const std::size_t printed = bytes.size() - 1; // the string's own NUL is the last byte
+    const bool large = printed > 32760;
+    if (large) text += "#ifdef U8G2_USE_LARGE_FONTS\n";
+    text += "const uint8_t " + name + "[" + std::to_string(bytes.size()) + "] U8G2_FONT_SECTION(\"" + name +
+            "\") = \n  \"";
+    for (std::size_t i = 0; i < printed; ++i) {
+        const unsigned b = bytes[i];
+        if (b < 32 || b == '"' || b == '\\' || b == '?' || (b >= '0' && b <= '9') || b >= 127) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\%o", b);
+            text += buf;
+        } else {
+            text += char(b);
+        }
+        if ((i + 1) % 32 == 0) text += "\"\n  \"";
+    }
+    text += "\";\n";
+    if (large) text += "#endif /* U8G2_USE_LARGE_FONTS */\n";
+    return text;
+}
+
+} // namespace dw

@@ -1,0 +1,17 @@
+#pragma once
+// UTF-8 as the exports meet it: sample texts to read, characters to write into files.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dw {
+
+// The code points of UTF-8 text in order. Strict: no overlong forms, no surrogates, nothing above
+// U+10FFFF; throws std::runtime_error naming the offset of the first bad byte.
+std::vector<long> DecodeUtf8(std::string_view utf8);
+
+// One code point of the Basic Multilingual Plane (0..0xFFFF) as UTF-8.
+void AppendUtf8(std::string& out, unsigned codePoint);
+
+} // namespace dw

@@ -1,0 +1,46 @@
+#include "widgets/decoded_preview.h"
+
+#include "widgets/qt_color.h"
+
+#include <QPainter>
+
+namespace dw {
+
+namespace {
+constexpr int kMargin = TTextPreview::Margin;
+}
+
+TDecodedPreview::TDecodedPreview(QWidget* parent) : QWidget(parent) {
+    setObjectName("decodedPreview");
+}
+
+void TDecodedPreview::SetPicture(TDecodedPicture picture) {
+    FPicture = std::move(picture);
+    updateGeometry();
+    update();
+}
+
+void TDecodedPreview::SetLook(const TDotLook& look) {
+    FLook = look;
+    updateGeometry();
+    update();
+}
+
+QSize TDecodedPreview::sizeHint() const {
+    const int pitch = FLook.DotSize + 1;
+    return {2 * kMargin + FPicture.Width * pitch, 2 * kMargin + FPicture.Height * pitch};
+}
+
+void TDecodedPreview::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), ToQColor(FLook.BackGroundColor));
+    const int dot = FLook.DotSize, pitch = dot + 1;
+    const QColor active = ToQColor(FLook.ActiveDotColor), inactive = ToQColor(FLook.InactiveDotColor);
+    for (int y = 0; y < FPicture.Height; ++y)
+        for (int x = 0; x < FPicture.Width; ++x)
+            p.fillRect(kMargin + x * pitch, kMargin + y * pitch, dot, dot, FPicture.Lit(x, y) ? active : inactive);
+    for (int row : FPicture.BaselineRows)
+        p.fillRect(kMargin, kMargin + (row + 1) * pitch - 1, FPicture.Width * pitch - 1, 1, ToQColor(FLook.BaselineColor));
+}
+
+} // namespace dw

@@ -1,0 +1,32 @@
+#pragma once
+// A text drawn with a decoded export, dot by dot as the display will show it, in the look of the
+// window's text preview: lit and dark dots, each line's baseline marked in the gap under its row.
+
+#include "export/decoded_render.h"
+#include "widgets/text_preview.h"
+
+#include <QWidget>
+
+namespace dw {
+
+class TDecodedPreview : public QWidget {
+    Q_OBJECT
+public:
+    explicit TDecodedPreview(QWidget* parent = nullptr);
+
+    void SetPicture(TDecodedPicture picture);
+    const TDecodedPicture& Picture() const { return FPicture; }
+    void SetLook(const TDotLook& look);
+    const TDotLook& Look() const { return FLook; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TDecodedPicture FPicture;
+    TDotLook FLook;
+};
+
+} // namespace dw
