@@ -1,4 +1,5 @@
 // Both installed-font back ends on DejaVu Sans: the same contract, and the same pixels.
+#include "model/char_metrics.h"
 #include "platform/freetype_font_rasterizer.h"
 #include "platform/qt_font_rasterizer.h"
 
@@ -159,7 +160,7 @@ TYPED_TEST(FontBackend, ImportsAsciiIntoOneCell) {
     for (int c = 32; c <= 126; ++c) {
         const TCharClass* ch = font.CharByCode(c);
         ASSERT_NE(ch, nullptr);
-        inked += std::count(ch->Pixels().begin(), ch->Pixels().end(), clBlack) > 0;
+        inked += InkBox(*ch).W > 0;
     }
     EXPECT_EQ(inked, 94); // all but the space
 }
@@ -214,7 +215,7 @@ TEST(FontBackends, QtAndFreeTypeGiveTheSamePixels) {
         ASSERT_EQ(a.FontHeight(), b.FontHeight()) << c.face << " " << c.points;
         for (int code = 32; code <= c.last; ++code) {
             if (code == 0xAD) continue; // Qt's text layout hides the soft hyphen; FreeType draws it
-            EXPECT_EQ(a.CharByCode(code)->Pixels(), b.CharByCode(code)->Pixels())
+            EXPECT_EQ(a.CharByCode(code)->Values(), b.CharByCode(code)->Values())
                 << c.face << " " << c.points << " code " << code;
         }
     }
