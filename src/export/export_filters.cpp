@@ -26,6 +26,11 @@ void AppendHexByte(std::string& out, long long value, std::string_view prefix) {
     while (n > 0) out += buf[--n];
 }
 
+THexByteTable::THexByteTable(std::string_view prefix) : FSize(prefix.size() + 2) {
+    FText.reserve(256 * FSize);
+    for (int v = 0; v < 256; ++v) AppendHexByte(FText, v, prefix);
+}
+
 std::string HexByte(long long value, const std::string& prefix) {
     std::string s;
     AppendHexByte(s, value, prefix.c_str());
@@ -179,6 +184,14 @@ void WriteLines(const TLines& lines, TTextSink& sink) {
     std::string block;
     block.reserve(1 << 16);
     for (const auto& l : lines) {
+        if (l.size() >= (1 << 16)) {
+            // A long entry (many lines joined) goes out as it is rather than through the block.
+            if (!block.empty()) sink.Write(block);
+            block.clear();
+            sink.Write(l);
+            block += kCrLf;
+            continue;
+        }
         block += l;
         block += kCrLf;
         if (block.size() >= (1 << 16)) {
@@ -221,6 +234,7 @@ int ColumnByte(const TCharClass& g, int x, int band, int height) {
     int v = 0;
     if (g.Contains(x, top) && g.Contains(x, top + n - 1)) {
         const std::uint8_t* cell = g.InkColumn(x) + top;
+        if (n == 8) return LitByte8(cell);
         for (int i = 0; i < n; ++i) v |= int(cell[i] != 0) << i;
         return v;
     }

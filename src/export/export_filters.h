@@ -8,7 +8,9 @@
 #include "model/char_metrics.h"
 #include "model/font_model.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,19 @@ inline constexpr const char* kCrLf = "\r\n";
 std::string HexByte(long long value, const std::string& prefix);
 // The same, appended to out: the generators write millions of bytes.
 void AppendHexByte(std::string& out, long long value, std::string_view prefix);
+// What AppendHexByte writes for each of the 256 byte values, ready to copy: the per-character
+// loops of the big exports write one per data byte.
+class THexByteTable {
+public:
+    explicit THexByteTable(std::string_view prefix);
+    // The prefix and two digits of v (0 .. 255); Size() characters, not terminated.
+    const char* Item(unsigned v) const { return FText.data() + std::size_t(v & 255u) * FSize; }
+    std::size_t Size() const { return FSize; }
+
+private:
+    std::size_t FSize;
+    std::string FText;
+};
 // Digits read most significant first; only '1' adds to the value.
 long long BinToInt(const std::string& s);
 // Exactly `digits` characters, the low bits of the value as an unsigned 32-bit number.
@@ -133,6 +148,23 @@ inline int UsedWidth(const TCharClass& g) {
 inline int UsedHeight(const TCharClass& g) {
     const TInkBox box = InkBox(g);
     return box.Empty() ? 1 : box.Y0 + box.H;
+}
+
+// Eight cells of a store (non-zero = lit) as a byte, cell i as bit i.
+inline int LitByte8(const std::uint8_t* cells) {
+    if constexpr (std::endian::native != std::endian::little) {
+        int v = 0;
+        for (int i = 0; i < 8; ++i) v |= int(cells[i] != 0) << i;
+        return v;
+    }
+    std::uint64_t w = 0;
+    std::memcpy(&w, cells, 8);
+    // Each byte folded onto its lowest bit, then the eight bits gathered by one multiply.
+    w |= w >> 4;
+    w |= w >> 2;
+    w |= w >> 1;
+    w &= 0x0101010101010101ULL;
+    return int((w * 0x0102040810204080ULL) >> 56);
 }
 
 // Column x, band b: row 8b + i is bit i for rows above `height`; the top pixel is bit 0.

@@ -18,14 +18,26 @@ namespace {
 
 // Column bytes of columns 0 .. width-1, band by band, each followed by the separator; `last`
 // marks the character whose final byte ends the array.
-void AppendColumns(std::string& data, const TCharClass& g, int width, std::string_view prefix, bool last) {
+void AppendColumns(std::string& data, const TCharClass& g, int width, const THexByteTable& hex, bool last) {
     const int h = g.Height();
     const int bands = int(BytesFor(h));
+    if (width <= 0 || bands <= 0) return;
+    const std::size_t item = hex.Size();
+    std::size_t at = data.size();
+    data.resize(at + std::size_t(width) * std::size_t(bands) * (item + 2));
+    char* out = data.data() + at;
+    // Whole bands of columns inside the character straight from its store; the rest (and a
+    // character too narrow, refused at its first missing pixel) through ColumnByte.
+    const bool inside = g.Width() >= width;
     for (int c = 0; c < width; ++c)
         for (int b = 0; b < bands; ++b) {
-            AppendHexByte(data, ColumnByte(g, c, b, h), prefix);
-            data += CommaOrTwoBlanks(last && c == width - 1 && b == bands - 1);
+            const int v = inside && 8 * b + 8 <= h ? LitByte8(g.InkColumn(c) + 8 * b) : ColumnByte(g, c, b, h);
+            std::memcpy(out, hex.Item(unsigned(v)), item);
+            out[item] = ',';
+            out[item + 1] = ' ';
+            out += item + 2;
         }
+    if (last) out[-2] = ' '; // CommaOrTwoBlanks: the array's final byte keeps the column
 }
 
 const std::size_t kIndent = 8;
@@ -48,7 +60,8 @@ void TKelvoraFilter::GenerateColumnTable(TLines& lines, bool withWidth) {
     // no width, and the export is refused by that code rather than sized from -1.
     if (fw < 0 && ExportCount() > 0) (void)TExportReader(font).Load(font.RangeFrom);
     const long long last = RangeTo;
-    BuildCharLinesOrThrow(lines, font, {.FontWidth = true}, RangeFrom, RangeTo,
+    const THexByteTable hex(lang.HexPrefix);
+    BuildCharTextOrThrow(lines, font, {.FontWidth = true}, RangeFrom, RangeTo,
                           [&](TExportReader& reader, long long code, std::string& data) {
         const TCharClass& g = reader.Load(code);
         data.assign(kIndent, ' ');
@@ -59,7 +72,7 @@ void TKelvoraFilter::GenerateColumnTable(TLines& lines, bool withWidth) {
             AppendHexByte(data, w, lang.HexPrefix);
             data += ", ";
         }
-        AppendColumns(data, g, int(fw), lang.HexPrefix, code == last);
+        AppendColumns(data, g, int(fw), hex, code == last);
         AppendPaddedComment(data, kIndent, 40, lang.Comment, " Code for char ");
         data += CharLabel(code);
     });
