@@ -53,7 +53,8 @@ void TKelvoraMicrochipFilter::GenerateScanX(TLines& lines) {
                                          "the most its 24-bit offsets can address; export fewer characters",
                                          kTftMaxArraySize));
     };
-    auto failure = BuildCharLines(data, font, {.FontHeight = true}, RangeFrom, RangeTo,
+    const THexByteTable hex(p);
+    auto failure = BuildCharText(data, font, {.FontHeight = true}, RangeFrom, RangeTo,
                                   [&](TExportReader& reader, long long code, std::string& bytes) {
         const TCharClass& g = reader.Load(code);
         const int w = UsedWidth(g);
@@ -70,7 +71,7 @@ void TKelvoraMicrochipFilter::GenerateScanX(TLines& lines) {
         for (int r = 0; r < fh; ++r)
             for (int k = 0; k < rowBytes; ++k) {
                 if (bytes.size() > 3) bytes += ',';
-                AppendHexByte(bytes, RowByteLsbLeft(g, r, k, g.Width()), p);
+                bytes.append(hex.Item(unsigned(RowByteLsbLeft(g, r, k, g.Width()))), hex.Size());
             }
         if (code != last) bytes += ',';
         AppendPaddedComment(bytes, 3, 80, lang.Comment, " Code for char num ");
