@@ -15,7 +15,9 @@ namespace dw {
 
 // Below this many codes one thread builds them: starting threads would cost more than it saves.
 inline constexpr long long kCharLinesPerThread = 4096;
-inline constexpr unsigned kMaxCharLineThreads = 4;
+// Up to eight: a 65536-code export still gains from the fifth to the eighth (about 7 % of the
+// whole command), and never more threads than cores.
+inline constexpr unsigned kMaxCharLineThreads = 8;
 
 // Where the walk in code order would have stopped: the code and what it threw.
 struct TCharLinesFailure {
