@@ -73,6 +73,12 @@ TEST(ReadFaults, HostileShapesCostWhatTheFileHolds) {
         {dwtest::THostileShape::Nul, 256 * kMB, "no root element", true, 0},
         {dwtest::THostileShape::ProjectThenNul, 2048 * kMB, "trailing data at byte", false, 0},
     };
+    // What the program holds for a small project in this build: a sanitized one starts several
+    // times larger than a release one, so the allowance is counted from there.
+    const fs::path small = s.path / "small.lcd";
+    WriteBytes(small, dw::FontToText(*PatternFont(7, 9, 3, 3)));
+    const auto [smallExit, base] = InfoPeak(small);
+    ASSERT_EQ(smallExit, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.shape));
         const fs::path file = s.path / "hostile.lcd";
@@ -87,8 +93,8 @@ TEST(ReadFaults, HostileShapesCostWhatTheFileHolds) {
         }
         const auto [exitCode, peak] = InfoPeak(file);
         EXPECT_EQ(exitCode, c.problem.empty() ? 0 : 1);
-        // A process of this program alone holds some megabytes; the file may add its real bytes.
-        EXPECT_LT(peak, 48 * kMB + c.realBytes) << peak / kMB << " MB";
+        // Reading may add some megabytes of its own and the file's real bytes, never its claims.
+        EXPECT_LT(peak, base + 36 * kMB + c.realBytes) << peak / kMB << " MB, " << base / kMB << " MB for a small project";
         fs::remove(file);
     }
 }
