@@ -20,7 +20,7 @@ void BM_CopyFontPixels(benchmark::State& state) {
     TGLCDFont& font = BigRandomFont();
     std::vector<std::vector<TColor>> copy(kCodeSlots, std::vector<TColor>(256));
     for (auto _ : state) {
-        for (int code = 0; code <= kMaxCode; ++code) copy[std::size_t(code)] = font.CharByCode(code)->Pixels();
+        for (int code = 0; code <= kMaxCode; ++code) copy[std::size_t(code)] = font.CharByCode(code)->Values();
         benchmark::DoNotOptimize(copy.data());
         benchmark::ClobberMemory();
     }

@@ -14,12 +14,13 @@ inline dw::TGLCDFont& BigRandomFont() {
         std::mt19937_64 rng(1);
         for (int code = 0; code <= dw::kMaxCode; ++code) {
             auto ch = std::make_unique<dw::TCharClass>(code, 16, 16);
-            auto& px = ch->Pixels();
+            std::vector<dw::TColor> px(256);
             for (std::size_t k = 0; k < px.size(); k += 64) {
                 const std::uint64_t bits = rng();
                 for (std::size_t b = 0; b < 64 && k + b < px.size(); ++b)
                     px[k + b] = ((bits >> b) & 1) ? dw::clBlack : dw::clWhite;
             }
+            ch->SetValues(px);
             f->SetChar(code, std::move(ch));
         }
         return f;

@@ -49,11 +49,13 @@ inline std::unique_ptr<dw::TGLCDFont> RandomFont(FuzzedDataProvider& in) {
         auto ch = std::make_unique<dw::TCharClass>(int(code), w, h);
         if (kind == 2) ch->SetCode(in.ConsumeIntegral<int>()); // a CODE that disagrees with its slot
         const int look = in.ConsumeIntegralInRange(0, 3);
-        for (auto& p : ch->Pixels()) {
+        std::vector<dw::TColor> px = ch->Values();
+        for (auto& p : px) {
             if (look == 0) p = dw::clWhite;
             else if (look == 1) p = in.ConsumeBool() ? dw::clBlack : dw::clWhite;
             else if (look == 2) p = in.ConsumeIntegral<dw::TColor>();
         } // look 3 keeps the fully set pixels of a new character
+        ch->SetValues(px);
         font->SetChar(int(code), std::move(ch));
     }
     return font;

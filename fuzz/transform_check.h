@@ -42,7 +42,7 @@ inline void TransformCheck(const std::uint8_t* data, std::size_t size) {
         // Names may lose a carriage return or leading blanks on the way; pixels may not.
         for (long long code = font->RangeFrom; code <= font->RangeTo; ++code) {
             const dw::TCharClass *a = font->CharByCode(code), *b = back.CharByCode(code);
-            if (!b || a->Width() != b->Width() || a->Height() != b->Height() || a->Pixels() != b->Pixels())
+            if (!b || a->Width() != b->Width() || a->Height() != b->Height() || !a->SamePixels(*b))
                 throw std::logic_error("a transformed font does not read back");
         }
     }

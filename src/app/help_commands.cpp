@@ -8,10 +8,12 @@
 
 namespace {
 
-// The desktop stays silent when it cannot open something, so the window says it.
+// The desktop stays silent when it cannot open something, so the window says it, with the
+// reason when the desktop gave one.
 void Open(TfrmMain& frm, const QString& file) {
-    if (!ExecuteFile(file))
-        frm.Prompt().Error(QStringLiteral("Cannot open ") + file);
+    QString why;
+    if (!ExecuteFile(file, QString(), false, &why))
+        frm.Prompt().Error(QStringLiteral("Cannot open ") + file + (why.isEmpty() ? QString() : ": " + why));
 }
 
 void ShowHelp(TfrmMain& frm) {
@@ -20,7 +22,12 @@ void ShowHelp(TfrmMain& frm) {
         frm.Prompt().Error(QStringLiteral("The help file ") + help + QStringLiteral(" is missing."));
         return;
     }
-    Open(frm, help);
+    // Without a browser the user can still read the manual: say where it is.
+    QString why;
+    if (!ExecuteFile(help, QString(), false, &why))
+        frm.Prompt().Error(QStringLiteral("Cannot open the manual") + (why.isEmpty() ? QString() : ": " + why) +
+                           QStringLiteral(".\r\nThe manual is ") + ManualPathFor(help) +
+                           QStringLiteral("; open it in a web browser."));
 }
 
 } // namespace

@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTimer>
 
 #include <csignal>
@@ -24,8 +27,78 @@ constexpr int kWaitPollMs = 20;
 
 } // namespace
 
-bool DesktopFileOpener::Open(const QUrl& url) {
-    return QDesktopServices::openUrl(url);
+namespace {
+
+// How long xdg-open gets to answer. Desktops hand the file on and return at once, and a refusal
+// comes as fast; an opener still running then has started a program in its foreground.
+constexpr int kOpenerAnswerMs = 1500;
+
+QString OpenerArgument(const QUrl& url) {
+    return url.isLocalFile() ? url.toLocalFile() : url.toString();
+}
+
+// "HTML files", "web pages": what the missing program would open.
+QString WhatOpens(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    if (url.isLocalFile()) {
+        const QString suffix = QFileInfo(url.toLocalFile()).suffix().toUpper();
+        return suffix.isEmpty() ? QStringLiteral("such files") : suffix + QStringLiteral(" files");
+    }
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return QStringLiteral("web pages");
+    if (scheme == QLatin1String("mailto"))
+        return QStringLiteral("mail addresses");
+    return scheme + QStringLiteral(" addresses");
+}
+
+// xdg-open exits with 3 when it found no program for the file.
+constexpr int kXdgOpenNoMethod = 3;
+
+} // namespace
+
+bool DesktopFileOpener::Open(const QUrl& url, QString& why) {
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (xdgOpen.isEmpty()) {
+        // Without xdg-open the desktop services of a bare system find no launcher at all.
+        if (QDesktopServices::openUrl(url))
+            return true;
+        why = QStringLiteral("no program to open %1 was found (xdg-open, from the xdg-utils package, "
+                             "is not installed)").arg(WhatOpens(url));
+        return false;
+    }
+    // xdg-open is run here rather than through QDesktopServices, which starts it detached and
+    // counts that as success whatever it answers. No pipes: a program it starts in its
+    // foreground may outlive this one.
+    QTemporaryFile answer;
+    if (!answer.open()) {
+        why = QStringLiteral("no scratch file for the answer of xdg-open (%1)").arg(answer.errorString());
+        return false;
+    }
+    auto* opener = new QProcess(QCoreApplication::instance());
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(answer.fileName());
+    opener->start(xdgOpen, {OpenerArgument(url)});
+    if (!opener->waitForStarted()) {
+        why = QStringLiteral("xdg-open could not be started (%1)").arg(opener->errorString());
+        delete opener;
+        return false;
+    }
+    if (!opener->waitForFinished(kOpenerAnswerMs)) {
+        // It runs on with the program it started, and is reaped when it ends.
+        QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
+        return true;
+    }
+    const int status = opener->exitStatus() == QProcess::NormalExit ? opener->exitCode() : -1;
+    delete opener;
+    if (status == 0)
+        return true;
+    const QString said = QString::fromLocal8Bit(answer.readAll()).section('\n', 0, 0).trimmed();
+    why = status == kXdgOpenNoMethod ? QStringLiteral("no program to open %1 was found").arg(WhatOpens(url))
+                                     : QStringLiteral("the desktop could not open it");
+    why += said.isEmpty() ? QStringLiteral(" (xdg-open ended with status %1)").arg(status)
+                          : QStringLiteral(" (%1)").arg(said);
+    return false;
 }
 
 qint64 DesktopFileOpener::Start(const QUrl& url, const QString& directory) {
@@ -65,11 +138,16 @@ bool ProcessRunning(qint64 pid) {
     return close < 0 || close + 2 >= line.size() || line.at(close + 2) != 'Z';
 }
 
-bool ExecuteFile(const QString& file, const QString& directory, bool wait) {
+bool ExecuteFile(const QString& file, const QString& directory, bool wait, QString* why) {
     FileOpener& opener = CurrentFileOpener();
     const QUrl url = UrlForFile(file);
-    if (!wait)
-        return opener.Open(url);
+    if (!wait) {
+        QString reason;
+        const bool opened = opener.Open(url, reason);
+        if (why)
+            *why = reason;
+        return opened;
+    }
     const qint64 pid = opener.Start(url, directory);
     if (pid == 0)
         return false;
@@ -105,6 +183,19 @@ QString HelpFileNameFor(const QString& programFile) {
 
 QString HelpFileName() {
     return HelpFileNameFor(QCoreApplication::applicationFilePath());
+}
+
+QString ManualPathFor(const QString& helpFile) {
+    QFile file(helpFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return helpFile;
+    static const QRegularExpression refresh(QStringLiteral("http-equiv=\"refresh\"[^>]*url=([^\"]+)\""),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = refresh.match(QString::fromUtf8(file.read(4096)));
+    if (!m.hasMatch())
+        return helpFile;
+    const QString target = QDir::cleanPath(QFileInfo(helpFile).absoluteDir().filePath(m.captured(1).trimmed()));
+    return QFileInfo::exists(target) ? target : helpFile;
 }
 
 QString UpdateCheckUrl() {

@@ -10,17 +10,19 @@
 class FileOpener {
 public:
     virtual ~FileOpener() = default;
-    // Hands url over and returns at once; false when the desktop refused it.
-    virtual bool Open(const QUrl& url) = 0;
+    // Hands url over and returns at once; false when the desktop refused it, with the reason in
+    // why when one is known.
+    virtual bool Open(const QUrl& url, QString& why) = 0;
     // Starts the opener of url as a process of its own (so it may outlive this program) and
     // returns its process id, or 0 when it could not be started. directory may be empty.
     virtual qint64 Start(const QUrl& url, const QString& directory) = 0;
 };
 
-// QDesktopServices for Open; xdg-open as the started process for Start.
+// xdg-open for Open, waiting briefly for its answer so that a refusal comes with its reason
+// (QDesktopServices when xdg-open is not installed); xdg-open as the started process for Start.
 class DesktopFileOpener : public FileOpener {
 public:
-    bool Open(const QUrl& url) override;
+    bool Open(const QUrl& url, QString& why) override;
     qint64 Start(const QUrl& url, const QString& directory) override;
 };
 
@@ -32,10 +34,11 @@ FileOpener& CurrentFileOpener();
 QUrl UrlForFile(const QString& file);
 
 // Opens file (a path or an address) with its default application; true when the desktop
-// accepted it. With wait, the opener is started as a process and window events keep running
+// accepted it, else the reason (when one is known) in why. With wait, the opener is started as a process and window events keep running
 // until that process ends or the application is asked to quit, whichever comes first; a process
 // still running then is left to run on. directory is the started process's working folder.
-bool ExecuteFile(const QString& file, const QString& directory = QString(), bool wait = false);
+bool ExecuteFile(const QString& file, const QString& directory = QString(), bool wait = false,
+                 QString* why = nullptr);
 
 // True while the process with this id exists and has not ended (a zombie counts as ended).
 bool ProcessRunning(qint64 pid);
@@ -45,6 +48,9 @@ bool ProcessRunning(qint64 pid);
 QString HelpFileNameFor(const QString& programFile);
 // HelpFileNameFor the running program.
 QString HelpFileName();
+// The page the help file sends the browser on to (its refresh target, resolved beside it) when
+// that page exists, else the help file itself: what a user can open by hand.
+QString ManualPathFor(const QString& helpFile);
 
 // The maker's page that tells whether a newer version exists (product 28, version 1.2.0.0).
 QString UpdateCheckUrl();

@@ -1,5 +1,5 @@
 // Starts the program: the settings object exists before this runs (global_settings.cpp); the
-// main window reads the settings file as it is created and writes it when it is destroyed.
+// main window reads the settings file as it is created and writes it when it closes.
 
 #include "app/global_settings.h"
 #include "app/main_window.h"

@@ -59,6 +59,7 @@ TfrmMain::TfrmMain(Prompter& prompter, const QString& iniPath, QWidget* parent)
 TfrmMain::~TfrmMain() {
     // The list reads the font; it must let go before the font goes.
     if (FFontViewer) FFontViewer->SetFont(nullptr);
+    // Only for a window destroyed without ever being closed; closing has written them.
     SaveSettings();
 }
 
@@ -194,6 +195,9 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         return;
     }
     FQuitConfirmed = false;
+    // Written while the window is still there to carry a failure box; the event loop may end
+    // as soon as the window has gone.
+    SaveSettings();
     event->accept();
 }
 

@@ -36,7 +36,7 @@ class TEditorZoom : public QObject {
 public:
     explicit TEditorZoom(TfrmMain& frm)
         : QObject(&frm), FFrm(frm), FArea(frm.findChild<QScrollArea*>("pnlEditor")),
-          FSpin(frm.edtGridSize()), FChosen(FSpin->value()) {
+          FViewport(FArea->viewport()), FSpin(frm.edtGridSize()), FChosen(FSpin->value()) {
         setObjectName("EditorZoom");
         connect(FSpin, &QSpinBox::valueChanged, this, [this](int v) {
             if (FFitting) return;
@@ -45,7 +45,7 @@ public:
         });
         // Wheel events reach the editor first; ones the program sends itself do not travel on
         // to the area's viewport, so both are watched.
-        FArea->viewport()->installEventFilter(this);
+        FViewport->installEventFilter(this);
         frm.CharEditorView()->installEventFilter(this);
         FSpin->installEventFilter(this);
         // Queued: the window has laid out the new project's panels by then.
@@ -88,8 +88,10 @@ public:
     }
 
 protected:
+    // Only compares pointers before it knows the event is one it handles: the watched widgets
+    // still send events while the window takes them down, when the area is half destroyed.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == FArea->viewport() && event->type() == QEvent::Resize && FFitted) {
+        if (watched == FViewport && event->type() == QEvent::Resize && FFitted) {
             // Until the user zooms, the character stays fitted to the area: the window may
             // still be growing to its stored size when the first project comes up.
             Fit();
@@ -97,7 +99,7 @@ protected:
             // Zoom is there exactly when the grid size can be changed.
             EnableActions(FSpin->isEnabled());
         } else if (event->type() == QEvent::Wheel &&
-                   (watched == FArea->viewport() || watched == FFrm.CharEditorView())) {
+                   (watched == FViewport || watched == FFrm.CharEditorView())) {
             auto* wheel = static_cast<QWheelEvent*>(event);
             if (!(wheel->modifiers() & Qt::ControlModifier)) return false;
             if (FSpin->isEnabled()) {
@@ -105,7 +107,7 @@ protected:
                 FWheelRest += wheel->angleDelta().y();
                 const int steps = FWheelRest / kWheelNotch;
                 FWheelRest -= steps * kWheelNotch;
-                const QPoint at = static_cast<QWidget*>(watched)->mapTo(FArea->viewport(),
+                const QPoint at = static_cast<QWidget*>(watched)->mapTo(FViewport,
                                                                         wheel->position().toPoint());
                 if (steps != 0) ZoomBy(steps, at);
             }
@@ -132,6 +134,7 @@ private:
 
     TfrmMain& FFrm;
     QScrollArea* FArea;
+    QWidget* FViewport;
     QSpinBox* FSpin;
     int FChosen;
     bool FFitting = false;

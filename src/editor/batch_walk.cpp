@@ -7,11 +7,40 @@
 namespace dw {
 
 void LoadCharAtOwnSize(TPixelGrid& grid, const TCharClass& ch) {
-    if (ch.Pixels().empty())
+    if (CellCount(ch.Width(), ch.Height()) == 0)
         grid.SetGridSize(ch.Width(), ch.Height());
     else
         grid.LoadFromChar(ch);
 }
+
+namespace {
+
+// The steps a character's own store does without a copy into a grid: the same result, the same
+// refusals. Answers false for any other step (and for a character without pixels, or a count
+// the grid would refuse with an exception), which then goes through the grid.
+bool RunOnChar(TCharClass& ch, const TGridStep& step, TRefusal& refusal) {
+    const int w = ch.Width(), h = ch.Height(), n = step.Amount;
+    if (w < 1 || h < 1) return false;
+    const bool deletion = step.Op == TGridOp::DeleteColsLeft || step.Op == TGridOp::DeleteColsRight ||
+                          step.Op == TGridOp::DeleteRowsTop || step.Op == TGridOp::DeleteRowsBottom;
+    if (deletion && n < 0) return false;
+    switch (step.Op) {
+    case TGridOp::Invert: ch.SwapBlackAndWhite(); return true;
+    case TGridOp::DeleteColsLeft:
+    case TGridOp::DeleteColsRight:
+        if (n >= w) refusal = kCannotDeleteColumns;
+        else ch.Crop(step.Op == TGridOp::DeleteColsLeft ? n : 0, 0, w - n, h);
+        return true;
+    case TGridOp::DeleteRowsTop:
+    case TGridOp::DeleteRowsBottom:
+        if (n >= h) refusal = kCannotDeleteLines;
+        else ch.Crop(0, step.Op == TGridOp::DeleteRowsTop ? n : 0, w, h - n);
+        return true;
+    default: return false;
+    }
+}
+
+} // namespace
 
 TBatchResult RunBatch(TGLCDFont& font, const TGridStep& step, const TBatchCallbacks& callbacks) {
     TBatchResult result;
@@ -21,12 +50,16 @@ TBatchResult RunBatch(TGLCDFont& font, const TGridStep& step, const TBatchCallba
     const int from = std::max(font.RangeFrom, 0), to = std::min(font.RangeTo, kMaxCode);
     for (int code = from; code <= to; ++code) {
         if (TCharClass* ch = font.CharByCode(code)) {
-            LoadCharAtOwnSize(scratch, *ch);
-            if (TRefusal refusal = ApplyStep(scratch, step)) {
+            TRefusal refusal;
+            if (!RunOnChar(*ch, step, refusal)) {
+                LoadCharAtOwnSize(scratch, *ch);
+                refusal = ApplyStep(scratch, step);
+                if (!refusal) scratch.SaveToChar(ch);
+            }
+            if (refusal) {
                 ++result.Refused;
                 result.Refusal = *refusal;
             } else {
-                scratch.SaveToChar(ch);
                 ++changed;
             }
         }

@@ -1,5 +1,7 @@
 #include "editor/optimize.h"
 
+#include "model/char_metrics.h"
+
 #include <algorithm>
 
 namespace dw {
@@ -11,17 +13,23 @@ TOptimizations ComputeOptimizations(const TGLCDFont& font) {
     // pixels off a narrower one. For characters of one size this is the font's width (height)
     // less one, less the last used column (row) of all; blank characters never lower a count.
     int minLeft = width, minTop = height, minRight = width - 1, minBottom = height - 1;
-    TPixelGrid scratch;
     const int from = std::max(font.RangeFrom, 0), to = std::min(font.RangeTo, kMaxCode);
     for (int code = from; code <= to; ++code) {
         const TCharClass* ch = font.CharByCode(code);
         if (!ch) continue;
-        LoadCharAtOwnSize(scratch, *ch);
-        minTop = std::min(minTop, scratch.FirstUsedRow());
-        minLeft = std::min(minLeft, scratch.FirstUsedCol());
-        if (scratch.IsEmpty()) continue;
-        minBottom = std::min(minBottom, scratch.VertCellCount() - 1 - scratch.LastUsedRow());
-        minRight = std::min(minRight, scratch.HorizCellCount() - 1 - scratch.LastUsedCol());
+        // A blank character counts as used up to its last column (row) from the left (top), as
+        // the grid's used bounds report it.
+        const int w = std::max(ch->Width(), 0), h = std::max(ch->Height(), 0);
+        const TInkBox box = w && h ? InkBox(*ch) : TInkBox{};
+        if (box.Empty()) {
+            minTop = std::min(minTop, h - 1);
+            minLeft = std::min(minLeft, w - 1);
+            continue;
+        }
+        minTop = std::min(minTop, box.Y0);
+        minLeft = std::min(minLeft, box.X0);
+        minBottom = std::min(minBottom, h - box.Y0 - box.H);
+        minRight = std::min(minRight, w - box.X0 - box.W);
     }
     return TOptimizations{std::max(minLeft, 0), std::max(minRight, 0), std::max(minTop, 0),
                           std::max(minBottom, 0)};

@@ -68,14 +68,22 @@ void TPixelGrid::BufferFromBuffer(const std::vector<TColor>& buffer, int width, 
     std::copy(buffer.begin(), buffer.end(), FCells.begin());
 }
 
-void TPixelGrid::LoadFromChar(const TCharClass& ch) { BufferFromBuffer(ch.Pixels(), ch.Width(), ch.Height()); }
+void TPixelGrid::LoadFromChar(const TCharClass& ch) {
+    const std::size_t n = CellCount(ch.Width(), ch.Height());
+    if (n == 0) return;
+    TPaintLock lock(*this);
+    SetGridSize(ch.Width(), ch.Height());
+    // The store is column-major like the grid, so entry i is entry i here too.
+    const std::uint8_t* ink = ch.InkColumn(0);
+    for (std::size_t i = 0; i < n; ++i)
+        FCells[i] = ink[i] == 0 ? clWhite : ink[i] == 1 ? clBlack : ch.ValueAt(i);
+}
 
 void TPixelGrid::SaveToChar(TCharClass* ch) const {
     if (!ch) throw std::runtime_error("Cannot save to nil char in TPixelGrid.SaveToChar");
     ch->SetWidth(FHorizCellCount);
     ch->SetHeight(FVertCellCount);
-    // The store has exactly Width x Height entries, so the copy covers every pixel.
-    ch->Pixels() = FCells;
+    ch->SetValues(FCells);
 }
 
 bool TPixelGrid::IsEmpty() const {

@@ -51,7 +51,7 @@ public:
     // Request a full repaint unless painting is locked.
     void Repaint();
 
-    // Column-major store, the same layout as TCharClass::Pixels().
+    // Column-major store, the same layout as TCharClass's.
     const std::vector<TColor>& Cells() const { return FCells; }
 
     void BufferFromBuffer(const std::vector<TColor>& buffer, int width, int height);

@@ -16,8 +16,8 @@ void TKelvoraAlphaLCDFilter::GenerateAlphaChars(TLines& lines) {
                                 ExportCount() * fh * BytesFor(font.FontWidth())));
     TExportReader reader(font, {.FontHeight = true});
     for (long long code = RangeFrom; code <= RangeTo; ++code) {
-        const TPixelGrid& g = reader.Load(code);
-        const int w = g.HorizCellCount();
+        const TCharClass& g = reader.Load(code);
+        const int w = g.Width();
         const int rowBytes = int(BytesFor(w));
         std::string data(8, ' ');
         for (int r = 0; r < fh; ++r)

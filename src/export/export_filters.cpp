@@ -189,33 +189,42 @@ void WriteLines(const TLines& lines, TTextSink& sink) {
     if (!block.empty()) sink.Write(block);
 }
 
-const TPixelGrid& TExportReader::Load(long long code) {
+const TCharClass& TExportReader::Load(long long code) {
     const TCharClass* ch = FFont.CharByCode(code);
     if (!ch)
         throw std::runtime_error(Format("Character code %lld has no character in this font "
                                         "(the export range must lie within the font's range)",
                                         code));
     CheckCharSize(FFont, *ch, code, FNeeds);
-    FGrid.LoadFromChar(*ch);
-    return FGrid;
+    return *ch;
 }
 
-// The byte builders read the grid's store directly when the whole run lies inside the grid, and
-// otherwise go through GetCellBit pixel by pixel, so a run that leaves the grid fails at the
-// same pixel and with the same message as a plain walk.
+// The byte builders read the character's store directly when the whole run lies inside it, and
+// otherwise pixel by pixel, so a run that leaves the character fails at the same pixel and with
+// the same message as the walk through the scratch grid the exports once copied each one into.
 
-int ColumnByte(const TPixelGrid& g, int x, int band, int height) {
+namespace {
+
+int CellBit(const TCharClass& g, int x, int y) {
+    if (!g.Contains(x, y))
+        throw std::runtime_error(
+            Format("Index (Row:%d,Col:%d) out of bounds in call to TPixelGrid.GetCellValue", x, y));
+    return g.Lit(x, y) ? 1 : 0;
+}
+
+} // namespace
+
+int ColumnByte(const TCharClass& g, int x, int band, int height) {
     const int top = 8 * band;
     const int n = std::min(8, height - top);
     if (n <= 0) return 0;
     int v = 0;
     if (g.Contains(x, top) && g.Contains(x, top + n - 1)) {
-        const TColor bg = g.BackgroundColor();
-        const TColor* cell = g.Cells().data() + std::size_t(x) * std::size_t(g.VertCellCount()) + std::size_t(top);
-        for (int i = 0; i < n; ++i) v |= int(cell[i] != bg) << i;
+        const std::uint8_t* cell = g.InkColumn(x) + top;
+        for (int i = 0; i < n; ++i) v |= int(cell[i] != 0) << i;
         return v;
     }
-    for (int i = 0; i < n; ++i) v |= g.GetCellBit(x, top + i) << i;
+    for (int i = 0; i < n; ++i) v |= CellBit(g, x, top + i) << i;
     return v;
 }
 
@@ -223,28 +232,27 @@ namespace {
 
 // Pixels (left + i, y) for i < n, as 0/1 through `take`, which folds them into the byte.
 template <typename Take>
-int WalkRow(const TPixelGrid& g, int y, int left, int n, Take take) {
+int WalkRow(const TCharClass& g, int y, int left, int n, Take take) {
     int v = 0;
     if (n <= 0) return 0;
     if (g.Contains(left, y) && g.Contains(left + n - 1, y)) {
-        const TColor bg = g.BackgroundColor();
-        const std::size_t stride = std::size_t(g.VertCellCount());
-        const TColor* cell = g.Cells().data() + std::size_t(left) * stride + std::size_t(y);
-        for (int i = 0; i < n; ++i, cell += stride) v = take(v, i, int(*cell != bg));
+        const std::size_t stride = std::size_t(g.Height());
+        const std::uint8_t* cell = g.InkColumn(left) + y;
+        for (int i = 0; i < n; ++i, cell += stride) v = take(v, i, int(*cell != 0));
         return v;
     }
-    for (int i = 0; i < n; ++i) v = take(v, i, g.GetCellBit(left + i, y));
+    for (int i = 0; i < n; ++i) v = take(v, i, CellBit(g, left + i, y));
     return v;
 }
 
 } // namespace
 
-int RowByteLsbLeft(const TPixelGrid& g, int y, int k, int width) {
+int RowByteLsbLeft(const TCharClass& g, int y, int k, int width) {
     const int left = 8 * k;
     return WalkRow(g, y, left, std::min(8, width - left), [](int v, int i, int bit) { return v | (bit << i); });
 }
 
-int RowByteMsbLeft(const TPixelGrid& g, int y, int k, int width) {
+int RowByteMsbLeft(const TCharClass& g, int y, int k, int width) {
     const int left = 8 * k;
     return WalkRow(g, y, left, std::min(8, width - left), [](int v, int, int bit) { return (v << 1) | bit; });
 }

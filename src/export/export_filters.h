@@ -1,11 +1,11 @@
 #pragma once
 // What every export target shares: the number formatting, the language table and header block of
 // the exports for the Kelvora compilers, the comment column, the separator rule, the comma wrap,
-// and reading the characters of an export range through a scratch grid.
+// and reading the characters of an export range.
 
-#include "editor/pixel_grid.h"
 #include "export/export_checks.h"
 #include "export/export_language.h"
+#include "model/char_metrics.h"
 #include "model/font_model.h"
 
 #include <cstdint>
@@ -111,33 +111,37 @@ std::string TextOf(WriteTo writeTo) {
     return text;
 }
 
-// The scratch grid ("TMP_EDITOR") through which a generator reads the characters of its range.
-// A code without a character (only a damaged project has one) is refused by name.
+// How a generator reaches the characters of its range: straight from the font, no copy. A code
+// without a character (only a damaged project has one) is refused by name.
 class TExportReader {
 public:
     // needs: the sizes the generator reads at the font's size; a character that differs there is
     // refused by name (CheckCharSize).
     explicit TExportReader(const TGLCDFont& font, TSizeNeeds needs = {}) : FFont(font), FNeeds(needs) {}
-    const TPixelGrid& Load(long long code);
-    const TPixelGrid& Grid() const { return FGrid; }
+    const TCharClass& Load(long long code);
 
 private:
     const TGLCDFont& FFont;
     TSizeNeeds FNeeds;
-    TPixelGrid FGrid;
 };
 
-// The used width (LastUsedCol + 1) and height (LastUsedRow + 1): never below 1.
-inline int UsedWidth(const TPixelGrid& g) { return g.LastUsedCol() + 1; }
-inline int UsedHeight(const TPixelGrid& g) { return g.LastUsedRow() + 1; }
+// The used width (last lit column + 1) and height (last lit row + 1): 1 for a blank character.
+inline int UsedWidth(const TCharClass& g) {
+    const TInkBox box = InkBox(g);
+    return box.Empty() ? 1 : box.X0 + box.W;
+}
+inline int UsedHeight(const TCharClass& g) {
+    const TInkBox box = InkBox(g);
+    return box.Empty() ? 1 : box.Y0 + box.H;
+}
 
 // Column x, band b: row 8b + i is bit i for rows above `height`; the top pixel is bit 0.
-int ColumnByte(const TPixelGrid& g, int x, int band, int height);
+int ColumnByte(const TCharClass& g, int x, int band, int height);
 // Row y, byte k: column 8k + i is bit i for columns left of `width`; the left pixel is bit 0.
-int RowByteLsbLeft(const TPixelGrid& g, int y, int k, int width);
+int RowByteLsbLeft(const TCharClass& g, int y, int k, int width);
 // Row y, byte k: the m = min(8, width - 8k) pixels left to right are the digits, most
 // significant first, so the rightmost pixel of the band is bit 0.
-int RowByteMsbLeft(const TPixelGrid& g, int y, int k, int width);
+int RowByteMsbLeft(const TCharClass& g, int y, int k, int width);
 
 // The name a filter writes: the given one when it holds anything but blanks and control
 // characters (kept untrimmed), otherwise the font's own name.

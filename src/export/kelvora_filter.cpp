@@ -18,8 +18,8 @@ namespace {
 
 // Column bytes of columns 0 .. width-1, band by band, each followed by the separator; `last`
 // marks the character whose final byte ends the array.
-void AppendColumns(std::string& data, const TPixelGrid& g, int width, std::string_view prefix, bool last) {
-    const int h = g.VertCellCount();
+void AppendColumns(std::string& data, const TCharClass& g, int width, std::string_view prefix, bool last) {
+    const int h = g.Height();
     const int bands = int(BytesFor(h));
     for (int c = 0; c < width; ++c)
         for (int b = 0; b < bands; ++b) {
@@ -50,12 +50,12 @@ void TKelvoraFilter::GenerateColumnTable(TLines& lines, bool withWidth) {
     const long long last = RangeTo;
     BuildCharLinesOrThrow(lines, font, {.FontWidth = true}, RangeFrom, RangeTo,
                           [&](TExportReader& reader, long long code, std::string& data) {
-        const TPixelGrid& g = reader.Load(code);
+        const TCharClass& g = reader.Load(code);
         data.assign(kIndent, ' ');
-        data.reserve(std::size_t(fw * BytesFor(g.VertCellCount()) + 1) * (std::strlen(lang.HexPrefix) + 4) + 80);
+        data.reserve(std::size_t(fw * BytesFor(g.Height()) + 1) * (std::strlen(lang.HexPrefix) + 4) + 80);
         if (withWidth) {
             // A blank space still needs room on the display: half the font's width plus one.
-            const long long w = (code == 32 && g.IsEmpty()) ? fw / 2 + 1 : UsedWidth(g);
+            const long long w = (code == 32 && InkBox(g).Empty()) ? fw / 2 + 1 : UsedWidth(g);
             AppendHexByte(data, w, lang.HexPrefix);
             data += ", ";
         }

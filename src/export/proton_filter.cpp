@@ -14,9 +14,9 @@ const char* const kProtonBreak = "_\r\n         ";
 std::string LabelFor(const std::string& label, long long code) { return label + "_" + Dec(code); }
 
 // Width with the spacing column, the column bytes, the spacing column's zeros, a final 0.
-std::string CharEntry(const TPixelGrid& g) {
+std::string CharEntry(const TCharClass& g) {
     const int w = UsedWidth(g);
-    const int h = g.VertCellCount();
+    const int h = g.Height();
     const int bands = int(BytesFor(h));
     std::string s = Dec(w + 1) + ",";
     for (int x = 0; x < w; ++x)

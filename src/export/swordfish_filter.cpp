@@ -91,10 +91,10 @@ void TSwordfishBasicFilter::GenerateProportional(TLines& lines, bool scanAlongY)
 
     int lastBands = 0;
     for (long long code = RangeFrom; code <= RangeTo; ++code) {
-        const TPixelGrid& g = reader.Load(code);
+        const TCharClass& g = reader.Load(code);
         // Along y: used columns, each in bands of rows; along x: used rows in bands of columns.
         const int extent = scanAlongY ? UsedWidth(g) : UsedHeight(g);
-        const int bands = int(BytesFor(scanAlongY ? g.VertCellCount() : g.HorizCellCount()));
+        const int bands = int(BytesFor(scanAlongY ? g.Height() : g.Width()));
         p += (long long)extent * bands + 1;
         CheckPointer(p, TableName());
         AppendPointer(pointers, p, code - RangeFrom + 2);
@@ -106,8 +106,8 @@ void TSwordfishBasicFilter::GenerateProportional(TLines& lines, bool scanAlongY)
         data += ',';
         for (int i = 0; i < extent; ++i)
             for (int b = 0; b < bands; ++b) {
-                const int v = scanAlongY ? ColumnByte(g, i, b, g.VertCellCount())
-                                         : RowByteMsbLeft(g, i, b, g.HorizCellCount());
+                const int v = scanAlongY ? ColumnByte(g, i, b, g.Height())
+                                         : RowByteMsbLeft(g, i, b, g.Width());
                 AppendHexByte(data, v, "$");
                 data += ',';
             }
@@ -148,12 +148,12 @@ void TSwordfishBasicFilter::GenerateFixed(TLines& lines) {
 
     const int width = font.FontWidth();
     for (long long code = RangeFrom; code <= RangeTo; ++code) {
-        const TPixelGrid& g = reader.Load(code);
-        const int bands = int(BytesFor(g.VertCellCount()));
+        const TCharClass& g = reader.Load(code);
+        const int bands = int(BytesFor(g.Height()));
         std::string data = "   ";
         for (int x = 0; x < width; ++x)
             for (int b = 0; b < bands; ++b) {
-                AppendHexByte(data, ColumnByte(g, x, b, g.VertCellCount()), "$");
+                AppendHexByte(data, ColumnByte(g, x, b, g.Height()), "$");
                 data += ',';
             }
         count += (long long)std::max(width, 0) * bands;

@@ -55,7 +55,7 @@ void TKelvoraMicrochipFilter::GenerateScanX(TLines& lines) {
     };
     auto failure = BuildCharLines(data, font, {.FontHeight = true}, RangeFrom, RangeTo,
                                   [&](TExportReader& reader, long long code, std::string& bytes) {
-        const TPixelGrid& g = reader.Load(code);
+        const TCharClass& g = reader.Load(code);
         const int w = UsedWidth(g);
         const int rowBytes = int(BytesFor(w));
         const long long charBytes = rows * rowBytes;
@@ -70,7 +70,7 @@ void TKelvoraMicrochipFilter::GenerateScanX(TLines& lines) {
         for (int r = 0; r < fh; ++r)
             for (int k = 0; k < rowBytes; ++k) {
                 if (bytes.size() > 3) bytes += ',';
-                AppendHexByte(bytes, RowByteLsbLeft(g, r, k, g.HorizCellCount()), p);
+                AppendHexByte(bytes, RowByteLsbLeft(g, r, k, g.Width()), p);
             }
         if (code != last) bytes += ',';
         AppendPaddedComment(bytes, 3, 80, lang.Comment, " Code for char num ");

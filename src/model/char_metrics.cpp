@@ -4,20 +4,30 @@ namespace dw {
 
 namespace {
 
-bool Lit(const TCharClass& ch, int x, int y) { return ch.GetCellValue(x, y) != clWhite; }
+// The first and last lit rows of a column, or false when none is lit.
+bool InkRows(const std::uint8_t* column, int height, int& first, int& last) {
+    int y = 0;
+    while (y < height && !column[y]) ++y;
+    if (y == height) return false;
+    first = y;
+    y = height - 1;
+    while (!column[y]) --y;
+    last = y;
+    return true;
+}
 
 } // namespace
 
 TInkBox InkBox(const TCharClass& ch) {
     int left = ch.Width(), right = -1, top = ch.Height(), bottom = -1;
-    for (int x = 0; x < ch.Width(); ++x)
-        for (int y = 0; y < ch.Height(); ++y)
-            if (Lit(ch, x, y)) {
-                if (x < left) left = x;
-                if (x > right) right = x;
-                if (y < top) top = y;
-                if (y > bottom) bottom = y;
-            }
+    for (int x = 0; x < ch.Width(); ++x) {
+        int first = 0, last = 0;
+        if (!InkRows(ch.InkColumn(x), ch.Height(), first, last)) continue;
+        if (x < left) left = x;
+        right = x;
+        if (first < top) top = first;
+        if (last > bottom) bottom = last;
+    }
     if (right < 0) return {};
     return {left, top, right - left + 1, bottom - top + 1};
 }

@@ -2,6 +2,7 @@
 
 #include "model/atomic_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -54,7 +55,7 @@ bool TFileBuffer::MapLeased(int fd) {
     struct stat st {};
     void* data = MAP_FAILED;
     if (::fstat(fd, &st) == 0 && st.st_size > 0)
-        data = ::mmap(nullptr, std::size_t(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        data = ::mmap(nullptr, std::size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
     if (data == MAP_FAILED) {
         ::fcntl(fd, F_SETLEASE, F_UNLCK);
         return false;
@@ -62,6 +63,8 @@ bool TFileBuffer::MapLeased(int fd) {
     FData = static_cast<char*>(data);
     FSize = FMapped = std::size_t(st.st_size);
     FLeaseFd = fd;
+    // Read front to back once: the pages come in ahead of the reader and go when released.
+    ::madvise(FData, FMapped, MADV_SEQUENTIAL);
     return true;
 }
 
@@ -113,6 +116,14 @@ void TFileBuffer::Unmap() {
 }
 
 TFileBuffer::~TFileBuffer() { Unmap(); }
+
+void TFileBuffer::Release(std::size_t offset) {
+    if (!FData) return;
+    const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
+    const std::size_t end = std::min(offset, FSize) / page * page;
+    if (end > FReleased) ::madvise(FData + FReleased, end - FReleased, MADV_DONTNEED);
+    FReleased = std::max(FReleased, end);
+}
 
 std::string_view TFileBuffer::Bytes() const {
     return FData ? std::string_view(FData, FSize) : std::string_view(FOther);

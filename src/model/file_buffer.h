@@ -22,6 +22,9 @@ public:
     TFileBuffer& operator=(const TFileBuffer&) = delete;
 
     std::string_view Bytes() const;
+    // The reader will not look at the bytes before offset again: the memory they take may go
+    // back to the system (whole pages of a mapping; bytes in ordinary memory stay).
+    void Release(std::size_t offset);
     // Whether the bytes are the file's own pages, held under a lease (for tests).
     bool Leased() const { return FLeaseFd >= 0; }
 
@@ -34,6 +37,7 @@ private:
     char* FData = nullptr; // mapped
     std::size_t FSize = 0;
     std::size_t FMapped = 0;
+    std::size_t FReleased = 0; // bytes of the mapping handed back
     int FLeaseFd = -1;  // open while the lease lasts
     std::string FOther; // a file read in pieces, or one that grew while it was read
 };

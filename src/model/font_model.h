@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dw {
@@ -35,6 +36,10 @@ public:
     virtual void FillRect(int left, int top, int width, int height, TColor color) = 0;
 };
 
+// One byte per pixel, column-major (pixel (x, y) is entry y + x * Height()). A byte names the
+// colour: 0 white, 1 black, 2..254 an entry of the character's small palette, 255 a value kept
+// in an exception list; so a file's odd values survive at little cost while the usual two
+// colours need no look-up, and a byte is non-zero exactly when its pixel is lit.
 class TCharClass {
 public:
     TCharClass() = default;
@@ -45,13 +50,9 @@ public:
     int Code() const { return FCode; }
     void SetCode(int code) { FCode = code; }
 
-    // Keeps the first entries in storage order; new entries are 0 (set).
+    // Keeps the first entries in storage order; new entries are black (set).
     void SetWidth(int value);
     void SetHeight(int value);
-
-    // Column-major: pixel (x, y) is Pixels()[y + x * Height()].
-    const std::vector<TColor>& Pixels() const { return FPixels; }
-    std::vector<TColor>& Pixels() { return FPixels; }
 
     TColor GetCellValue(int x, int y) const;
     void SetCellValue(int x, int y, TColor value);
@@ -61,12 +62,41 @@ public:
 
     bool Contains(int x, int y) const { return x >= 0 && x < FWidth && y >= 0 && y < FHeight; }
 
+    // Bulk access for the readers, writers and exporters that walk every pixel.
+    // Column x: Height() bytes, entry y non-zero exactly when pixel (x, y) is lit. x must be
+    // inside the character.
+    const std::uint8_t* InkColumn(int x) const { return FCells.data() + std::size_t(x) * std::size_t(FHeight); }
+    bool Lit(int x, int y) const { return InkColumn(x)[y] != 0; }
+    // Every value in storage order.
+    std::vector<TColor> Values() const;
+    TColor ValueAt(std::size_t index) const { return Decode(index, FCells[index]); }
+    // Sets the values in storage order; count must be Width() x Height().
+    void SetValues(const TColor* values, std::size_t count);
+    // Sets entries first ... first + count - 1 in storage order, which must lie inside.
+    void SetRange(std::size_t first, const TColor* values, std::size_t count);
+    // The same for the two usual colours: entry first + i becomes black when lit[i] is 1,
+    // white when it is 0.
+    void SetUsualRange(std::size_t first, const std::uint8_t* lit, std::size_t count);
+    void SetValues(const std::vector<TColor>& values) { SetValues(values.data(), values.size()); }
+    // Keeps the width x height pixels from (left, top) on, which must lie inside the character.
+    void Crop(int left, int top, int width, int height);
+    // Black pixels become white and white ones black; other colours stay as they are.
+    void SwapBlackAndWhite();
+    // Whether both hold the same size and the same values.
+    bool SamePixels(const TCharClass& other) const;
+
 private:
+    static constexpr std::uint8_t kWhite = 0, kBlack = 1, kFirstPaletteCode = 2, kRareCode = 255;
     void Resize();
+    TColor Decode(std::size_t index, std::uint8_t code) const;
+    void Store(std::size_t index, TColor value);
+    std::uint8_t PaletteCode(TColor value);
 
     int FWidth = 0;
     int FHeight = 0;
-    std::vector<TColor> FPixels;
+    std::vector<std::uint8_t> FCells;
+    std::vector<TColor> FPalette;                           // colours of codes 2..254
+    std::vector<std::pair<std::uint32_t, TColor>> FRare;    // code 255: by index, ascending
     int FCode = -1;
 };
 

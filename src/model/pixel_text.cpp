@@ -2,9 +2,14 @@
 
 #include "model/xml_document.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace dw {
 
@@ -69,7 +74,7 @@ std::uint64_t CommaBytes(const char* p) {
 // values stored, each chosen by its length without a branch (random pixels would make a branch
 // per value a coin toss).
 bool ReadItemsAtCommas(std::string_view text, std::size_t base, std::uint64_t mask, TColor* out,
-                       long long count, long long& k, std::size_t& at) {
+                       long long first, long long count, long long& k, std::size_t& at) {
     if (!mask) return true;
     // The first item began before the block; one longer than the white value cannot be read here.
     if (base - at > 9) return false;
@@ -96,7 +101,7 @@ bool ReadItemsAtCommas(std::string_view text, std::size_t base, std::uint64_t ma
     for (; mask && k < count; ++k) {
         const std::size_t comma = base + std::size_t(std::countr_zero(mask));
         mask &= mask - 1;
-        out[k] = (TColor(0) - TColor(comma - at == 8)) & clWhite;
+        out[k - first] = (TColor(0) - TColor(comma - at == 8)) & clWhite;
         at = comma + 1;
     }
     return true;
@@ -107,7 +112,8 @@ bool ReadItemsAtCommas(std::string_view text, std::size_t base, std::uint64_t ma
 // its length without a branch (random pixels would make a branch per value a coin toss). Stops
 // before the first block holding anything else, leaving its values as they were; k and at tell
 // where the general reading goes on.
-void ReadUsualValues(std::string_view text, TColor* out, long long count, long long& k, std::size_t& at) {
+void ReadUsualValues(std::string_view text, TColor* out, long long first, long long count, long long& k,
+                     std::size_t& at) {
     if constexpr (std::endian::native != std::endian::little) return;
     const char* p = text.data();
     const std::size_t len = text.size();
@@ -119,27 +125,146 @@ void ReadUsualValues(std::string_view text, TColor* out, long long count, long l
             const std::uint64_t top = CommaBytes(p + block + 8 * w) >> 7;
             mask |= ((top * 0x0102040810204080ULL) >> 56) << (8 * w);
         }
-        if (!ReadItemsAtCommas(text, block, mask, out, count, k, at)) return;
+        if (!ReadItemsAtCommas(text, block, mask, out, first, count, k, at)) return;
     }
     for (; block + 8 <= len && k < count; block += 8) {
         const std::uint64_t top = CommaBytes(p + block) >> 7;
-        if (!ReadItemsAtCommas(text, block, (top * 0x0102040810204080ULL) >> 56, out, count, k, at)) return;
+        if (!ReadItemsAtCommas(text, block, (top * 0x0102040810204080ULL) >> 56, out, first, count, k, at))
+            return;
     }
+}
+
+// Bit i set when the byte at p + i is a comma, for the 64 bytes at p.
+std::uint64_t CommaMask64(const char* p) {
+#ifdef __SSE2__
+    const __m128i comma = _mm_set1_epi8(',');
+    std::uint64_t mask = 0;
+    for (int q = 0; q < 4; ++q) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * q));
+        mask |= std::uint64_t(std::uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(v, comma)))) << (16 * q);
+    }
+    return mask;
+#else
+    std::uint64_t mask = 0;
+    for (int w = 0; w < 8; ++w) {
+        const std::uint64_t top = CommaBytes(p + 8 * w) >> 7;
+        mask |= ((top * 0x0102040810204080ULL) >> 56) << (8 * w);
+    }
+    return mask;
+#endif
 }
 
 } // namespace
 
-std::optional<TPixelTextError> ReadPixelText(std::string_view text, TColor* out, long long count) {
+long long ReadUsualCells(std::string_view text, std::size_t& at, std::uint8_t* lit, long long count) {
+    if constexpr (std::endian::native != std::endian::little) return 0;
+    std::uint64_t white8 = 0;
+    std::memcpy(&white8, "16777215", 8);
+    const char* const p = text.data();
+    const std::size_t len = text.size();
+    std::size_t start = at; // of the item being read
+    long long k = 0;
+    // 64 bytes at a time: their commas found at once, then each item judged by its length and
+    // its bytes, the value chosen without a branch (random pixels would make one a coin toss).
+    // A comma that ends the text starts an empty item, which the general reading judges.
+    // A block is judged as a whole: one that holds anything else is read again item by item below.
+    for (std::size_t block = at; k < count && block + 64 < len; block += 64) {
+        const std::size_t blockStart = start;
+        const long long blockK = k;
+        bool bad = false;
+        for (std::uint64_t m = CommaMask64(p + block); m && k < count; m &= m - 1) {
+            const std::size_t comma = block + std::size_t(std::countr_zero(m));
+            std::uint64_t w = 0;
+            std::memcpy(&w, p + (comma >= 8 ? comma - 8 : 0), 8); // the eight bytes before the comma
+            const bool black = (comma - start == 1) & (p[start] == '0');
+            const bool white = (comma - start == 8) & (w == white8);
+            bad |= !(black | white);
+            lit[k++] = std::uint8_t(black);
+            start = comma + 1;
+        }
+        if (bad) {
+            start = blockStart;
+            k = blockK;
+            break;
+        }
+        if (start + 9 < block + 64) break; // no comma where one must be: the general reading says why
+    }
+    const char* q = p + start;
+    const char* const end = p + len;
+    while (k < count && end - q >= 10) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, q, 8);
+        const bool black = (q[0] == '0') & (q[1] == ',');
+        const bool white = (w == white8) & (q[8] == ',');
+        if (!(black | white)) break;
+        lit[k++] = std::uint8_t(black);
+        q += 9 - 7 * std::size_t(black);
+    }
+    while (k < count && end - q >= 3 && q[0] == '0' && q[1] == ',') {
+        lit[k++] = 1;
+        q += 2;
+    }
+    if (k == count - 1) {
+        const std::string_view rest(q, std::size_t(end - q));
+        if (rest == "0" || rest == "16777215") {
+            lit[k++] = std::uint8_t(rest.size() == 1);
+            q = end;
+        }
+    }
+    at = std::size_t(q - p);
+    return k;
+}
+
+
+std::optional<TPixelTextError> ReadPixelText(std::string_view text, long long count, const TPixelSink& sink) {
+    constexpr long long kBlock = 1024;
+    TColor block[kBlock];
     long long k = 0;
     std::size_t at = 0;
-    ReadUsualValues(text, out, count, k, at);
+    // The usual values first, a block at a time, as long as they last.
+    while (k < count) {
+        const long long first = k;
+        ReadUsualValues(text, block, first, std::min(count, first + kBlock), k, at);
+        if (k > first) sink(first, block, std::size_t(k - first));
+        if (k == first || k < std::min(count, first + kBlock)) break;
+    }
     TPixelItems items(text, at);
     std::string_view item;
-    for (; k < count; ++k) {
-        if (!items.Next(item)) return TPixelTextError{k, true, {}};
-        if (!ParsePixel(item, out[k])) return TPixelTextError{k, false, std::string(item.substr(0, 40))};
+    while (k < count) {
+        const long long first = k, end = std::min(count, first + kBlock);
+        std::optional<TPixelTextError> bad;
+        for (; k < end; ++k) {
+            if (!items.Next(item)) {
+                bad = TPixelTextError{k, true, {}};
+                break;
+            }
+            if (!ParsePixel(item, block[k - first])) {
+                bad = TPixelTextError{k, false, std::string(item.substr(0, 40))};
+                break;
+            }
+        }
+        if (k > first) sink(first, block, std::size_t(k - first));
+        if (bad) return bad;
     }
     return std::nullopt;
+}
+
+std::optional<TPixelTextError> ReadPixelTextAfter(long long done, std::string_view rest, long long count,
+                                                  const TPixelSink& sink) {
+    if (done >= count) return std::nullopt;
+    // The comma that ended the usual values also ended the text: an empty item follows.
+    if (rest.empty() && done > 0) return TPixelTextError{done, false, {}};
+    auto bad = ReadPixelText(rest, count - done, [&](long long first, const TColor* values, std::size_t n) {
+        sink(done + first, values, n);
+    });
+    if (bad) bad->Index += done;
+    return bad;
+}
+
+std::optional<TPixelTextError> ReadPixelText(std::string_view text, TColor* out, long long count) {
+    return ReadPixelText(text, count, [out](long long first, const TColor* values, std::size_t n) {
+        std::copy(values, values + n, out + first);
+    });
 }
 
 } // namespace dw

@@ -2,7 +2,7 @@
 
 #include "model/atomic_file.h"
 #include "model/file_buffer.h"
-#include "model/pixel_text.h"
+#include "model/project_reader.h"
 #include "model/format.h"
 #include "model/xml_document.h"
 
@@ -106,17 +106,38 @@ private:
     std::size_t FLen = 0;
 };
 
+// The values of ch in storage order, joined by commas. The two usual colours are copied as
+// eight bytes either way and the end moved by their length, without a branch per pixel.
+char* PutPixels(char* p, const TCharClass& ch) {
+    const std::size_t n = CellCount(ch.Width(), ch.Height());
+    if (n == 0) return p;
+    std::uint64_t white8 = 0, black8 = 0;
+    std::memcpy(&white8, "16777215", 8);
+    std::memcpy(&black8, "0,", 2);
+    const std::uint8_t* ink = ch.InkColumn(0);
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::uint8_t code = ink[k];
+        if (code > 1) {
+            p = PutPixel(p, ch.ValueAt(k));
+            *p++ = ',';
+            continue;
+        }
+        const std::uint64_t lit = 0 - std::uint64_t(code);
+        const std::uint64_t token = white8 ^ ((white8 ^ black8) & lit);
+        std::memcpy(p, &token, 8);
+        p[8] = ',';
+        p += 9 - 7 * std::size_t(code);
+    }
+    return p - 1; // the last comma
+}
+
 // One CHAR line: CODE, PIXELS and, for a character whose size is not the font's, its own size.
 void PutCharLine(TTextOut& out, const TCharClass& ch, int code, int fontW, int fontH) {
-    const auto& px = ch.Pixels();
-    char* p = out.Room(100 + px.size() * 12);
+    char* p = out.Room(100 + CellCount(ch.Width(), ch.Height()) * 12);
     p = PutText(p, "          <CHAR CODE=\"");
     p = PutInt(p, code);
     p = PutText(p, "\" PIXELS=\"");
-    for (std::size_t k = 0; k < px.size(); ++k) {
-        if (k) *p++ = ',';
-        p = PutPixel(p, px[k]);
-    }
+    p = PutPixels(p, ch);
     *p++ = '"';
     if (ch.Width() != fontW || ch.Height() != fontH) {
         p = PutText(p, " WIDTH=\"");
@@ -134,7 +155,7 @@ std::size_t CheckedTextSize(const TGLCDFont& font) {
     for (long long code = font.RangeFrom; code <= font.RangeTo; ++code) {
         const TCharClass* ch = font.CharByCode(code);
         if (!ch) throw std::runtime_error(Format("Error saving font: code %lld has no character", code));
-        estimate += 64 + ch->Pixels().size() * 9;
+        estimate += 64 + CellCount(ch->Width(), ch->Height()) * 9;
     }
     return estimate;
 }
@@ -211,199 +232,8 @@ bool TGLCDFont::SaveToFile(const std::string& name, std::string* error) {
 
 // ---------------------------------------------------------------- reading
 
-namespace {
-
-using Stage = TFontLoadError::Stage;
-
-// The characters that the range's slots would hold must be backed by the file: a legitimate
-// file spends at least two bytes per pixel, so a claim far beyond that is refused before
-// anything is allocated. Small files may still claim a modest font of set pixels.
-constexpr long long kCellFloor = 1LL << 24;
-
-struct TReader {
-    TGLCDFont& font;
-    const std::string& fileName;
-
-    [[noreturn]] void Fail(Stage stage, const std::string& problem) const {
-        throw TFontLoadError(fileName, problem, stage);
-    }
-
-    // where names the element in a message; by default its name.
-    template <typename Where>
-    int ReadInt(const TXMLNode& node, const char* attr, int def, Stage stage, Where where) const {
-        try {
-            return node.ReadIntAttribute(attr, def);
-        } catch (const std::invalid_argument& e) {
-            Fail(stage, Format("%s %s: %s", where().c_str(), attr, e.what()));
-        }
-    }
-    int ReadInt(const TXMLNode& node, const char* attr, int def, Stage stage) const {
-        return ReadInt(node, attr, def, stage, [&node] { return node.Name; });
-    }
-
-    TXMLNode& Need(TXMLNode& root, const char* name) const {
-        TXMLNode* n = root.ChildByName(name);
-        if (!n) Fail(Stage::BeforeChars, Format("the %s element is missing", name));
-        return *n;
-    }
-
-    void FillChar(const TXMLNode& node, int index, int count, int fontW, int fontH) const {
-        // Formatted only for a message: it would cost more than the pixels of a character.
-        const auto where = [&] { return Format("CHAR element %d of %d", index + 1, count); };
-        const int code = ReadInt(node, "CODE", 0, Stage::WhileFilling, where);
-        TCharClass* ch = font.CharByCode(code);
-        if (!ch)
-            Fail(Stage::WhileFilling, Format("%s: CODE %d has no character (the range is %d to %d)",
-                                             where().c_str(), code, font.RangeFrom, font.RangeTo));
-        ch->SetCode(code);
-
-        const TXMLAttribute* pixelsAttr = node.AttributeByName("PIXELS");
-        const std::string_view pixels = pixelsAttr ? pixelsAttr->ValueView() : "";
-        // A character of its own size carries it after PIXELS.
-        const int w = ReadInt(node, "WIDTH", fontW, Stage::WhileFilling, where);
-        const int h = ReadInt(node, "HEIGHT", fontH, Stage::WhileFilling, where);
-        if (w < 1 || h < 1)
-            Fail(Stage::WhileFilling, Format("%s (CODE %d): size %d x %d is below 1", where().c_str(),
-                                             code, w, h));
-        const long long needed = (long long)w * h;
-        if (w != ch->Width() || h != ch->Height()) {
-            // Each item takes at least one character and a separator, so the text bounds the
-            // size a character can be given before anything is allocated.
-            if (needed > (long long)(pixels.size() + 1) / 2)
-                Fail(Stage::WhileFilling,
-                     Format("%s (CODE %d): PIXELS holds fewer than the %lld values of %d x %d",
-                            where().c_str(), code, needed, w, h));
-            ch->SetWidth(w);
-            ch->SetHeight(h);
-        }
-
-        if (auto bad = ReadPixelText(pixels, ch->Pixels().data(), needed)) {
-            if (bad->Missing)
-                Fail(Stage::WhileFilling, Format("%s (CODE %d): PIXELS holds %lld values, %lld needed",
-                                                 where().c_str(), code, bad->Index, needed));
-            Fail(Stage::WhileFilling, Format("%s (CODE %d): PIXELS value %lld '%s' is not an integer",
-                                             where().c_str(), code, bad->Index + 1, bad->Item.c_str()));
-        }
-    }
-};
-
-} // namespace
-
-namespace {
-
-struct TSlotSize {
-    int Width;
-    int Height;
-};
-
-// The size each slot of the range is made at before the CHAR elements fill it: the font's, or
-// the size the slot's CHAR carries (a character saved at another size than the first one), so
-// that one big character at the start of a big range does not make every slot as big. Only a
-// size FillChar will take is adopted; anything it refuses is left for it to report in order.
-std::vector<TSlotSize> SlotSizes(const TXMLNode& chars, int from, int count, int width, int height) {
-    auto read = [](const TXMLNode& node, const char* attr, int& value) {
-        const TXMLAttribute* a = node.AttributeByName(attr);
-        return !a || ParseInt32(a->ValueView(), value);
-    };
-    std::vector<TSlotSize> sizes(std::size_t(count), TSlotSize{width, height});
-    for (int i = 0; i < count; ++i) {
-        const TXMLNode* node = chars.ChildAt(i);
-        if (!node) break;
-        int code = 0, w = width, h = height;
-        if (!read(*node, "CODE", code) || code < from || code - from >= count) continue;
-        if (!read(*node, "WIDTH", w) || !read(*node, "HEIGHT", h) || w < 1 || h < 1) continue;
-        const TXMLAttribute* pixels = node->AttributeByName("PIXELS");
-        const long long room = ((long long)(pixels ? pixels->ValueView().size() : 0) + 1) / 2;
-        if ((w != width || h != height) && (long long)w * h > room) continue;
-        sizes[std::size_t(code - from)] = {w, h}; // the last CHAR of a code wins, as in filling
-    }
-    return sizes;
-}
-
-// text lives in keeper's memory, which the parsed document borrows its pixel values from.
-void ReadFontText(TGLCDFont& font, std::string_view text, std::shared_ptr<const void> keeper,
-                  const std::string& fileName) {
-    TReader r{font, fileName};
-    if (!IsJoinedLines(text)) {
-        auto joined = std::make_shared<std::string>(JoinLines(std::string(text)));
-        text = *joined;
-        keeper = std::move(joined);
-    }
-    const long long textSize = (long long)text.size();
-    TXMLDocument doc("FONTFILE");
-    try {
-        doc.ParseBorrowing(text, std::move(keeper));
-    } catch (const std::runtime_error& e) {
-        r.Fail(Stage::BeforeChars, std::string("not well-formed: ") + e.what());
-    }
-
-    TXMLNode* root = doc.Root();
-    if (!root) r.Fail(Stage::BeforeChars, "no root element; it is not a font project");
-    const std::string name = root->ReadChildText("FONTNAME", "");
-    TXMLNode& range = r.Need(*root, "RANGE");
-    const int from = r.ReadInt(range, "FROM", 0, Stage::BeforeChars);
-    const int to = r.ReadInt(range, "TO", kMaxCode, Stage::BeforeChars);
-    for (const auto& [attr, v] : {std::pair{"FROM", from}, std::pair{"TO", to}})
-        if (!IsValidCode(v))
-            r.Fail(Stage::BeforeChars, Format("RANGE %s %d is outside 0 to 65535", attr, v));
-    TXMLNode& size = r.Need(*root, "FONTSIZE");
-    const bool proportional = size.ReadBoolAttribute("PROPORTIONAL", false);
-    const int kind = r.ReadInt(size, "FONTKIND", 0, Stage::BeforeChars);
-    const int width = r.ReadInt(size, "WIDTH", 1, Stage::BeforeChars);
-    const int height = r.ReadInt(size, "HEIGHT", 1, Stage::BeforeChars);
-    std::optional<int> baseline;
-    if (size.AttributeByName("BASELINE")) {
-        baseline = r.ReadInt(size, "BASELINE", 0, Stage::BeforeChars);
-        if (*baseline < 0 || *baseline >= height)
-            r.Fail(Stage::BeforeChars,
-                   Format("FONTSIZE BASELINE %d is outside rows 0 to %d", *baseline, height - 1));
-    }
-    TXMLNode& chars = r.Need(*root, "CHARS");
-    const int count = to - from + 1;
-    std::vector<TSlotSize> sizes;
-    if (count > 0) {
-        if (width < 1 || height < 1)
-            r.Fail(Stage::BeforeChars,
-                   Format("FONTSIZE %d x %d: width and height must be at least 1", width, height));
-        sizes = SlotSizes(chars, from, count, width, height);
-        // Summed against the limit, never past it, so no product of sizes overflows.
-        const long long limit = std::max(kCellFloor, 4 * textSize);
-        long long cells = 0;
-        for (const TSlotSize& slot : sizes) {
-            const long long c = (long long)slot.Width * slot.Height;
-            if (c > limit - cells)
-                r.Fail(Stage::BeforeChars,
-                       Format("%d characters of %d x %d are far more than the file holds", count,
-                              width, height));
-            cells += c;
-        }
-    }
-
-    font.FontName = name;
-    font.RangeFrom = from;
-    font.RangeTo = to;
-    font.Proportional = proportional;
-    font.FontKind = std::uint8_t(kind & 0xFF);
-    font.Baseline = baseline;
-    font.ClearChars();
-    for (int code = from; code <= to; ++code) {
-        const TSlotSize& slot = sizes[std::size_t(code - from)];
-        font.SetChar(code, std::make_unique<TCharClass>(code, slot.Width, slot.Height));
-    }
-
-    for (int i = 0; i < count; ++i) {
-        TXMLNode* node = chars.ChildAt(i);
-        if (!node)
-            r.Fail(Stage::WhileFilling, Format("CHAR element %d of %d is missing", i + 1, count));
-        r.FillChar(*node, i, count, width, height);
-    }
-}
-
-} // namespace
-
 void FontFromText(TGLCDFont& font, std::string text, const std::string& fileName) {
-    auto keeper = std::make_shared<std::string>(std::move(text));
-    ReadFontText(font, *keeper, keeper, fileName);
+    ReadProjectText(font, text, fileName);
 }
 
 void TGLCDFont::LoadFromFile(const std::string& name) {
@@ -419,7 +249,7 @@ void TGLCDFont::LoadFromFile(const std::string& name) {
     if (bytes->Bytes().empty())
         throw TFontLoadError(FileName, "the file is empty", TFontLoadError::Stage::BeforeChars);
     const std::string file = FileName;
-    ReadFontText(*this, bytes->Bytes(), bytes, file);
+    ReadProjectText(*this, bytes->Bytes(), file, [&bytes](std::size_t upTo) { bytes->Release(upTo); });
 }
 
 } // namespace dw

@@ -21,14 +21,13 @@ namespace {
 
 // The drawing becomes the character: white first, then ink black, column by column.
 void CopyCell(const TInkCell& cell, TCharClass& ch) {
-    std::vector<TColor>& px = ch.Pixels();
     const int w = std::min(cell.Width(), ch.Width());
     const int h = std::min(cell.Height(), ch.Height());
-    std::fill(px.begin(), px.end(), clWhite);
+    ch.Fill(clWhite);
     for (int y = 0; y < h; ++y) {
         const std::uint8_t* row = cell.Row(y);
         for (int x = 0; x < w; ++x)
-            if (row[x]) px[std::size_t(x) * std::size_t(ch.Height()) + std::size_t(y)] = clBlack;
+            if (row[x]) ch.SetCellValue(x, y, clBlack);
     }
 }
 

@@ -12,9 +12,9 @@ namespace dw {
 
 namespace {
 
-bool IsWhite(char c) { return c == 9 || c == 10 || c == 13 || c == 32; }
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsNameChar(char c) { return IsLetter(c) || (c >= '0' && c <= '9') || c == '_' || c == '-'; }
+bool IsWhite(char c) { return IsXmlWhite(c); }
+bool IsLetter(char c) { return IsXmlLetter(c); }
+bool IsNameChar(char c) { return IsXmlNameChar(c); }
 
 const char* EntityFor(char c) {
     switch (c) {
@@ -40,21 +40,6 @@ void AppendEscaped(std::string& out, std::string_view s) {
     out.append(s.data() + plain, s.size() - plain);
 }
 
-bool IsPlain(std::string_view raw) {
-    return !std::memchr(raw.data(), '&', raw.size()) && !std::memchr(raw.data(), '\r', raw.size()) &&
-           !std::memchr(raw.data(), '\n', raw.size());
-}
-
-// Attribute values and element text lose their line breaks and get their entities back.
-std::string ValueText(std::string_view raw) {
-    if (IsPlain(raw)) return std::string(raw);
-    std::string kept;
-    kept.reserve(raw.size());
-    for (char c : raw)
-        if (c != '\r' && c != '\n') kept += c;
-    return XmlUnescape(kept);
-}
-
 std::string WithoutLineBreaks(std::string_view raw) {
     std::string kept;
     kept.reserve(raw.size());
@@ -64,6 +49,25 @@ std::string WithoutLineBreaks(std::string_view raw) {
 }
 
 } // namespace
+
+bool IsPlainXmlValue(std::string_view raw) {
+    if (raw.empty()) return true; // an empty view may have no memory at all
+    return !std::memchr(raw.data(), '&', raw.size()) && !std::memchr(raw.data(), '\r', raw.size()) &&
+           !std::memchr(raw.data(), '\n', raw.size());
+}
+
+std::string XmlValueText(std::string_view raw) {
+    if (IsPlainXmlValue(raw)) return std::string(raw);
+    std::string kept;
+    kept.reserve(raw.size());
+    for (char c : raw)
+        if (c != '\r' && c != '\n') kept += c;
+    return XmlUnescape(kept);
+}
+
+std::string NotAnIntegerMessage(std::string_view value) {
+    return "'" + std::string(value) + "' is not a valid integer value";
+}
 
 std::string IndentText(int level) {
     const long long n = (long long)level * IndentWidth;
@@ -313,7 +317,7 @@ int TXMLNode::ReadIntAttribute(std::string_view name, int def) const {
     if (!a) return def;
     int v = 0;
     if (!ParseInt32(a->ValueView(), v))
-        throw std::invalid_argument("'" + std::string(a->ValueView()) + "' is not a valid integer value");
+        throw std::invalid_argument(NotAnIntegerMessage(a->ValueView()));
     return v;
 }
 
@@ -530,10 +534,10 @@ void TXMLDocument::ParseText(std::string_view t, bool borrow) {
                     const std::string_view raw = upTo('"');
                     remove(1);
                     // Short values are cheaper copied than looked after.
-                    if (borrow && raw.size() >= 256 && IsPlain(raw))
+                    if (borrow && raw.size() >= 256 && IsPlainXmlValue(raw))
                         node->AddAttribute(std::move(attrName), {})->Borrow(raw);
                     else
-                        node->AddAttribute(std::move(attrName), ValueText(raw));
+                        node->AddAttribute(std::move(attrName), XmlValueText(raw));
                     skipWhite();
                 }
                 if (startsWith('/')) {
@@ -542,7 +546,7 @@ void TXMLDocument::ParseText(std::string_view t, bool borrow) {
                 } else if (startsWith('>')) {
                     ++i;
                     skipWhite();
-                    if (!startsWith('<')) node->Text = ValueText(upTo('<'));
+                    if (!startsWith('<')) node->Text = XmlValueText(upTo('<'));
                 }
             }
         } else {

@@ -20,6 +20,20 @@ std::string XmlEscape(std::string_view s);
 // One pass from left to right, so that XmlUnescape(XmlEscape(s)) == s for every s.
 std::string XmlUnescape(std::string_view s);
 
+// The character classes of the reader: white space 9, 10, 13, 32; names of letters, digits,
+// '_' and '-'; an attribute name starts with a letter.
+inline bool IsXmlWhite(char c) { return c == 9 || c == 10 || c == 13 || c == 32; }
+inline bool IsXmlLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+inline bool IsXmlNameChar(char c) { return IsXmlLetter(c) || (c >= '0' && c <= '9') || c == '_' || c == '-'; }
+
+// Whether a raw value needs no change (no entity, no line break).
+bool IsPlainXmlValue(std::string_view raw);
+// A raw attribute value or element text as the reader takes it: line breaks dropped, entities
+// back.
+std::string XmlValueText(std::string_view raw);
+// "'VALUE' is not a valid integer value": what a value that ReadIntAttribute refuses is told.
+std::string NotAnIntegerMessage(std::string_view value);
+
 class TXMLNode;
 
 class TXMLAttribute {

@@ -6,6 +6,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include FT_SYNTHESIS_H
+#include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
 #include <cmath>
@@ -104,14 +106,13 @@ struct FreeTypeFontRasterizer::Impl {
         if (FT_Load_Glyph(Face, index, FT_LOAD_TARGET_MONO)) return false;
         if (Embolden && Face->glyph->format == FT_GLYPH_FORMAT_OUTLINE)
             FT_Outline_Embolden(&Face->glyph->outline, FT_MulFix(Face->units_per_EM, Face->size->metrics.y_scale) / 24);
+        // FreeType's own slant, on the hinted outline: the shear Qt applies, so both agree.
+        if (Oblique) FT_GlyphSlot_Oblique(Face->glyph);
         return true;
     }
 
-    int Advance() const {
-        int a = int((Face->glyph->linearHoriAdvance + 0x8000) >> 16);
-        if (Embolden) a += int((FT_MulFix(Face->units_per_EM, Face->size->metrics.y_scale) / 24 + 32) >> 6);
-        return a;
-    }
+    // The design advance, also for a made-up bold: Qt's text keeps it as it is.
+    int Advance() const { return int((Face->glyph->linearHoriAdvance + 0x8000) >> 16); }
 };
 
 FreeTypeFontRasterizer::FreeTypeFontRasterizer(double dpi) : d(std::make_unique<Impl>()) {
@@ -160,6 +161,14 @@ void FreeTypeFontRasterizer::SelectFont(const std::string& fontName, int size, c
     FcPatternGetInteger(got.get(), FC_INDEX, 0, &index);
     FcPatternGetInteger(got.get(), FC_WEIGHT, 0, &weight);
     FcPatternGetInteger(got.get(), FC_SLANT, 0, &slant);
+    // fontconfig's own rules mark a match whose style is to be made up (embolden, a shear
+    // matrix) and then report the weight and slant asked for: the face itself is light or upright.
+    FcBool embolden = FcFalse;
+    if (FcPatternGetBool(got.get(), FC_EMBOLDEN, 0, &embolden) == FcResultMatch && embolden)
+        weight = FC_WEIGHT_REGULAR;
+    FcMatrix* matrix = nullptr;
+    if (FcPatternGetMatrix(got.get(), FC_MATRIX, 0, &matrix) == FcResultMatch && matrix->xy != 0)
+        slant = FC_SLANT_ROMAN;
 
     Open(reinterpret_cast<const char*>(file), index, pixels, style, weight, slant, "Font \"" + fontName + "\"");
 }
@@ -181,10 +190,13 @@ void FreeTypeFontRasterizer::Open(const std::string& file, int index, int pixels
         throw std::runtime_error(label + " cannot be drawn at that size");
 
     // Styles the file lacks are made up, as the text engines do.
-    d->Embolden = style.Bold && weight < FC_WEIGHT_DEMIBOLD;
-    d->Oblique = style.Italic && slant == FC_SLANT_ROMAN;
-    FT_Matrix shear{0x10000, d->Oblique ? 0x10000 * 2 / 10 : 0, 0, 0x10000};
-    FT_Set_Transform(face, &shear, nullptr);
+    const bool upright = !(face->style_flags & FT_STYLE_FLAG_ITALIC);
+    d->Oblique = style.Italic && upright && slant == FC_SLANT_ROMAN;
+    // Qt makes up no bold for monospaced faces, faces of weight 700 and more, or sizes of 64
+    // pixels and more; the window draws through Qt, so the same rule holds here.
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    const bool light = !(face->style_flags & FT_STYLE_FLAG_BOLD) && os2 && os2->usWeightClass < 700;
+    d->Embolden = style.Bold && light && !FT_IS_FIXED_WIDTH(face) && pixels < 64 && weight < FC_WEIGHT_DEMIBOLD;
     d->Underline = style.Underline;
     d->StrikeOut = style.StrikeOut;
 

@@ -126,7 +126,7 @@ private slots:
         f.Frm->FontModified = false;
         f.Select(40);
         QVERIFY(f.Prompt.Log.empty());
-        QVERIFY(f.Char(32).Pixels() == std::vector<dw::TColor>(64, dw::clWhite));
+        QVERIFY(f.Char(32).Values() == std::vector<dw::TColor>(64, dw::clWhite));
     }
 
     void failedWriteKeepsTheProjectModified() {

@@ -179,7 +179,7 @@ private slots:
         f.Prompt.Answers = {mrNo};
         f.Select(66);
         QCOMPARE(f.Prompt.TakeTexts("ask"), QStringList{kCharChanged});
-        QVERIFY(f.Char(65).Pixels() == std::vector<dw::TColor>(64, dw::clWhite));
+        QVERIFY(f.Char(65).Values() == std::vector<dw::TColor>(64, dw::clWhite));
         QVERIFY(!f.Editor().Modified);
         // Back on 32, the editor shows what was stored.
         f.Select(32);

@@ -2,6 +2,7 @@
 
 #include "../app/app_fixture.h"
 
+#include "app/batch_commands.h"
 #include "editor/batch_commands.h"
 
 #include <QHeaderView>
@@ -185,14 +186,19 @@ private slots:
     void aFailingWalkStillFinishes() {
         TfrmMain& frm = Start();
         frm.FontModified = false;
-        F->Char(40).Pixels().resize(3); // a character the scratch grid cannot load
-        F->Trigger("actBatchInvert");
-        QCOMPARE(F->Prompt.TakeTexts("error"),
-                 QStringList{"Invalid Buffer Size in call to function TPixelGrid.BufferFromBuffer"});
-        QCOMPARE(F->Char(39).GetCellValue(0, 0), dw::clBlack); // walked before the failure
-        QCOMPARE(F->Char(41).GetCellValue(0, 0), dw::clWhite); // never reached
+        Lit(39, 0, 0);
+        Lit(41, 0, 0);
+        F->Char(40).SetWidth(2); // too narrow for a rolling shift by 3
+        QString error;
+        try {
+            RunBatchPass(frm, {dw::TGridOp::ShiftHorizontally, 3, true});
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        QCOMPARE(error, QStringLiteral("Index (Row:-1,Col:0) out of bounds in call to TCharClass.GetCellValue"));
+        QCOMPARE(F->Char(39).GetCellValue(3, 0), dw::clBlack); // walked before the failure
+        QCOMPARE(F->Char(41).GetCellValue(0, 0), dw::clBlack); // never reached
         QVERIFY(frm.FontModified);
-        QCOMPARE(F->Editor().GetCellValue(0, 0), dw::clBlack); // the current character, reloaded
         ExpectIdle(frm);
     }
 

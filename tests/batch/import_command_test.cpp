@@ -86,7 +86,7 @@ private slots:
         dw::ImportSystemFont(expected, *dwplatform::MakeFontRasterizer(96), "DejaVu Sans", 12, {}, 65, 70);
         dw::OptimizeFont(expected, {});
         QVERIFY(expected.FontHeight() < 19);
-        for (int code = 65; code <= 70; ++code) QCOMPARE(F->Char(code).Pixels(), expected.CharByCode(code)->Pixels());
+        for (int code = 65; code <= 70; ++code) QCOMPARE(F->Char(code).Values(), expected.CharByCode(code)->Values());
     }
 
     // A style the chooser lists by name only (neither bold nor italic) draws with that face.
@@ -102,8 +102,8 @@ private slots:
         dw::TGLCDFont expected, book;
         dw::ImportSystemFont(expected, *dwplatform::MakeFontRasterizer(96), "DejaVu Sans", 12, style, 65, 70);
         dw::ImportSystemFont(book, *dwplatform::MakeFontRasterizer(96), "DejaVu Sans", 12, {}, 65, 70);
-        QVERIFY(expected.CharByCode(65)->Pixels() != book.CharByCode(65)->Pixels());
-        for (int code = 65; code <= 70; ++code) QCOMPARE(F->Char(code).Pixels(), expected.CharByCode(code)->Pixels());
+        QVERIFY(expected.CharByCode(65)->Values() != book.CharByCode(65)->Values());
+        for (int code = 65; code <= 70; ++code) QCOMPARE(F->Char(code).Values(), expected.CharByCode(code)->Values());
         QVERIFY(frm.CurrentFont()->FontWidth() > 0);
     }
 

@@ -47,7 +47,7 @@ void ExpectSameChars(const dw::TGLCDFont& a, const dw::TGLCDFont& b) {
     ASSERT_EQ(a.RangeTo, b.RangeTo);
     for (int code = a.RangeFrom; code <= a.RangeTo; ++code) {
         EXPECT_EQ(a.CharByCode(code)->Width(), b.CharByCode(code)->Width()) << code;
-        EXPECT_EQ(a.CharByCode(code)->Pixels(), b.CharByCode(code)->Pixels()) << code;
+        EXPECT_EQ(a.CharByCode(code)->Values(), b.CharByCode(code)->Values()) << code;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 
 using namespace dw;
@@ -167,4 +168,34 @@ TEST(BatchCommands, BusyTexts) {
     for (const Case& c : cases) EXPECT_EQ(BusyText(c.step), c.text);
     EXPECT_TRUE(ChangesSize(TGridOp::DeleteColsRight));
     EXPECT_FALSE(ChangesSize(TGridOp::ShiftVertically));
+}
+
+// Steps the characters' store does without a grid give what the grid gives, odd colours,
+// sizes and refusals included.
+TEST(BatchWalk, StepsDoneInTheStoreMatchTheGrid) {
+    std::mt19937 rng(3);
+    const TGridOp ops[] = {TGridOp::Invert, TGridOp::DeleteColsLeft, TGridOp::DeleteColsRight,
+                           TGridOp::DeleteRowsTop, TGridOp::DeleteRowsBottom};
+    for (int round = 0; round < 300; ++round) {
+        const int w = 1 + int(rng() % 6), h = 1 + int(rng() % 6);
+        auto font = BlankFont(w, h, 0, 3);
+        auto expected = BlankFont(w, h, 0, 3);
+        for (int code = 0; code <= 3; ++code) {
+            std::vector<TColor> px(std::size_t(w * h));
+            for (auto& p : px) p = rng() % 5 == 0 ? TColor(rng() % 400) : (rng() & 1) ? clBlack : clWhite;
+            font->CharByCode(code)->SetValues(px);
+            expected->CharByCode(code)->SetValues(px);
+        }
+        const TGridStep step{ops[rng() % 5], int(rng() % 7)};
+        const TBatchResult got = RunBatch(*font, step);
+        int refused = 0;
+        for (int code = 0; code <= 3; ++code) {
+            TPixelGrid grid;
+            grid.LoadFromChar(*expected->CharByCode(code));
+            if (ApplyStep(grid, step)) ++refused;
+            else grid.SaveToChar(expected->CharByCode(code));
+            EXPECT_TRUE(font->CharByCode(code)->SamePixels(*expected->CharByCode(code))) << round;
+        }
+        EXPECT_EQ(got.Refused, refused) << round;
+    }
 }

@@ -2,7 +2,11 @@
 
 #include "grid_pictures.h"
 
+#include "editor/batch_walk.h"
+
 #include <gtest/gtest.h>
+
+#include <random>
 
 using namespace dw;
 using namespace dwtest;
@@ -111,4 +115,35 @@ TEST(Optimize, ASmallerCharacterKeepsItsLitPixels) {
     other->SetChar(1, std::make_unique<TCharClass>(1, 5, 5));
     Paint(*other->CharByCode(1), {".....", "..#..", ".....", ".....", "....."});
     ExpectCounts(ComputeOptimizations(*other), 2, 2, 1, 3);
+}
+
+// The margins measured on the characters themselves are those the grid's used bounds give:
+// blank characters, characters of other sizes and characters without pixels included.
+TEST(Optimize, MarginsAgreeWithTheGridsUsedBounds) {
+    std::mt19937 rng(9);
+    for (int round = 0; round < 300; ++round) {
+        auto font = BlankFont(1 + int(rng() % 8), 1 + int(rng() % 8), 0, 4);
+        for (int code = 1; code <= 4; ++code) {
+            TCharClass* ch = font->CharByCode(code);
+            if (rng() % 4 == 0) ch->SetWidth(int(rng() % 10));
+            if (rng() % 4 == 0) ch->SetHeight(int(rng() % 10));
+            ch->Fill(clWhite);
+            for (int k = int(rng() % 3); k > 0 && ch->Width() > 0 && ch->Height() > 0; --k)
+                ch->SetCellValue(int(rng() % unsigned(ch->Width())), int(rng() % unsigned(ch->Height())), clBlack);
+        }
+        const int width = font->FontWidth(), height = font->FontHeight();
+        int left = width, top = height, right = width - 1, bottom = height - 1;
+        for (int code = 0; code <= 4; ++code) {
+            TPixelGrid g;
+            LoadCharAtOwnSize(g, *font->CharByCode(code));
+            top = std::min(top, g.FirstUsedRow());
+            left = std::min(left, g.FirstUsedCol());
+            if (g.IsEmpty()) continue;
+            bottom = std::min(bottom, g.VertCellCount() - 1 - g.LastUsedRow());
+            right = std::min(right, g.HorizCellCount() - 1 - g.LastUsedCol());
+        }
+        SCOPED_TRACE(round);
+        ExpectCounts(ComputeOptimizations(*font), std::max(left, 0), std::max(right, 0), std::max(top, 0),
+                     std::max(bottom, 0));
+    }
 }

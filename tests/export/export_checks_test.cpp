@@ -185,7 +185,8 @@ TEST(ExportChecks, CharacterLinesInChunksMatchOneWalk) {
     auto font = BlankFont("B", 3, 5, 0, 20000);
     for (int code = 0; code <= 20000; code += 7) font->CharByCode(code)->SetCellValue(code % 3, code % 5, clBlack);
     const auto make = [](TExportReader& reader, long long code, std::string& line) {
-        line = Dec(code) + ":" + Dec(UsedWidth(reader.Load(code))) + Dec(UsedHeight(reader.Grid()));
+        const TCharClass& ch = reader.Load(code);
+        line = Dec(code) + ":" + Dec(UsedWidth(ch)) + Dec(UsedHeight(ch));
     };
     TLines chunked, walked;
     EXPECT_FALSE(BuildCharLines(chunked, *font, {}, 0, 20000, make));

@@ -13,8 +13,10 @@ public:
     FakeOpener() { SetFileOpener(this); }
     ~FakeOpener() override { SetFileOpener(nullptr); }
 
-    bool Open(const QUrl& url) override {
+    bool Open(const QUrl& url, QString& why) override {
         opened.append(url);
+        if (!accept)
+            why = refusal;
         return accept;
     }
     qint64 Start(const QUrl& url, const QString& directory) override {
@@ -32,4 +34,5 @@ public:
     QString startDirectory;
     qint64 lastPid = 0;
     bool accept = true;
+    QString refusal; // the reason given when not accepted
 };

@@ -8,7 +8,9 @@
 #include "model/new_font.h"
 #include "model/product_info.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -38,6 +40,29 @@ private slots:
         QVERIFY(app.Prompt.Texts("error").isEmpty());
     }
 
+    void helpWithoutABrowserSaysWhyAndWhereTheManualIs() {
+        AppFixture app;
+        FakeOpener desktop;
+        TfrmMain& frm = app.Start();
+        const QString index = QCoreApplication::applicationDirPath() + "/help-manual/index.html";
+        QVERIFY(QDir().mkpath(QFileInfo(index).path()));
+        QFile page(index);
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.close();
+        QFile help(HelpFileName());
+        QVERIFY(help.open(QIODevice::WriteOnly));
+        help.write("<meta http-equiv=\"refresh\" content=\"0; url=help-manual/index.html\">\n");
+        help.close();
+        desktop.accept = false;
+        desktop.refusal = "no program to open HTML files was found";
+        frm.Action("actHelpFile")->trigger();
+        QFile::remove(HelpFileName());
+        QDir(QFileInfo(index).path()).removeRecursively();
+        QCOMPARE(app.Prompt.TakeTexts("error"),
+                 QStringList{"Cannot open the manual: no program to open HTML files was found.\r\n"
+                             "The manual is " + index + "; open it in a web browser."});
+    }
+
     void checkUpdatesOpensTheVersionPage() {
         AppFixture app;
         FakeOpener desktop;
@@ -48,6 +73,10 @@ private slots:
         desktop.accept = false;
         app.Frm->Action("actCheckUpdates")->trigger();
         QCOMPARE(app.Prompt.TakeTexts("error"), QStringList{"Cannot open " + UpdateCheckUrl()});
+        desktop.refusal = "no program to open web pages was found";
+        app.Frm->Action("actCheckUpdates")->trigger();
+        QCOMPARE(app.Prompt.TakeTexts("error"),
+                 QStringList{"Cannot open " + UpdateCheckUrl() + ": no program to open web pages was found"});
     }
 
     void aboutRunsTheBoxAndItsLinksOpen() {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <csignal>
@@ -68,6 +69,65 @@ private slots:
         QVERIFY(!ExecuteFile("/usr/bin/dotwright.html"));
         QCOMPARE(fake->opened.size(), 2);
         QVERIFY(fake->started.isEmpty());
+    }
+
+    void theDesktopsRefusalComesWithItsReason() {
+        QTemporaryDir bin;
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toLocal8Bit());
+        qunsetenv("BROWSER"); // the desktop services would start it
+        qunsetenv("DEFAULT_BROWSER");
+        const QUrl manual = QUrl::fromLocalFile("/usr/bin/dotwright.html");
+        QString bare, bareWeb;
+        // No xdg-open anywhere on the PATH: a bare system, where nothing can open the manual.
+        const bool openedBare = DesktopFileOpener().Open(manual, bare);
+        DesktopFileOpener().Open(QUrl("https://www.kelvora.com"), bareWeb);
+        // An xdg-open that finds no program, as on a system without a browser; one that fails
+        // otherwise; one that hands the file on.
+        const auto opener = [&bin](const QByteArray& script) {
+            QFile file(bin.filePath("xdg-open"));
+            file.open(QIODevice::WriteOnly);
+            file.write("#!/bin/sh\n" + script + "\n");
+            file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+        };
+        QString none, failed, fine;
+        opener("echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3");
+        const bool openedNone = DesktopFileOpener().Open(manual, none);
+        opener("exit 4");
+        const bool openedFailed = DesktopFileOpener().Open(manual, failed);
+        opener("exit 0");
+        const bool openedFine = DesktopFileOpener().Open(manual, fine);
+        qputenv("PATH", path);
+
+        QVERIFY(!openedBare);
+        QCOMPARE(bare, "no program to open HTML files was found (xdg-open, from the xdg-utils package, is not installed)");
+        QCOMPARE(bareWeb, "no program to open web pages was found (xdg-open, from the xdg-utils package, is not installed)");
+        QVERIFY(!openedNone);
+        QCOMPARE(none, "no program to open HTML files was found "
+                       "(xdg-open: no method available for opening '/usr/bin/dotwright.html')");
+        QVERIFY(!openedFailed);
+        QCOMPARE(failed, "the desktop could not open it (xdg-open ended with status 4)");
+        QVERIFY(openedFine);
+        QVERIFY(fine.isEmpty());
+    }
+
+    void theManualIsWhereTheHelpFileSendsTheBrowser() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("share/manual"));
+        QFile index(dir.filePath("share/manual/index.html"));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.close();
+        const auto helpFile = [&dir](const QByteArray& target) {
+            QFile help(dir.filePath("bin/dotwright.html"));
+            QDir(dir.path()).mkpath("bin");
+            if (help.open(QIODevice::WriteOnly))
+                help.write("<meta http-equiv=\"refresh\" content=\"0; url=" + target + "\">\n");
+            return help.fileName();
+        };
+        QCOMPARE(ManualPathFor(helpFile("../share/manual/index.html")), index.fileName());
+        // A target that is not there, or no target: the help file is what can be opened.
+        QCOMPARE(ManualPathFor(helpFile("../share/gone/index.html")), dir.filePath("bin/dotwright.html"));
+        QCOMPARE(ManualPathFor(dir.filePath("none.html")), dir.filePath("none.html"));
     }
 
     void waitReturnsWhenTheOpenerEnds() {

@@ -16,7 +16,10 @@ set(expected
   share/applications/dotwright.desktop
   share/mime/packages/dotwright.xml
   share/icons/hicolor/scalable/apps/dotwright.svg
-  share/icons/hicolor/scalable/mimetypes/application-x-dotwright-project.svg)
+  share/icons/hicolor/scalable/mimetypes/application-x-dotwright-project.svg
+  share/cmake/Dotwright/DotwrightConfig.cmake
+  share/cmake/Dotwright/DotwrightConfigVersion.cmake
+  share/cmake/Dotwright/DotwrightFont.cmake)
 foreach(size 16 22 24 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/dotwright.png)
 endforeach()

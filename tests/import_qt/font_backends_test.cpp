@@ -1,4 +1,5 @@
 // Both installed-font back ends on DejaVu Sans: the same contract, and the same pixels.
+#include "model/char_metrics.h"
 #include "platform/freetype_font_rasterizer.h"
 #include "platform/qt_font_rasterizer.h"
 
@@ -159,7 +160,7 @@ TYPED_TEST(FontBackend, ImportsAsciiIntoOneCell) {
     for (int c = 32; c <= 126; ++c) {
         const TCharClass* ch = font.CharByCode(c);
         ASSERT_NE(ch, nullptr);
-        inked += std::count(ch->Pixels().begin(), ch->Pixels().end(), clBlack) > 0;
+        inked += InkBox(*ch).W > 0;
     }
     EXPECT_EQ(inked, 94); // all but the space
 }
@@ -192,25 +193,29 @@ TEST(FontBackends, StyleNamePicksTheFace) {
 
 // The window draws through Qt, the command line through FreeType: for text they must agree.
 TEST(FontBackends, QtAndFreeTypeGiveTheSamePixels) {
-    struct Case { const char* face; int points; TFontStyles style; };
+    struct Case { const char* face; int points; TFontStyles style; int last = 255; };
     const Case cases[] = {{"DejaVu Sans", 12, {}},
                           {"DejaVu Sans", 8, {true, true, true, true}},
                           {"DejaVu Serif", 9, {false, false, true, false}},
                           {"DejaVu Sans Mono", 20, {true, false, false, true}},
                           {"DejaVu Sans", 30, {false, true, true, false}},
                           {"DejaVu Sans", 12, {false, false, false, false, "ExtraLight"}},
-                          {"DejaVu Sans", 14, {true, false, false, false, "Condensed Bold"}}};
+                          {"DejaVu Sans", 14, {true, false, false, false, "Condensed Bold"}},
+                          // A face without bold or italic of its own: both are made up. It lacks
+                          // some Latin-1 signs, which Qt's text takes from another face.
+                          {"DejaVu Math TeX Gyre", 12, {true, true, false, false}, 126},
+                          {"DejaVu Sans Mono", 11, {false, true, false, false}}};
     for (const Case& c : cases) {
         QtFontRasterizer qt(96.0);
         FreeTypeFontRasterizer ft(96.0);
         TGLCDFont a, b;
-        ImportSystemFont(a, qt, c.face, c.points, c.style, 32, 255);
-        ImportSystemFont(b, ft, c.face, c.points, c.style, 32, 255);
+        ImportSystemFont(a, qt, c.face, c.points, c.style, 32, c.last);
+        ImportSystemFont(b, ft, c.face, c.points, c.style, 32, c.last);
         ASSERT_EQ(a.FontWidth(), b.FontWidth()) << c.face << " " << c.points;
         ASSERT_EQ(a.FontHeight(), b.FontHeight()) << c.face << " " << c.points;
-        for (int code = 32; code <= 255; ++code) {
+        for (int code = 32; code <= c.last; ++code) {
             if (code == 0xAD) continue; // Qt's text layout hides the soft hyphen; FreeType draws it
-            EXPECT_EQ(a.CharByCode(code)->Pixels(), b.CharByCode(code)->Pixels())
+            EXPECT_EQ(a.CharByCode(code)->Values(), b.CharByCode(code)->Values())
                 << c.face << " " << c.points << " code " << code;
         }
     }

@@ -8,13 +8,13 @@ using namespace dw;
 
 TEST(CharClass, CreateAndStorageOrder) {
     TCharClass c(65, 5, 7);
-    EXPECT_EQ(c.Pixels().size(), 35u);
+    EXPECT_EQ(c.Values().size(), 35u);
     EXPECT_EQ(c.Code(), 65);
-    for (TColor p : c.Pixels()) EXPECT_EQ(p, clBlack);
+    for (TColor p : c.Values()) EXPECT_EQ(p, clBlack);
 
     TCharClass d(0, 5, 3);
     d.SetCellValue(2, 1, 42);
-    EXPECT_EQ(d.Pixels()[7], 42u);
+    EXPECT_EQ(d.Values()[7], 42u);
 }
 
 TEST(CharClass, BoundsMessagesNameRowThenCol) {
@@ -37,7 +37,7 @@ TEST(CharClass, WideningAddsSetColumnAtRight) {
     TCharClass c(0, 3, 2);
     c.Fill(clWhite);
     c.SetWidth(4);
-    ASSERT_EQ(c.Pixels().size(), 8u);
+    ASSERT_EQ(c.Values().size(), 8u);
     for (int x = 0; x < 3; ++x)
         for (int y = 0; y < 2; ++y) EXPECT_EQ(c.GetCellValue(x, y), clWhite);
     EXPECT_EQ(c.GetCellValue(3, 0), clBlack);
@@ -66,4 +66,47 @@ TEST(GLCDFont, CountsSizesAndEmptySlots) {
     EXPECT_EQ(f.CharCount(), 0);
     EXPECT_EQ(f.CharByCode(-1), nullptr);
     EXPECT_EQ(f.CharByCode(65536), nullptr);
+}
+
+TEST(CharClass, KeepsEveryColourValueAtAByteAPixel) {
+    // More distinct values than a small palette holds, then some overwritten and shrunk away.
+    TCharClass c(0, 40, 20);
+    std::vector<TColor> expected(800);
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        expected[i] = i % 3 == 0 ? clWhite : i % 3 == 1 ? clBlack : TColor(0x80000000u + i * 977);
+    c.SetValues(expected);
+    EXPECT_EQ(c.Values(), expected);
+    for (int x = 0; x < 40; ++x)
+        for (int y = 0; y < 20; ++y) {
+            const TColor v = expected[std::size_t(y + x * 20)];
+            EXPECT_EQ(c.GetCellValue(x, y), v);
+            EXPECT_EQ(c.Lit(x, y), v != clWhite);
+        }
+    c.SetCellValue(39, 19, 0x00ABCDEF);
+    c.SetCellValue(39, 18, clWhite);
+    c.SetCellValue(0, 2, 0xFFFFFFFF);
+    expected[799] = 0x00ABCDEF;
+    expected[798] = clWhite;
+    expected[2] = 0xFFFFFFFF;
+    EXPECT_EQ(c.Values(), expected);
+
+    TCharClass copy(0, 40, 20);
+    copy.SetValues(expected);
+    EXPECT_TRUE(copy.SamePixels(c));
+    copy.SetCellValue(5, 5, copy.GetCellValue(5, 5) + 1);
+    EXPECT_FALSE(copy.SamePixels(c));
+
+    // Entries cut off by a smaller size come back black when the character grows again.
+    c.SetWidth(1);
+    c.SetWidth(40);
+    expected.resize(20);
+    expected.resize(800, clBlack);
+    EXPECT_EQ(c.Values(), expected);
+
+    c.Fill(0x00123456);
+    EXPECT_EQ(c.Values(), std::vector<TColor>(800, 0x00123456));
+    EXPECT_TRUE(c.Lit(3, 3));
+    c.Fill(clWhite);
+    EXPECT_FALSE(c.Lit(3, 3));
+    EXPECT_THROW(c.SetValues(std::vector<TColor>(5, clWhite)), std::invalid_argument);
 }

@@ -99,3 +99,41 @@ TEST(PixelText, AgreesWithThePlainRuleOnRandomTexts) {
         }
     }
 }
+
+// The usual values read straight as lit flags, then the rest the general way, give what the
+// plain splitting gives: long runs cross the 64-byte blocks, odd items sit anywhere in them.
+TEST(PixelText, UsualCellsThenTheRestAgreeWithThePlainReading) {
+    const char* odd[] = {"5,", "0 ,", ",", " ", "16777215 ", "1677721,", "167772150,", "00,", "-0,", "x", "0"};
+    std::mt19937 rng(7);
+    for (int round = 0; round < 4000; ++round) {
+        std::string text;
+        const int n = int(rng() % 400);
+        const int oddEvery = 1 + int(rng() % 200);
+        for (int i = 0; i < n; ++i) {
+            if (rng() % oddEvery) text += (rng() & 1) ? "16777215," : "0,";
+            else text += odd[rng() % (sizeof odd / sizeof *odd)];
+        }
+        if (rng() & 1) text += (rng() & 1) ? "16777215" : "0";
+        const long long count = rng() % 420;
+        std::vector<TColor> plain(std::size_t(count), 9);
+        const auto expected = Reference(text, plain, count);
+
+        std::vector<std::uint8_t> lit(std::size_t(std::min<long long>(count, (long long)text.size() + 1)), 7);
+        std::size_t at = 0;
+        const long long usual = ReadUsualCells(text, at, lit.data(), count);
+        ASSERT_LE(usual, count);
+        std::vector<TColor> got(std::size_t(count), 9);
+        for (long long k = 0; k < usual; ++k) got[std::size_t(k)] = lit[std::size_t(k)] ? clBlack : clWhite;
+        const auto bad = ReadPixelTextAfter(usual, std::string_view(text).substr(at), count,
+                                            [&](long long first, const TColor* values, std::size_t n) {
+                                                std::copy(values, values + n, got.begin() + first);
+                                            });
+        ASSERT_EQ(got, plain) << text << " / " << count;
+        ASSERT_EQ(bad.has_value(), expected.has_value()) << text << " / " << count;
+        if (bad) {
+            EXPECT_EQ(bad->Index, expected->Index) << text;
+            EXPECT_EQ(bad->Missing, expected->Missing) << text;
+            EXPECT_EQ(bad->Item, expected->Item) << text;
+        }
+    }
+}

@@ -53,8 +53,9 @@ std::string TreeText(const TGLCDFont& font) {
         TXMLNode* c = chars->AddChild("CHAR");
         c->AddIntAttribute("CODE", code);
         std::string px;
-        for (std::size_t k = 0; k < ch->Pixels().size(); ++k)
-            px += (k ? "," : "") + std::to_string(std::int32_t(ch->Pixels()[k]));
+        const std::vector<TColor> values = ch->Values();
+        for (std::size_t k = 0; k < values.size(); ++k)
+            px += (k ? "," : "") + std::to_string(std::int32_t(values[k]));
         c->AddAttribute("PIXELS", px);
         if (ch->Width() != font.FontWidth() || ch->Height() != font.FontHeight()) {
             c->AddIntAttribute("WIDTH", ch->Width());
@@ -74,8 +75,11 @@ std::unique_ptr<TGLCDFont> RandomFont(int from, int to, int w, int h, unsigned s
     p.Height = h;
     auto font = CreateBlankFont(p);
     std::mt19937 rng(seed);
-    for (int code = from; code <= to; ++code)
-        for (auto& px : font->CharByCode(code)->Pixels()) px = (rng() & 1) ? clBlack : clWhite;
+    for (int code = from; code <= to; ++code) {
+        TCharClass* ch = font->CharByCode(code);
+        for (int x = 0; x < w; ++x)
+            for (int y = 0; y < h; ++y) ch->SetCellValue(x, y, (rng() & 1) ? clBlack : clWhite);
+    }
     return font;
 }
 
@@ -93,7 +97,7 @@ void ExpectSameFont(const TGLCDFont& a, const TGLCDFont& b) {
         EXPECT_EQ(x->Code(), y->Code());
         EXPECT_EQ(x->Width(), y->Width()) << code;
         EXPECT_EQ(x->Height(), y->Height()) << code;
-        EXPECT_EQ(x->Pixels(), y->Pixels()) << code;
+        EXPECT_EQ(x->Values(), y->Values()) << code;
     }
 }
 
@@ -140,8 +144,8 @@ TEST(ProjectFile, WriterMatchesTheDocumentTree) {
     odd->FontName = "";
     odd->Proportional = true;
     odd->FontKind = 1;
-    odd->CharByCode(0)->Pixels()[0] = 0x00123456;
-    odd->CharByCode(0)->Pixels()[1] = 0xFFFFFFFF; // read back through a signed 32-bit integer
+    odd->CharByCode(0)->SetCellValue(0, 0, 0x00123456);
+    odd->CharByCode(0)->SetCellValue(0, 1, 0xFFFFFFFF); // read back through a signed 32-bit integer
     odd->CharByCode(2)->SetHeight(7);
     fonts.push_back(std::move(odd));
     auto named = RandomFont(65534, 65535, 1, 1, 4);
@@ -155,8 +159,8 @@ TEST(ProjectFile, RoundTripKeepsEverything) {
     font->FontName = "Grüße & <more>";
     font->FontKind = 1;
     font->Proportional = true;
-    font->CharByCode(61)->Pixels()[3] = 0x00ABCDEF;
-    font->CharByCode(61)->Pixels()[4] = 0x80000000;
+    font->CharByCode(61)->SetCellValue(0, 3, 0x00ABCDEF);
+    font->CharByCode(61)->SetCellValue(0, 4, 0x80000000);
     TGLCDFont back;
     ASSERT_FALSE(LoadText(back, FontToText(*font)));
     ExpectSameFont(*font, back);
@@ -175,7 +179,7 @@ TEST(ProjectFile, CharacterOfAnotherSizeSurvives) {
     TCharClass* pasted = font->CharByCode(35);
     pasted->SetWidth(5);
     pasted->SetHeight(7);
-    for (auto& px : pasted->Pixels()) px = clWhite;
+    pasted->Fill(clWhite);
     pasted->SetCellValue(4, 6, clBlack);
     const std::string text = FontToText(*font);
     EXPECT_NE(text.find("\" WIDTH=\"5\" HEIGHT=\"7\"/>"), std::string::npos);
@@ -237,7 +241,7 @@ TEST(ProjectFile, ReadingRules) {
         for (int code = 1; code <= 3; ++code) {
             ASSERT_TRUE(font.CharByCode(code));
             EXPECT_EQ(font.CharByCode(code)->Code(), code);
-            EXPECT_EQ(font.CharByCode(code)->Pixels(), c.pixels[std::size_t(code - 1)]) << code;
+            EXPECT_EQ(font.CharByCode(code)->Values(), c.pixels[std::size_t(code - 1)]) << code;
         }
         EXPECT_FALSE(font.CharByCode(0));
         EXPECT_FALSE(font.CharByCode(4));
@@ -352,9 +356,9 @@ TEST(ProjectFile, FailuresWhileFillingKeepWhatWasRead) {
         EXPECT_FALSE(err->BeforeChars());
         EXPECT_NE(err->Problem().find(c.problem), std::string::npos) << err->Problem();
         EXPECT_EQ(font.FontName, "T");
-        EXPECT_EQ(font.CharByCode(1)->Pixels(), (std::vector<TColor>{1, 1}));
-        EXPECT_EQ(font.CharByCode(2)->Pixels(), c.second);
-        EXPECT_EQ(font.CharByCode(3)->Pixels(), (std::vector<TColor>{0, 0})); // never reached
+        EXPECT_EQ(font.CharByCode(1)->Values(), (std::vector<TColor>{1, 1}));
+        EXPECT_EQ(font.CharByCode(2)->Values(), c.second);
+        EXPECT_EQ(font.CharByCode(3)->Values(), (std::vector<TColor>{0, 0})); // never reached
     }
 }
 
@@ -380,9 +384,9 @@ TEST(ProjectFile, MissingToReadsUpTo65535AndFailsAtTheFirstMissingChar) {
     EXPECT_FALSE(err->BeforeChars());
     EXPECT_NE(err->Problem().find("CHAR element 2 of 65504 is missing"), std::string::npos);
     EXPECT_EQ(font.RangeTo, 65535);
-    EXPECT_EQ(font.CharByCode(32)->Pixels(), (std::vector<TColor>{1, 1}));
+    EXPECT_EQ(font.CharByCode(32)->Values(), (std::vector<TColor>{1, 1}));
     ASSERT_TRUE(font.CharByCode(65535));
-    EXPECT_EQ(font.CharByCode(65535)->Pixels(), (std::vector<TColor>{0, 0}));
+    EXPECT_EQ(font.CharByCode(65535)->Values(), (std::vector<TColor>{0, 0}));
 }
 
 TEST(ProjectFile, TruncatedFilesNeverCrash) {
@@ -394,6 +398,121 @@ TEST(ProjectFile, TruncatedFilesNeverCrash) {
         if (cut + 40 < whole.size()) {
             EXPECT_TRUE(err) << cut;
         }
+    }
+}
+
+// Cut at every byte, a project either fails or reads as the whole file: only a cut after the
+// root's end tag, where nothing but line breaks is lost, may load.
+TEST(ProjectFile, CutAtEveryByteFailsOrLoadsTheWholeFont) {
+    auto font = RandomFont(30, 33, 3, 2, 11);
+    font->FontName = "Cut & <kept>";
+    font->Baseline = 1;
+    font->CharByCode(31)->SetCellValue(1, 1, 0x00ABCDEF);
+    font->CharByCode(32)->SetWidth(4); // a character of its own size, last attributes WIDTH, HEIGHT
+    const std::string whole = FontToText(*font);
+    const std::size_t rootEnd = whole.rfind("</FONT>") + 7;
+    for (std::size_t cut = 0; cut <= whole.size(); ++cut) {
+        TGLCDFont back;
+        auto err = LoadText(back, whole.substr(0, cut));
+        if (cut >= rootEnd) {
+            ASSERT_FALSE(err) << cut << ": " << err->what();
+            ExpectSameFont(*font, back);
+            continue;
+        }
+        ASSERT_TRUE(err) << "cut at " << cut << " loaded";
+    }
+    // Where the cut lies, once the characters are read: the message says so, and the font holds
+    // what was read.
+    struct Case {
+        std::string text;
+        std::string problem;
+    };
+    const std::size_t lastValue = whole.rfind("\"/>");
+    const std::vector<Case> cases = {
+        {whole.substr(0, lastValue), "CHAR element 4 of 4: the file is cut off at byte"},
+        {whole.substr(0, lastValue + 1), "the file is cut off at byte " + std::to_string(lastValue + 1) +
+                                             ": the FONT element is not closed"},
+        {whole.substr(0, rootEnd - 1), "the file is cut off at byte"},
+        {whole.substr(0, rootEnd - 7), "the FONT element is not closed"},
+    };
+    for (const auto& c : cases) {
+        TGLCDFont back;
+        auto err = LoadText(back, c.text);
+        ASSERT_TRUE(err);
+        EXPECT_FALSE(err->BeforeChars());
+        EXPECT_NE(err->Problem().find(c.problem), std::string::npos) << err->Problem();
+        EXPECT_EQ(back.FontName, font->FontName);
+        EXPECT_TRUE(back.CharByCode(31)->SamePixels(*font->CharByCode(31)));
+    }
+}
+
+TEST(ProjectFile, OnlyWhiteSpaceMayFollowTheRoot) {
+    auto font = RandomFont(1, 3, 2, 2, 12);
+    const std::string whole = FontToText(*font);
+    const std::string at = "trailing data at byte " + std::to_string(whole.size());
+    struct Case {
+        std::string tail;
+        std::string problem; // empty: loads
+    };
+    const std::vector<Case> cases = {
+        {"", ""},
+        {"\r\n \t\n\r", ""},
+        {std::string(1, '\0'), at},
+        {std::string(4096, '\0'), at},
+        {"x", at},
+        {"<FONT/>", at},
+        {"</FONT>", at},
+        {"<!-- note -->", at},
+        {" \r\n1", "trailing data at byte " + std::to_string(whole.size() + 3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tail);
+        TGLCDFont back;
+        auto err = LoadText(back, whole + c.tail);
+        if (c.problem.empty()) {
+            ASSERT_FALSE(err) << err->what();
+        } else {
+            ASSERT_TRUE(err);
+            EXPECT_FALSE(err->BeforeChars());
+            EXPECT_NE(err->Problem().find(c.problem), std::string::npos) << err->Problem();
+            EXPECT_NE(err->Problem().find("after the end of the FONT element"), std::string::npos);
+        }
+        ExpectSameFont(*font, back); // every character was read before the tail
+    }
+    // The root's end tag needs its '>'.
+    TGLCDFont back;
+    auto err = LoadText(back, whole.substr(0, whole.size() - 3) + " >\r\n");
+    ASSERT_TRUE(err);
+    EXPECT_NE(err->Problem().find("trailing data"), std::string::npos) << err->Problem();
+}
+
+// The reader takes line breaks the way the document layer does: each counts as CR LF, whatever
+// the file holds, also where a fixed number of characters is passed over.
+TEST(ProjectFile, LineBreaksOfEveryKindReadAlike) {
+    const std::string lf = "<F>\n<FONTNAME>a\nb</FONTNAME><FONTSIZE WIDTH=\"1\" HEIGHT=\"2\"/>\n<RANGE FROM=\"0\" "
+                           "TO=\"1\"/><CHARS>\n<C CODE=\"0\" PIXELS=\"1,&#10;2\"/><C CODE=\"1\" PIXELS=\"3\n,4\"/>"
+                           "</CHARS\n></F>\n";
+    // "CODE", a break, '=': the two characters passed over after a name are the break, so the
+    // value starts at '='.
+    std::string odd = lf;
+    odd.replace(odd.find("CODE=\"1\""), 5, "CODE\n=");
+    for (const std::string& breakText : {std::string("\n"), std::string("\r"), std::string("\r\n")}) {
+        const auto with = [&](const std::string& text) {
+            std::string out;
+            for (char c : text) out += c == '\n' ? breakText : std::string(1, c);
+            return out;
+        };
+        SCOPED_TRACE(with(lf));
+        TGLCDFont font;
+        auto err = LoadText(font, with(lf));
+        ASSERT_FALSE(err) << err->what();
+        EXPECT_EQ(font.FontName, "ab");
+        EXPECT_EQ(font.CharByCode(0)->Values(), (std::vector<TColor>{1, 2}));
+        EXPECT_EQ(font.CharByCode(1)->Values(), (std::vector<TColor>{3, 4}));
+        err = LoadText(font, with(odd));
+        ASSERT_TRUE(err);
+        EXPECT_NE(err->Problem().find("CHAR element 2 of 2 CODE: '=' is not a valid integer"), std::string::npos)
+            << err->Problem();
     }
 }
 

@@ -18,8 +18,9 @@ inline std::unique_ptr<dw::TGLCDFont> PatternFont(int from, int to, int width, i
     font->RangeTo = to;
     for (int code = from; code <= to; ++code) {
         auto ch = std::make_unique<dw::TCharClass>(code, width, height);
-        for (std::size_t i = 0; i < ch->Pixels().size(); ++i)
-            ch->Pixels()[i] = (i * 7 + std::size_t(code)) % 3 ? dw::clWhite : dw::clBlack;
+        std::vector<dw::TColor> px(dw::CellCount(width, height));
+        for (std::size_t i = 0; i < px.size(); ++i) px[i] = (i * 7 + std::size_t(code)) % 3 ? dw::clWhite : dw::clBlack;
+        ch->SetValues(px);
         font->SetChar(code, std::move(ch));
     }
     return font;
@@ -48,7 +49,9 @@ inline std::unique_ptr<dw::TGLCDFont> LargeCharsFont() {
     font->RangeTo = 4;
     for (int code = 0; code <= 4; ++code) {
         auto ch = std::make_unique<dw::TCharClass>(code, kLargeSizes[code].first, kLargeSizes[code].second);
-        for (std::size_t i = 0; i < ch->Pixels().size(); ++i) ch->Pixels()[i] = i % 5 ? dw::clWhite : dw::clBlack;
+        std::vector<dw::TColor> px(dw::CellCount(ch->Width(), ch->Height()));
+        for (std::size_t i = 0; i < px.size(); ++i) px[i] = i % 5 ? dw::clWhite : dw::clBlack;
+        ch->SetValues(px);
         font->SetChar(code, std::move(ch));
     }
     return font;

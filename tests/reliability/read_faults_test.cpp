@@ -5,11 +5,15 @@
 #include "fault_places.h"
 #include "../cli/cli_runner.h"
 #include "export_check.h"
+#include "hostile_files.h"
 #include "hostile_fonts.h"
 
 #include "model/project_file.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 using namespace dwtest;
 
@@ -32,7 +36,68 @@ std::optional<dw::TFontLoadError> LoadOver(const fs::path& file, const dw::TGLCD
     return std::nullopt;
 }
 
+// `dotwright-cli info file`: its exit code and the most memory it held, in bytes.
+std::pair<int, long long> InfoPeak(const fs::path& file) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+        ::execl(DOTWRIGHT_CLI, DOTWRIGHT_CLI, "info", file.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    struct rusage usage {};
+    ::wait4(pid, &status, 0, &usage);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, (long long)usage.ru_maxrss * 1024};
+}
+
 } // namespace
+
+// Files shaped to make the reader spend: each ends as it must, and the reader's memory stays
+// near what the file really holds (holes hold nothing), not near what it claims.
+TEST(ReadFaults, HostileShapesCostWhatTheFileHolds) {
+    Scratch s;
+    constexpr long long kMB = 1 << 20;
+    struct Case {
+        dwtest::THostileShape shape;
+        long long bytes;
+        std::string problem; // empty: loads
+        bool beforeChars;
+        long long realBytes; // what is not a hole
+    };
+    const Case cases[] = {
+        {dwtest::THostileShape::Claim, 300 * kMB, "65536 characters of 135 x 135 are far more than the file holds", true, 0},
+        {dwtest::THostileShape::Elements, 16 * kMB, "", false, 16 * kMB},
+        {dwtest::THostileShape::Attributes, 16 * kMB, "", false, 16 * kMB},
+        {dwtest::THostileShape::Nul, 256 * kMB, "no root element", true, 0},
+        {dwtest::THostileShape::ProjectThenNul, 2048 * kMB, "trailing data at byte", false, 0},
+    };
+    // What the program holds for a small project in this build: a sanitized one starts several
+    // times larger than a release one, so the allowance is counted from there.
+    const fs::path small = s.path / "small.lcd";
+    WriteBytes(small, dw::FontToText(*PatternFont(7, 9, 3, 3)));
+    const auto [smallExit, base] = InfoPeak(small);
+    ASSERT_EQ(smallExit, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.shape));
+        const fs::path file = s.path / "hostile.lcd";
+        ASSERT_TRUE(dwtest::WriteHostileFile(file.string(), c.shape, c.bytes));
+        const auto error = LoadOver(file, *PatternFont(7, 9, 3, 3));
+        if (c.problem.empty()) {
+            EXPECT_FALSE(error) << error->what();
+        } else {
+            ASSERT_TRUE(error);
+            EXPECT_EQ(error->BeforeChars(), c.beforeChars);
+            EXPECT_NE(error->Problem().find(c.problem), std::string::npos) << error->Problem();
+        }
+        const auto [exitCode, peak] = InfoPeak(file);
+        EXPECT_EQ(exitCode, c.problem.empty() ? 0 : 1);
+        // Reading may add some megabytes of its own and the file's real bytes, never its claims.
+        EXPECT_LT(peak, base + 36 * kMB + c.realBytes) << peak / kMB << " MB, " << base / kMB << " MB for a small project";
+        fs::remove(file);
+    }
+}
 
 TEST(ReadFaults, TruncatedAtEveryTenthFailsOrLosesNothing) {
     Scratch s;
@@ -97,7 +162,7 @@ TEST(ReadFaults, CharactersUpTo255By255) {
         SCOPED_TRACE(code);
         ASSERT_TRUE(back.CharByCode(code));
         EXPECT_EQ(back.CharByCode(code)->Width(), kLargeSizes[code].first);
-        EXPECT_EQ(back.CharByCode(code)->Pixels(), font->CharByCode(code)->Pixels());
+        EXPECT_EQ(back.CharByCode(code)->Values(), font->CharByCode(code)->Values());
     }
     // Every export either writes its text or refuses with a message: characters narrower than
     // the iterated width make some of them refuse.

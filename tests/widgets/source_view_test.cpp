@@ -5,6 +5,7 @@
 #include <Qsci/qscilexerpascal.h>
 
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QtTest>
 
@@ -72,7 +73,12 @@ private slots:
         QCOMPARE(view.edgeColumn(), 80);
         QVERIFY(view.SendScintilla(QsciScintillaBase::SCI_GETCARETLINEVISIBLE) != 0);
         QVERIFY(!view.isReadOnly());
-        QVERIFY(QFontInfo(TSourceView::SourceFont()).fixedPitch());
+        // Columns line up: a narrow letter, a wide one and a blank take the same room. (Qt's
+        // fixed-pitch flag is no guide: it reads false for some monospaced system faces.)
+        const QFontMetrics fm(TSourceView::SourceFont());
+        QVERIFY(fm.horizontalAdvance('i') > 0);
+        QCOMPARE(fm.horizontalAdvance('M'), fm.horizontalAdvance('i'));
+        QCOMPARE(fm.horizontalAdvance(' '), fm.horizontalAdvance('i'));
     }
 
     void everyLanguageKeepsTheTextsLineHeight() {

@@ -48,7 +48,13 @@ TEST(SettingsFaults, ClosingWindowReportsAFailedWrite) {
     const fs::path ini = s.path / "Dotwright.ini";
     fs::create_directory(ini);
     ScriptedPrompter prompt;
-    { TfrmMain frm(prompt, Q(ini)); }
+    {
+        TfrmMain frm(prompt, Q(ini));
+        frm.show();
+        EXPECT_TRUE(frm.close());
+        // Reported as it closes, while the window can still carry the box; not again as it goes.
+        EXPECT_EQ(prompt.Log.size(), 1u);
+    }
     ASSERT_EQ(prompt.Log.size(), 1u);
     EXPECT_EQ(prompt.Log[0].Kind, "error");
     EXPECT_NE(prompt.Log[0].Text.toStdString().find(Reason(EISDIR)), std::string::npos)
