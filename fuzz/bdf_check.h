@@ -12,6 +12,11 @@
 
 namespace dwfuzz {
 
+// Two glyphs far apart make a font of every code between them: a file of a few lines reads as
+// 65000 blank characters, whose BDF is megabytes that read back in seconds under the
+// sanitizers, all of it linear in the codes. Only fonts up to this many codes go round.
+inline constexpr int kMaxRoundTripCodes = 4096;
+
 // Empty when the bytes were handled soundly, else what went wrong.
 inline std::string BdfFinding(const std::string& bytes) {
     dw::TFontFileResult r;
@@ -26,6 +31,7 @@ inline std::string BdfFinding(const std::string& bytes) {
     const dw::TGLCDFont& f = *r.Font;
     if (f.CharCount() < 1) return "a font without characters";
     if (!f.Baseline || *f.Baseline < 0 || *f.Baseline >= f.FontHeight()) return "a baseline outside the cell";
+    if ((long long)f.RangeTo - f.RangeFrom + 1 > kMaxRoundTripCodes) return {};
     // A font that was read writes a BDF that reads back to the same pixels and baseline.
     dw::TExportRequest request;
     request.Name = "Fuzz";

@@ -40,9 +40,11 @@ inline int RunEveryExport(const dw::TGLCDFont& font, const dw::TKelvoraDialogOpt
     const int from = options.RangeFrom, to = options.RangeTo;
     const std::string& name = options.FontName;
     const std::uint8_t language = options.Language;
+    // A Proton text for a range ending high is big, not slow per byte (see kMaxProtonRangeTo).
+    const bool proton = to <= kMaxProtonRangeTo;
     int produced = 0;
     produced += Clean([&] { return dw::TSwordfishBasicFilter(f, proportional, from, to, name).Execute(); });
-    produced += Clean([&] { return dw::TProtonBasicFilter(f, proportional, from, to, name).Execute(); });
+    if (proton) produced += Clean([&] { return dw::TProtonBasicFilter(f, proportional, from, to, name).Execute(); });
     produced += Clean([&] {
         dw::TKelvoraFilter filter(f, proportional, from, to, name);
         filter.SetLanguage(language);
@@ -64,9 +66,10 @@ inline int RunEveryExport(const dw::TGLCDFont& font, const dw::TKelvoraDialogOpt
     produced += Clean([&] { return dw::BuildAlphaText(font, options); });
     const dw::TSwordfishFileOptions swordfish{name, from, to, proportional, options.AddModuleDecl, options.ModuleName};
     produced += Clean([&] { return dw::BuildSwordfishFileText(font, swordfish); });
-    produced += Clean([&] { return dw::BuildProtonFileText(font, dw::TProtonFileOptions{name, from, to}); });
+    if (proton) produced += Clean([&] { return dw::BuildProtonFileText(font, dw::TProtonFileOptions{name, from, to}); });
     // And every target of the registry, the new formats among them, as the command line asks.
     for (const dw::TExportTarget* t : dw::ExportTargets()) {
+        if (t->Id() == "proton" && !proton) continue;
         dw::TExportRequest r;
         r.Language = dw::TExportLanguage(language);
         r.RangeFrom = from;

@@ -70,9 +70,7 @@ inline void ExportRequestCheck(const std::uint8_t* data, std::size_t size) {
     const std::unique_ptr<dw::TGLCDFont> font = RandomFont(in);
     r.RangeFrom = MaybeCode(in, *font);
     r.RangeTo = MaybeCode(in, *font);
-    // Proton labels every code from 32 to the last: near the top of the code space that is tens
-    // of megabytes, right but too slow to search under the sanitizers.
-    if (target->Id() == "proton" && r.RangeTo.value_or(font->RangeTo) > 4096) target = dw::FindExportTarget("swordfish");
+    if (target->Id() == "proton" && r.RangeTo.value_or(font->RangeTo) > kMaxProtonRangeTo) target = dw::FindExportTarget("swordfish");
 
     dw::TExportResult whole;
     try {

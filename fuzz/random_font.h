@@ -15,6 +15,12 @@ namespace dwfuzz {
 // Keeps one input's work small enough that a slow filter shows up as a hang, not a big font.
 inline constexpr std::size_t kMaxFontCells = 1u << 15;
 
+// Proton writes a label line and a pointer for every code from 32 to the range's end, whatever
+// the font holds: a range ending near the top of the code space is megabytes of right but slow
+// text (three Proton exports of a range ending at 65446 take 3 s under the sanitizers, all of it
+// linear in the codes). The checks leave Proton out above this end.
+inline constexpr long long kMaxProtonRangeTo = 4096;
+
 inline std::unique_ptr<dw::TGLCDFont> RandomFont(FuzzedDataProvider& in) {
     auto font = std::make_unique<dw::TGLCDFont>(in.ConsumeRandomLengthString(40));
     font->FontKind = in.ConsumeIntegral<std::uint8_t>() % 3; // 2 is what a damaged file can hold

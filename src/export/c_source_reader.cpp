@@ -23,6 +23,11 @@ bool IsMacroName(const std::string& s) {
     return true;
 }
 
+// The attributes font files put after a declarator without brackets.
+bool IsAttributeWord(const std::string& s) {
+    return s == "PROGMEM" || s == "U8X8_PROGMEM" || s.rfind("LV_ATTRIBUTE_", 0) == 0;
+}
+
 int DigitValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -221,10 +226,14 @@ TCSource::TCSource(std::string_view text) {
         const std::string& name = tokens[i].Text;
         std::size_t j = i + 1;
         try {
-            if (p.Is(j, "[")) j = p.SkipGroup(j, "[", "]");
+            const bool array = p.Is(j, "[");
+            if (array) j = p.SkipGroup(j, "[", "]");
             // Attributes between the declarator and '=': upper-case macros (PROGMEM, SECTION("...")).
+            // After a plain name an upper-case word may as well be the declarator itself
+            // ("GFXfont MYFONT PROGMEM"), so there only the known words and macros with arguments count.
             while (j < tokens.size() && !p.Is(j, "=")) {
-                if (tokens[j].Type == TToken::Kind::Name && IsMacroName(tokens[j].Text)) ++j;
+                const bool word = tokens[j].Type == TToken::Kind::Name && IsMacroName(tokens[j].Text);
+                if (word && (array || IsAttributeWord(tokens[j].Text) || p.Is(j + 1, "("))) ++j;
                 else if (p.Is(j, "(")) j = p.SkipGroup(j, "(", ")");
                 else break;
             }

@@ -63,3 +63,17 @@ TEST(CSourceReader, RefusesTextThatIsNotC) {
         EXPECT_STREQ(e.what(), "GFX: width is 300, outside 0..255.");
     }
 }
+
+// An upper-case declarator looks like an attribute macro; the name before it is its type.
+TEST(CSourceReader, UpperCaseNamesAreDeclarators) {
+    const TCSource src(R"(const GFXfont MYFONT PROGMEM = { 1 };
+const GFXfont PLAIN = { 2 };
+const GFXglyph LIST[] CUSTOM_SECTION = { 3 };
+uint8_t data PROGMEM = 4;
+const uint8_t SECT U8G2_FONT_SECTION("SECT") = 5;
+)");
+    EXPECT_EQ(src.NamesOfType("GFXfont"), (std::vector<std::string>{"MYFONT", "PLAIN"}));
+    EXPECT_EQ(src.NamesOfType("GFXglyph"), std::vector<std::string>{"LIST"});
+    EXPECT_EQ(src.NamesOfType("uint8_t"), (std::vector<std::string>{"data", "SECT"}));
+    for (const char* name : {"MYFONT", "PLAIN", "LIST", "data", "SECT"}) EXPECT_NE(src.Find(name), nullptr) << name;
+}
