@@ -34,6 +34,13 @@ find tests/data -type f \( -name '*.lcd' -o -name '*.xml' \) -size -1000k -exec 
 for d in "fuzz/seeds/$target" "tests/data/fuzz-regressions/$target"; do
   [ -d "$d" ] && cp -f "$d"/* "$seeds"/ 2>/dev/null || true
 done
+# The decoders' seeds are the library exports' golden files behind the byte that picks the format.
+if [ "$target" = verify_fuzz ]; then
+  for f in tests/data/export/gfx_* tests/data/export/u8g2_* tests/data/export/lvgl_*; do
+    case $(basename "$f") in gfx_*) sel='\000' ;; u8g2_*) sel='\001' ;; *) sel='\002' ;; esac
+    { printf "$sel"; cat "$f"; } > "$seeds/$(basename "$f")"
+  done
+fi
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -31,16 +31,20 @@ TEST(FuzzReplay, ProjectReader) {
     }
 }
 
-// The decoders behind verify: the seeds and every kept input end in a clean refusal or a font.
+// The decoders behind verify: the library exports' golden files (behind the byte that picks
+// their format, as the fuzzer's seeds are made) and every kept input end in a clean refusal or a font.
 TEST(FuzzReplay, LibraryDecoders) {
-    auto files = KeptInputs("verify_fuzz");
+    std::vector<std::pair<std::string, std::string>> inputs; // name, bytes
+    for (const auto& file : KeptInputs("verify_fuzz")) inputs.emplace_back(file.filename().string(), FileBytes(file));
     std::error_code ec;
-    for (const auto& e : fs::directory_iterator(fs::path(DOTWRIGHT_TEST_DATA) / ".." / ".." / "fuzz" / "seeds" / "verify_fuzz", ec))
-        files.push_back(e.path());
-    if (files.empty()) GTEST_SKIP() << "no kept inputs";
-    for (const auto& file : files) {
-        SCOPED_TRACE(file.filename().string());
-        const std::string bytes = FileBytes(file);
+    for (const auto& e : fs::directory_iterator(fs::path(DOTWRIGHT_TEST_DATA) / "export", ec)) {
+        const std::string name = e.path().filename().string();
+        const char selector = name.starts_with("gfx_") ? 0 : name.starts_with("u8g2_") ? 1 : name.starts_with("lvgl_") ? 2 : -1;
+        if (selector >= 0) inputs.emplace_back(name, selector + FileBytes(e.path()));
+    }
+    if (inputs.empty()) GTEST_SKIP() << "no kept inputs";
+    for (const auto& [name, bytes] : inputs) {
+        SCOPED_TRACE(name);
         EXPECT_NO_THROW(dwfuzz::VerifyCheck(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     }
 }
