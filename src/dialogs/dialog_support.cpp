@@ -18,6 +18,22 @@ QHBoxLayout* MakeOkCancelRow(QDialog* dialog, QPushButton*& ok, QPushButton*& ca
     return row;
 }
 
+QHBoxLayout* MakeExportButtonRow(QWidget* parent, QPushButton*& copy, QPushButton*& save, QPushButton*& close) {
+    copy = new QPushButton("Copy Code To Clipboard", parent);
+    copy->setObjectName("btnCopyToClipboard");
+    save = new QPushButton(" &Save   ", parent);
+    save->setObjectName("btnSave");
+    save->setDefault(true);
+    close = new QPushButton("&Close", parent);
+    close->setObjectName("btnCancel");
+    auto* row = new QHBoxLayout;
+    row->addWidget(copy);
+    row->addStretch();
+    row->addWidget(save);
+    row->addWidget(close);
+    return row;
+}
+
 QString Latin1NameError(const QString& name) {
     for (const QChar c : name)
         if (c.unicode() > 0xFF)

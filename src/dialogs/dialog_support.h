@@ -13,6 +13,10 @@ class QPushButton;
 // wired to accept and reject.
 QHBoxLayout* MakeOkCancelRow(QDialog* dialog, QPushButton*& ok, QPushButton*& cancel);
 
+// The export dialogs' row: "Copy Code To Clipboard" at the left (btnCopyToClipboard), " &Save   "
+// (the default, btnSave) and "&Close" (btnCancel) at the right. The caller wires them.
+QHBoxLayout* MakeExportButtonRow(QWidget* parent, QPushButton*& copy, QPushButton*& save, QPushButton*& close);
+
 // Project files are ISO 8859-1: a name outside it could not be written back unchanged.
 // Empty when the name is acceptable.
 QString Latin1NameError(const QString& name);

@@ -1,5 +1,6 @@
 #include "dialogs/generic_export_dialog.h"
 
+#include "dialogs/dialog_support.h"
 #include "dialogs/kelvora_export_base.h"
 #include "export/export_filters.h"
 #include "export/chars_option.h"
@@ -73,18 +74,7 @@ TfrmGenericExport::TfrmGenericExport(TExportDialogServices services, QWidget* pa
     lblSummary->setWordWrap(true);
     lblSummary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    btnCopyToClipboard = new QPushButton("Copy Code To Clipboard", this);
-    btnCopyToClipboard->setObjectName("btnCopyToClipboard");
-    btnSave = new QPushButton(" &Save   ", this);
-    btnSave->setObjectName("btnSave");
-    btnSave->setDefault(true);
-    btnCancel = new QPushButton("&Close", this);
-    btnCancel->setObjectName("btnCancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btnCopyToClipboard);
-    buttons->addStretch();
-    buttons->addWidget(btnSave);
-    buttons->addWidget(btnCancel);
+    QHBoxLayout* buttons = MakeExportButtonRow(this, btnCopyToClipboard, btnSave, btnCancel);
 
     auto* box = new QVBoxLayout(this);
     box->addLayout(form);

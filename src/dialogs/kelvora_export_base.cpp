@@ -1,5 +1,7 @@
 #include "dialogs/kelvora_export_base.h"
 
+#include "dialogs/dialog_support.h"
+
 #include "export/export_filters.h"
 
 #include "widgets/source_view.h"
@@ -63,14 +65,7 @@ TKelvoraExportBase::TKelvoraExportBase(TExportDialogServices services, QWidget* 
     for (std::uint8_t l = dw::lngBasic; l <= dw::lngC; ++l)
         tbLanguages->addTab(QLatin1String(dw::LanguageStrings(l).TabCaption));
     FSource = new dw::TSourceView(this);
-
-    btnCopyToClipboard = new QPushButton("Copy Code To Clipboard", this);
-    btnCopyToClipboard->setObjectName("btnCopyToClipboard");
-    btnSave = new QPushButton(" &Save   ", this);
-    btnSave->setObjectName("btnSave");
-    btnSave->setDefault(true);
-    btnCancel = new QPushButton("&Close", this);
-    btnCancel->setObjectName("btnCancel");
+    QHBoxLayout* buttons = MakeExportButtonRow(this, btnCopyToClipboard, btnSave, btnCancel);
 
     auto* names = new QFormLayout;
     names->addRow("Font Name", edtFontName);
@@ -88,11 +83,6 @@ TKelvoraExportBase::TKelvoraExportBase(TExportDialogServices services, QWidget* 
     FOptionsArea->addLayout(names, 1);
     FTopArea = new QVBoxLayout;
     FTabArea = new QHBoxLayout;
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btnCopyToClipboard);
-    buttons->addStretch();
-    buttons->addWidget(btnSave);
-    buttons->addWidget(btnCancel);
 
     auto* box = new QVBoxLayout(this);
     box->addLayout(FTopArea);
