@@ -30,5 +30,9 @@ for dialog in ("glcd_dialog", "tft_dialog"):
         goal = f"  target <= {target} ms: {'ok' if t <= target else 'OVER TARGET'}" if target else ""
         print(f"{dialog:12s} {job:21s} {t:7.1f} ms  (runs {', '.join(f'{v:.1f}' for v in each)})"
               f"  = {t / anchor:5.3f} x yardstick{goal}")
+        if target:
+            with open(f"{work}/table.tsv", "a") as table:
+                table.write(f"export dialog {dialog.split('_')[0]}: {job.replace('_', ' ')}, 65536 codes\t"
+                            f"{t:.1f} ms{'' if t <= target else '  OVER TARGET'}\t<= {target} ms\n")
     print(f"{dialog:12s} text {int(runs[0][(dialog, 'text_bytes')][0])} bytes")
 PY
