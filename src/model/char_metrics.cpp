@@ -33,6 +33,7 @@ TInkBox InkBox(const TCharClass& ch) {
 }
 
 int CharAdvance(const TGLCDFont& font, const TCharClass& ch) {
+    if (const auto own = ch.Advance()) return *own;
     if (!font.Proportional) return ch.Width();
     const TInkBox box = InkBox(ch);
     if (box.Empty()) return ch.Code() == 32 ? font.FontWidth() / 2 + 1 : 0;

@@ -18,7 +18,7 @@ struct TInkBox {
 
 TInkBox InkBox(const TCharClass& ch);
 
-// Pixels the pen advances after the character. A fixed font advances by its cell width; a
+// Pixels the pen advances after the character: its own advance where it has one. Else a fixed font advances by its cell width; a
 // proportional one by the character's used width (up to its last lit column), and a blank space
 // by half the font's width plus one so it still leaves room.
 int CharAdvance(const TGLCDFont& font, const TCharClass& ch);

@@ -85,6 +85,20 @@ public:
     // Whether both hold the same size and the same values.
     bool SamePixels(const TCharClass& other) const;
 
+    // Pixels the pen moves after the glyph, measured from the font's origin column. Empty: the
+    // font's default rule (CharAdvance in char_metrics.h), so projects made before it behave
+    // as they did.
+    std::optional<int> Advance() const { return FAdvance; }
+    void SetAdvance(std::optional<int> value) { FAdvance = value; }
+    // A code the font has no glyph for, which is not a blank glyph (a space is present and has
+    // an advance). Its pixels stay blank, so the layouts that need every code write it blank;
+    // the library formats leave it out.
+    bool Absent() const { return FAbsent; }
+    void SetAbsent(bool value) {
+        FAbsent = value;
+        if (value) Fill(clWhite);
+    }
+
 private:
     static constexpr std::uint8_t kWhite = 0, kBlack = 1, kFirstPaletteCode = 2, kRareCode = 255;
     void Resize();
@@ -98,6 +112,8 @@ private:
     std::vector<TColor> FPalette;                           // colours of codes 2..254
     std::vector<std::pair<std::uint32_t, TColor>> FRare;    // code 255: by index, ascending
     int FCode = -1;
+    std::optional<int> FAdvance;
+    bool FAbsent = false;
 };
 
 // Product of two sizes without wrapping; negative sizes count as empty.
@@ -142,6 +158,10 @@ public:
     // made before it existed; BaselineRow() then assumes the last row (no descenders).
     std::optional<int> Baseline;
     int BaselineRow() const { return Baseline ? *Baseline : FontHeight() - 1; }
+    // Cell column where the pen starts; a glyph's ink may lie left of it. Absent in fonts made
+    // before it existed: column 0.
+    std::optional<int> Origin;
+    int OriginColumn() const { return Origin ? *Origin : 0; }
 
     void SetCurrentCode(int code) { CurrentCode = code; }
     void SetProportional(bool value) { Proportional = value; }
