@@ -133,6 +133,16 @@ TEST_F(DocumentFixture, StoringAnEditKeepsTheGlyphMetrics) {
     EXPECT_EQ(doc.CurrentChar()->GetCellValue(0, 0), clWhite);
 }
 
+TEST_F(DocumentFixture, TheEditorTurnsMirrorsAroundTheFontsOrigin) {
+    auto font = CreateBlankFont(TNewFontParams{});
+    font->Origin = 3;
+    doc.ReplaceFont(std::move(font));
+    EXPECT_EQ(editor.Origin(), 3);
+    doc.Font()->Origin = 1; // a pass over every character moved it
+    doc.CharsRewritten();
+    EXPECT_EQ(editor.Origin(), 1);
+}
+
 TEST_F(DocumentFixture, RewritingEveryCharacterClearsTheHistory) {
     doc.History().PushState(&editor);
     doc.CharsRewritten();
