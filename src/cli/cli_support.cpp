@@ -3,17 +3,16 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 namespace dwcli {
 
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "dotwright-cli: %s\n", message.c_str());
+    std::fprintf(stderr, "dotwright-cli: %s\n", ShownText(message, true).c_str());
     return kFailed;
 }
 
 int UsageError(const std::string& message) {
-    std::fprintf(stderr, "dotwright-cli: %s\nTry 'dotwright-cli --help'.\n", message.c_str());
+    std::fprintf(stderr, "dotwright-cli: %s\nTry 'dotwright-cli --help'.\n", ShownText(message, true).c_str());
     return kUsage;
 }
 
@@ -28,27 +27,29 @@ int FinishStdout() {
     return kOk;
 }
 
-namespace {
-std::vector<std::string>& RawArguments() {
-    static std::vector<std::string> args;
-    return args;
-}
-} // namespace
-
-void SetRawArguments(int argc, char** argv) {
-    RawArguments().assign(argv, argv + argc);
-}
-
-std::optional<std::string> RawOptionValue(const std::string& option) {
-    const std::vector<std::string>& args = RawArguments();
-    const std::string flag = "--" + option, withValue = flag + "=";
-    std::optional<std::string> value;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--") break;
-        if (args[i] == flag && i + 1 < args.size()) value = args[++i];
-        else if (args[i].rfind(withValue, 0) == 0) value = args[i].substr(withValue.size());
+std::string ShownText(std::string_view text, bool message) {
+    static const char kHex[] = "0123456789abcdef";
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        unsigned c = static_cast<unsigned char>(text[i]);
+        // U+0080..U+009F in UTF-8: two bytes, C2 80 to C2 9F.
+        const bool c1 = c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F &&
+                        static_cast<unsigned char>(text[i + 1]) >= 0x80;
+        if (c1) c = static_cast<unsigned char>(text[++i]);
+        if ((c < 0x20 && !(message && c == '\n')) || c == 0x7F || c1) {
+            shown += "\\x";
+            shown += kHex[c >> 4];
+            shown += kHex[c & 15];
+        } else {
+            shown += text[i];
+        }
     }
-    return value;
+    return shown;
+}
+
+void Warn(const std::string& warning) {
+    std::fprintf(stderr, "dotwright-cli: warning: %s\n", ShownText(warning, true).c_str());
 }
 
 } // namespace dwcli
