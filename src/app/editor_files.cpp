@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 
 #include "app/project_commands.h"
+#include "dialogs/file_system_names.h"
 #include "app/recent_files.h"
 
 #include <QAction>
@@ -21,7 +22,7 @@ QStringList LocalFiles(const QMimeData* data) {
     QStringList files;
     if (!data || !data->hasUrls()) return files;
     for (const QUrl& url : data->urls())
-        if (url.isLocalFile()) files << url.toLocalFile();
+        if (url.isLocalFile()) files << LocalFileText(url);
     return files;
 }
 
