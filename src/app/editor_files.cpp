@@ -4,8 +4,8 @@
 #include "app/main_window.h"
 
 #include "app/project_commands.h"
-#include "dialogs/file_system_names.h"
 #include "app/recent_files.h"
+#include "dialogs/file_system_names.h"
 
 #include <QAction>
 #include <QDir>
@@ -55,7 +55,7 @@ void TfrmMain::RebuildRecentMenu() {
         a->setObjectName(QString("mnuRecentFile%1").arg(i + 1));
         a->setData(file);
         // A file that is gone is shown greyed until it is removed from the list.
-        a->setEnabled(QFileInfo(file).isFile());
+        a->setEnabled(IsRegularFile(file));
         connect(a, &QAction::triggered, this, [this, file] {
             RunCommand([this, file] {
                 if (Busy() || AskSaveChanges() == mrCancel) return;

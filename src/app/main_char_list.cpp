@@ -5,7 +5,6 @@
 
 #include "app/project_commands.h"
 #include "dialogs/file_system_names.h"
-
 #include "widgets/char_list_view.h"
 #include "widgets/pixel_grid_view.h"
 #include "widgets/single_char_viewer.h"

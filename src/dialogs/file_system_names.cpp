@@ -1,5 +1,7 @@
 #include "dialogs/file_system_names.h"
 
+#include <filesystem>
+
 namespace {
 
 constexpr char16_t kEscapedByte = 0xDC00;
@@ -53,6 +55,11 @@ QStringList ArgumentTexts(int argc, char** argv) {
     QStringList texts;
     for (int i = 0; i < argc; ++i) texts << FileNameText(argv[i]);
     return texts;
+}
+
+bool IsRegularFile(const QString& name) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(FileSystemName(name), ec);
 }
 
 QString LocalFileText(const QUrl& url) {

@@ -15,5 +15,7 @@ QString FileNameText(std::string_view bytes);
 std::string FileSystemName(const QString& name);
 // The program's arguments as the system passed them (after Qt took its own).
 QStringList ArgumentTexts(int argc, char** argv);
+// Whether the name is of a regular file (after links), asked with its bytes.
+bool IsRegularFile(const QString& name);
 // A dropped file's name, from the bytes its URL spells.
 QString LocalFileText(const QUrl& url);

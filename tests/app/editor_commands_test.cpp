@@ -374,6 +374,7 @@ private slots:
         QVERIFY(f.Prompt.Texts("error").isEmpty());
         QCOMPARE(frm.CurrentFont()->FontName, std::string("Small"));
         QCOMPARE(FileSystemName(frm.ProjectFileName()), existing);
+        QCOMPARE(RecentEntries(frm, true), (QStringList{FileNameText(existing), FileNameText(made)}));
         Stroke(f, 1, 1);
         f.Trigger("actSaveModifiedChar");
         f.Trigger("actQuickSave");
