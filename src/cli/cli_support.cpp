@@ -31,18 +31,31 @@ std::string ShownText(std::string_view text, bool message) {
     static const char kHex[] = "0123456789abcdef";
     std::string shown;
     shown.reserve(text.size());
+    const auto escape = [&shown](unsigned char c) {
+        shown += "\\x";
+        shown += kHex[c >> 4];
+        shown += kHex[c & 15];
+    };
     for (std::size_t i = 0; i < text.size(); ++i) {
-        unsigned c = static_cast<unsigned char>(text[i]);
-        // U+0080..U+009F in UTF-8: two bytes, C2 80 to C2 9F.
-        const bool c1 = c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F &&
-                        static_cast<unsigned char>(text[i + 1]) >= 0x80;
-        if (c1) c = static_cast<unsigned char>(text[++i]);
-        if ((c < 0x20 && !(message && c == '\n')) || c == 0x7F || c1) {
-            shown += "\\x";
-            shown += kHex[c >> 4];
-            shown += kHex[c & 15];
+        const unsigned char b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            if ((b < 0x20 && !(message && b == '\n')) || b == 0x7F) escape(b);
+            else shown += char(b);
+            continue;
+        }
+        const std::size_t n = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+        bool sequence = n > 0 && i + n <= text.size();
+        for (std::size_t k = 1; sequence && k < n; ++k)
+            sequence = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (sequence) {
+            const unsigned char second = static_cast<unsigned char>(text[i + 1]);
+            if (b == 0xC2 && second <= 0x9F) escape(second); // U+0080..U+009F
+            else shown.append(text.substr(i, n));
+            i += n - 1;
+        } else if (b <= 0x9F) {
+            escape(b); // a lone C1 byte: a control to an 8-bit terminal
         } else {
-            shown += text[i];
+            shown += char(b); // a name that is not UTF-8 is shown as its bytes
         }
     }
     return shown;

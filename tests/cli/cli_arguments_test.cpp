@@ -143,9 +143,10 @@ TEST(CliArguments, ControlCharactersFromFilesAreShownEscaped) {
     EXPECT_NE(r.out.find("\nname: Pl\\x1b[2Jain\n"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
 
-    // A message naming a file keeps the name's controls from the terminal too.
-    r = RunCliArgs({"info", t / "no\x1b[2Jne.lcd"});
+    // A message naming a file keeps the name's controls from the terminal too, a lone C1 byte (CSI
+    // to an 8-bit terminal) included; other bytes that are no UTF-8, and UTF-8, stay as they are.
+    r = RunCliArgs({"info", t / "no\x1b[2Jne\x9b\xff\xe2\x9b\x84.lcd"});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("no\\x1b[2Jne.lcd"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("no\\x1b[2Jne\\x9b\xff\xe2\x9b\x84.lcd"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
 }
