@@ -7,6 +7,7 @@
 #include "app/import_support.h"
 #include "app/main_window.h"
 #include "dialogs/baseline_dialog.h"
+#include "dialogs/file_system_names.h"
 #include "dialogs/font_file_dialog.h"
 #include "dialogs/generic_export_dialog.h"
 #include "editor/baseline_rules.h"
@@ -47,7 +48,7 @@ void ImportFontFile(TfrmMain& frm) {
     if (frm.Busy() || frm.AskSaveChanges() == mrCancel) return;
     const QString path = frm.Prompt().OpenFileName(QString::fromStdString(dwplatform::FontFileFilter()));
     if (path.isEmpty()) return;
-    const std::string file = QFile::encodeName(path).toStdString();
+    const std::string file = FileSystemName(path);
     // A file that cannot be read is refused here, before any question: the project stays.
     const dwplatform::TFontFileFacts facts = dwplatform::ProbeFontFile(file);
     TfrmImportFontFile dlg([&frm](const QString& e) { frm.Prompt().Error(e); }, &frm);

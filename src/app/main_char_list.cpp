@@ -4,7 +4,7 @@
 #include "app/main_window.h"
 
 #include "app/project_commands.h"
-
+#include "dialogs/file_system_names.h"
 #include "widgets/char_list_view.h"
 #include "widgets/pixel_grid_view.h"
 #include "widgets/single_char_viewer.h"
@@ -29,7 +29,7 @@ void TfrmMain::ReplaceProject(std::unique_ptr<dw::TGLCDFont> font, const QString
     // The list lets go of the old project before it is freed, and no pending edit or undo state
     // of it may reach the new one (a Yes to the character question would write it there).
     FFontViewer->SetFont(nullptr);
-    FDocument.ReplaceFont(std::move(font), QFile::encodeName(fileName).toStdString(), stamp);
+    FDocument.ReplaceFont(std::move(font), FileSystemName(fileName), stamp);
     RefreshCharList();
     // A new project starts in its list, so the arrow keys and typing walk its characters.
     FocusAfterBusy(FFontViewer);

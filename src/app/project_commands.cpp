@@ -1,6 +1,7 @@
 #include "app/project_commands.h"
 
 #include "app/main_window.h"
+#include "dialogs/file_system_names.h"
 #include "dialogs/new_font_dialog.h"
 #include "model/new_font.h"
 #include "model/project_file.h"
@@ -8,9 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
+#include <filesystem>
 
-std::string FileSystemName(const QString& name) { return QFile::encodeName(name).toStdString(); }
+namespace {
 
 QString Text(const std::string& s) { return QString::fromLocal8Bit(s.c_str()); }
 
@@ -22,10 +23,12 @@ QString WithProjectExtension(const QString& name) {
 } // namespace
 
 QString WhyCannotOpen(const QString& name) {
-    const QFileInfo info(name);
-    if (info.isDir()) return QString("%1 is a folder, not a font project.").arg(name);
-    if (!info.exists()) return QString("File %1 does not exist.").arg(name);
-    if (!info.isFile() || info.suffix().compare(QLatin1String("lcd"), Qt::CaseInsensitive) != 0)
+    std::error_code ec;
+    const auto status = std::filesystem::status(FileSystemName(name), ec);
+    if (std::filesystem::is_directory(status)) return QString("%1 is a folder, not a font project.").arg(name);
+    if (!std::filesystem::exists(status)) return QString("File %1 does not exist.").arg(name);
+    if (!std::filesystem::is_regular_file(status) ||
+        QFileInfo(name).suffix().compare(QLatin1String("lcd"), Qt::CaseInsensitive) != 0)
         return QString("%1 is not a font project (*.lcd).").arg(name);
     return {};
 }
@@ -92,7 +95,7 @@ bool SaveFontProject(TfrmMain& frm) {
     frm.NoteFileFolder(confirmed);
     const QString name = WithProjectExtension(confirmed);
     // The chooser asked about overwriting the name it confirmed, not the one with ".lcd" added.
-    if (name != confirmed && QFileInfo::exists(name) &&
+    if (name != confirmed && std::filesystem::exists(FileSystemName(name)) &&
         frm.Prompt().Ask(QString("File %1 already exists.\r\nDo you want to replace it?").arg(name),
                          TButtons::YesNo) != mrYes)
         return false;

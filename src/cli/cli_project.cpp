@@ -4,30 +4,29 @@
 #include "model/atomic_file.h"
 #include "model/project_file.h"
 
-#include <QFile>
+#include "export/utf8_text.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 
 namespace dwcli {
 
-std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-std::unique_ptr<dw::TGLCDFont> LoadProject(const QString& path) {
+std::unique_ptr<dw::TGLCDFont> LoadProject(const std::string& path) {
     auto font = std::make_unique<dw::TGLCDFont>();
-    font->LoadFromFile(LocalPath(path));
+    font->LoadFromFile(path);
     return font;
 }
 
-bool IsStdout(const QString& path) { return path == "-"; }
+bool IsStdout(const std::string& path) { return path == "-"; }
 
-std::optional<std::string> WriteOutput(const QString& path, std::string_view bytes) {
-    if (!IsStdout(path)) return dw::WriteFileOrExplain(LocalPath(path), bytes);
+std::optional<std::string> WriteOutput(const std::string& path, std::string_view bytes) {
+    if (!IsStdout(path)) return dw::WriteFileOrExplain(path, bytes);
     std::fwrite(bytes.data(), 1, bytes.size(), stdout);
     return StdoutFailure();
 }
 
-std::optional<std::string> SaveProject(dw::TGLCDFont& font, const QString& path) {
+std::optional<std::string> SaveProject(dw::TGLCDFont& font, const std::string& path) {
     if (IsStdout(path)) {
         std::string text;
         try {
@@ -38,26 +37,34 @@ std::optional<std::string> SaveProject(dw::TGLCDFont& font, const QString& path)
         return WriteOutput(path, text);
     }
     std::string error;
-    if (font.SaveToFile(LocalPath(path), &error)) return std::nullopt;
+    if (font.SaveToFile(path, &error)) return std::nullopt;
     return error;
 }
 
-std::optional<std::string> OutputIsInput(const QString& in, const QString& out) {
+std::optional<std::string> OutputIsInput(const std::string& in, const std::string& out) {
     if (IsStdout(out)) return std::nullopt;
     std::error_code ec;
-    if (!std::filesystem::equivalent(LocalPath(in), LocalPath(out), ec) || ec) return std::nullopt;
-    return "input file '" + LocalPath(in) + "' is the same as output file; nothing written";
+    if (!std::filesystem::equivalent(in, out, ec) || ec) return std::nullopt;
+    return "input file '" + in + "' is the same as output file; nothing written";
 }
 
-std::optional<std::string> Latin1Name(const QString& name) {
-    for (const QChar c : name)
-        if (c.unicode() > 0xFF) return std::nullopt;
-    const QByteArray bytes = name.toLatin1();
-    return std::string(bytes.constData(), std::size_t(bytes.size()));
+std::optional<std::string> Latin1Name(const std::string& name) {
+    std::string latin1;
+    try {
+        for (const long c : dw::DecodeUtf8(name)) {
+            if (c > 0xFF) return std::nullopt;
+            latin1 += char(c);
+        }
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+    return latin1;
 }
 
 std::string ForTerminal(const std::string& latin1) {
-    return QString::fromLatin1(latin1.data(), qsizetype(latin1.size())).toLocal8Bit().toStdString();
+    std::string utf8;
+    for (const char c : latin1) dw::AppendUtf8(utf8, static_cast<unsigned char>(c));
+    return ShownText(utf8);
 }
 
 } // namespace dwcli
