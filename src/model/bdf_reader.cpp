@@ -345,11 +345,6 @@ TFontFileResult ReadBdf(std::istream& in, const std::string& fileName, const TFo
     return TBdfParser(in, fileName).Read(range);
 }
 
-std::string FileStem(const std::string& fileName) {
-    const std::string f = fileName.substr(fileName.find_last_of('/') + 1);
-    return f.substr(0, f.find('.'));
-}
-
 bool LooksLikeBdf(const std::string& firstBytes) {
     std::size_t i = 0;
     // Blank lines before STARTFONT occur; the reader passes over them as everywhere.
