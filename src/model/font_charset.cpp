@@ -82,6 +82,8 @@ std::optional<TCharsetMap> TCharsetMap::ForXlfd(const std::string& registry, con
     // Otherwise the charset's own name, which iconv often knows as it is ("CP1251", "KOI8-RU").
     if (!map) map = ForIconv(label);
     if (!map && !encoding.empty()) map = ForIconv(registry + encoding);
+    // A registry of the charset's maker ("paratype-pt154"): the encoding alone is its name.
+    if (!map && encoding.size() > 1) map = ForIconv(encoding);
     if (!map) return std::nullopt;
     map->FName = label;
     map->d->Euc = euc;
