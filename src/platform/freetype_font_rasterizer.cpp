@@ -175,11 +175,6 @@ void FreeTypeFontRasterizer::SelectFont(const std::string& fontName, int size, c
     Open(reinterpret_cast<const char*>(file), index, pixels, style, weight, slant, "Font \"" + fontName + "\"");
 }
 
-void FreeTypeFontRasterizer::SelectFile(const std::string& path, int pixels, const dw::TFontStyles& style) {
-    if (pixels < 1) throw std::runtime_error("Font size must be at least 1 pixel");
-    Open(path, 0, pixels, style, FC_WEIGHT_REGULAR, FC_SLANT_ROMAN, path);
-}
-
 void FreeTypeFontRasterizer::Open(const std::string& file, int index, int pixels, const dw::TFontStyles& style,
                                   int weight, int slant, const std::string& label) {
     FT_Face face = nullptr;

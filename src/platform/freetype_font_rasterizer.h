@@ -21,10 +21,6 @@ public:
     void Draw(char16_t codeUnit, dw::TInkCell& cell) override;
     std::optional<int> Ascent() const override;
 
-    // A font file instead of an installed face, drawn at `pixels` pixels; the styles the file
-    // lacks are made up as for an installed face.
-    void SelectFile(const std::string& path, int pixels, const dw::TFontStyles& style = {});
-
     // The file fontconfig chose for the last SelectFont.
     const std::string& FontFile() const;
 

@@ -217,7 +217,31 @@ TFontFileImport ImportFace(const TFontFileRequest& r, const std::string& head, F
 
     TRead read;
     std::vector<int> noBitmap;
+    auto Take = [](const FT_GlyphSlot s, dw::TFileGlyph& g) {
+        g.Width = s->bitmap.width;
+        g.Height = s->bitmap.rows;
+        g.XOffset = s->bitmap_left;
+        g.YOffset = (long long)s->bitmap_top - s->bitmap.rows;
+        g.Advance = (s->advance.x + 32) >> 6;
+    };
+    // Whether the cell so far grown by the glyph stays within the budget (keep: it grows); else
+    // refuses, naming the glyphs that lie farthest out.
     long long minLeft = 0, maxRight = 1, maxTop = 1, minBottom = 0;
+    auto Within = [&](const dw::TFileGlyph& g, bool keep) {
+        const bool inked = g.Width > 0 && g.Height > 0;
+        const long long left = inked ? std::min(minLeft, g.XOffset) : minLeft;
+        const long long right = std::max({maxRight, inked ? g.XOffset + g.Width : 0, g.Advance});
+        const long long top = inked ? std::max(maxTop, g.YOffset + g.Height) : maxTop;
+        const long long bottom = inked ? std::min(minBottom, g.YOffset) : minBottom;
+        const long long W = right - left, H = std::max(top, *facts.Ascent) + std::max(-bottom, *facts.Descent);
+        if (auto refusal = dw::FilePixelBudgetRefusal(r.Path, facts.FileBytes, count, W, H)) {
+            read.Glyphs.push_back(g);
+            dw::PlaceGlyphs(facts, read.Glyphs, from, to);
+            throw TFontFileError(*refusal);
+        }
+        if (keep) minLeft = left, maxRight = right, maxTop = top, minBottom = bottom;
+        return true;
+    };
     for (auto it = codes.Glyphs.lower_bound(from); it != codes.Glyphs.end() && it->first <= to; ++it) {
         const int code = it->first;
         if (progress) progress(dw::kStageMeasure, int((long long)code * 100 / count));
@@ -225,32 +249,19 @@ TFontFileImport ImportFace(const TFontFileRequest& r, const std::string& head, F
         dw::TFileGlyph g;
         g.Code = code;
         g.Name = "code " + std::to_string(code);
+        // A bitmap face tells a glyph's box before its pixels are read: one that claims a box far
+        // out is refused before the memory is taken.
+        const bool fits = scalable || (FT_Load_Glyph(face, it->second, FT_LOAD_BITMAP_METRICS_ONLY) == 0 &&
+                                       (Take(face->glyph, g), Within(g, false)));
         std::vector<std::uint8_t> bits;
-        if (FT_Load_Glyph(face, it->second, FT_LOAD_RENDER | FT_LOAD_MONOCHROME | FT_LOAD_TARGET_MONO) == 0) {
-            const FT_GlyphSlot s = face->glyph;
-            g.Width = s->bitmap.width;
-            g.Height = s->bitmap.rows;
-            g.XOffset = s->bitmap_left;
-            g.YOffset = (long long)s->bitmap_top - s->bitmap.rows;
-            g.Advance = (s->advance.x + 32) >> 6;
+        if (fits && FT_Load_Glyph(face, it->second, FT_LOAD_RENDER | FT_LOAD_MONOCHROME | FT_LOAD_TARGET_MONO) == 0) {
+            Take(face->glyph, g);
+            Within(g, true);
+            if (g.Width > 0 && g.Height > 0) bits = BitmapRows(face->glyph->bitmap, g.Stride);
         } else {
+            g.Width = g.Height = g.XOffset = g.YOffset = g.Advance = 0;
             noBitmap.push_back(code); // its advance follows below
         }
-        // The cell so far, before this glyph's pixels are kept: a face that claims glyphs far
-        // out is refused before the memory is taken.
-        if (g.Width > 0 && g.Height > 0) {
-            minLeft = std::min(minLeft, g.XOffset);
-            maxTop = std::max(maxTop, g.YOffset + g.Height);
-            minBottom = std::min(minBottom, g.YOffset);
-        }
-        maxRight = std::max({maxRight, g.Width > 0 ? g.XOffset + g.Width : 0, g.Advance});
-        const long long W = maxRight - minLeft, H = std::max(maxTop, *facts.Ascent) + std::max(-minBottom, *facts.Descent);
-        if (auto refusal = dw::FilePixelBudgetRefusal(r.Path, facts.FileBytes, count, W, H)) {
-            read.Glyphs.push_back(g);
-            dw::PlaceGlyphs(facts, read.Glyphs, from, to); // names the glyphs that lie farthest out
-            throw TFontFileError(*refusal);
-        }
-        if (g.Width > 0 && g.Height > 0) bits = BitmapRows(face->glyph->bitmap, g.Stride);
         read.Bits.push_back(std::move(bits));
         read.Glyphs.push_back(std::move(g));
     }
