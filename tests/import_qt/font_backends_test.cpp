@@ -221,8 +221,9 @@ TEST(FontBackends, StyleNamePicksTheFace) {
 
 // The window draws through Qt, the command line through FreeType: for text they must agree.
 TEST(FontBackends, QtAndFreeTypeGiveTheSamePixels) {
-    struct Case { const char* face; int points; TFontStyles style; int last = 255; };
+    struct Case { const char* face; int points; TFontStyles style; int last = 255; int first = 32; };
     const Case cases[] = {{"DejaVu Sans", 12, {}},
+                          {"DejaVu Sans", 10, {}, 0x17F, 0}, // control codes and Latin Extended-A
                           {"DejaVu Sans", 8, {true, true, true, true}},
                           {"DejaVu Serif", 9, {false, false, true, false}},
                           {"DejaVu Sans Mono", 20, {true, false, false, true}},
@@ -237,12 +238,13 @@ TEST(FontBackends, QtAndFreeTypeGiveTheSamePixels) {
         QtFontRasterizer qt(96.0);
         FreeTypeFontRasterizer ft(96.0);
         TGLCDFont a, b;
-        const TSystemFontImport byQt = ImportSystemFont(a, qt, c.face, c.points, c.style, 32, c.last);
-        const TSystemFontImport byFt = ImportSystemFont(b, ft, c.face, c.points, c.style, 32, c.last);
+        const TSystemFontImport byQt = ImportSystemFont(a, qt, c.face, c.points, c.style, c.first, c.last);
+        const TSystemFontImport byFt = ImportSystemFont(b, ft, c.face, c.points, c.style, c.first, c.last);
         ASSERT_EQ(a.FontWidth(), b.FontWidth()) << c.face << " " << c.points;
         ASSERT_EQ(a.FontHeight(), b.FontHeight()) << c.face << " " << c.points;
         EXPECT_EQ(byQt.Absent, byFt.Absent) << c.face;
-        for (int code = 32; code <= c.last; ++code) {
+        EXPECT_EQ(byQt.Warnings, byFt.Warnings) << c.face << " " << c.points; // the same glyphs cut
+        for (int code = c.first; code <= c.last; ++code) {
             const TCharClass &x = *a.CharByCode(code), &y = *b.CharByCode(code);
             EXPECT_EQ(x.Absent(), y.Absent()) << c.face << " code " << code;
             EXPECT_EQ(x.Advance(), y.Advance()) << c.face << " code " << code;
