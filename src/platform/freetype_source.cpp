@@ -210,7 +210,7 @@ TFontFileImport ImportFace(const TFontFileRequest& r, const std::string& head, F
         const long long height = std::max<long long>(FT_MulFix(face->bbox.yMax - face->bbox.yMin, m.y_scale) >> 6,
                                                      *facts.Ascent + *facts.Descent);
         if (auto refusal = dw::PixelBudgetRefusal(count, width + 1, height + 1)) throw TFontFileError(r.Path + ": " + *refusal);
-        facts.FileBytes = (dw::kMaxNewFontPixels / 64) + 1;
+        facts.FileBytes = LLONG_MAX; // so the file's budget is the project's
     } else {
         facts.FileBytes = FileSize(r.Path, head);
     }
