@@ -18,6 +18,7 @@ namespace {
 
 const std::string kMisc = "/usr/share/fonts/X11/misc/";
 const std::string k75 = "/usr/share/fonts/X11/75dpi/";
+const std::string k100 = "/usr/share/fonts/X11/100dpi/";
 
 using TInk = std::set<std::pair<int, int>>; // (x right of the pen, y above the baseline)
 
@@ -103,7 +104,7 @@ void ExpectSameGlyphs(const dw::TGLCDFont& font, const std::map<int, TBdfGlyph>&
 // capitals of Helvetica), fixed ones whose glyphs overhang (Courier bold), a large sparse one.
 TEST(FreeTypeSource, PcfGlyphsKeepTheirAdvanceAndPixelsAsPcf2bdfReadsThem) {
     for (const std::string& file : {k75 + "helvR12-ISO8859-1.pcf.gz", k75 + "timB12-ISO8859-1.pcf.gz",
-                                    k75 + "courB12-ISO8859-1.pcf.gz", kMisc + "6x13.pcf.gz",
+                                    k75 + "courB12-ISO8859-1.pcf.gz", k100 + "timR12-ISO8859-1.pcf.gz", kMisc + "6x13.pcf.gz",
                                     kMisc + "ter-u12n_unicode.pcf.gz", kMisc + "unifont.pcf.gz"}) {
         ASSERT_TRUE(std::filesystem::exists(file)) << file << ": tools/install-deps.sh installs it";
         const auto judge = Pcf2Bdf(file);
