@@ -84,7 +84,7 @@ TFaceCodes FaceCodes(FT_Face face) {
                 {FT_ENCODING_ADOBE_LATIN_1, nullptr, "Adobe Latin 1"},  {FT_ENCODING_ADOBE_STANDARD, nullptr, "Adobe standard"},
                 {FT_ENCODING_ADOBE_EXPERT, nullptr, "Adobe expert"},    {FT_ENCODING_ADOBE_CUSTOM, nullptr, "Adobe custom"},
                 {FT_ENCODING_MS_SYMBOL, nullptr, "Microsoft symbol"}};
-            ownCharset = "of its own";
+            ownCharset = "unnamed";
             for (const Known& k : kKnown) {
                 if (k.Encoding != face->charmap->encoding) continue;
                 // Latin 1 codes are Unicode codes already.
