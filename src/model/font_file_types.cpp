@@ -11,8 +11,12 @@ namespace dw {
 
 namespace {
 
-// Any font of the 16-bit range in a 16 x 16 cell.
-constexpr long long kFloorPixels = 1LL << 24;
+// Any font of the 16-bit range in a 16 x 32 cell (the largest console fonts reach U+FFFD).
+constexpr long long kFloorPixels = 1LL << 25;
+// The cell grows by the glyphs' offsets and advances, but a real font's cell is never many
+// times its largest glyph; a blank font may still have a cell of 64 x 64.
+constexpr long long kCellPerLargestGlyph = 16;
+constexpr long long kCellFloor = 64 * 64;
 // Pixels a byte of a file may stand for beyond the floor: a BDF row digit is 4 pixels of ink,
 // and the cell around a glyph is often a few times its box.
 constexpr long long kPixelsPerFileByte = 64;
@@ -65,9 +69,11 @@ TFontFileResult PlaceGlyphs(const TFileFontFacts& facts, const std::vector<TFile
     const TFileGlyph *leftmost = nullptr, *rightmost = nullptr, *topmost = nullptr, *lowest = nullptr;
     std::optional<long long> firstAdvance;
     bool differ = false;
+    long long largest = 0;
     for (const auto& [code, gp] : chosen) {
         const TFileGlyph& g = *gp;
         const bool inked = g.Width > 0 && g.Height > 0;
+        if (inked) largest = std::max(largest, g.Width * g.Height);
         if (inked && g.XOffset < minLeft) minLeft = g.XOffset, leftmost = &g;
         const long long right = std::max(inked ? g.XOffset + g.Width : 0, advance(g));
         if (right > maxRight) maxRight = right, rightmost = &g;
@@ -82,7 +88,12 @@ TFontFileResult PlaceGlyphs(const TFileFontFacts& facts, const std::vector<TFile
     const long long descent = std::max(-minBottom, facts.Descent.value_or(0));
     const long long H = ascent + descent;
     const long long count = (long long)to - from + 1;
-    if (auto refusal = FilePixelBudgetRefusal(file, facts.FileBytes, count, W, H)) {
+    std::optional<std::string> refusal = FilePixelBudgetRefusal(file, facts.FileBytes, count, W, H);
+    const long long cellLimit = kCellPerLargestGlyph * largest + kCellFloor;
+    if (!refusal && (W > cellLimit / H || W * H > cellLimit))
+        refusal = Format("%s: a cell of %lld x %lld is more than %lld times the largest glyph (%lld pixels)", file.c_str(), W,
+                         H, kCellPerLargestGlyph, largest);
+    if (refusal) {
         // Name the glyphs that set the cell's edges, farthest first.
         std::vector<std::pair<long long, std::string>> out;
         if (rightmost) out.push_back({maxRight, Format("%s reaches %lld columns right of the origin", rightmost->Name.c_str(), maxRight)});
@@ -100,7 +111,8 @@ TFontFileResult PlaceGlyphs(const TFileFontFacts& facts, const std::vector<TFile
     font->RangeFrom = from;
     font->RangeTo = to;
     font->Baseline = int(ascent - 1);
-    font->Origin = int(X);
+    // Column 0 is what a font without an origin has: the project stays as it was written before.
+    if (X > 0) font->Origin = int(X);
     font->Proportional = differ;
     const int w = int(W), h = int(H);
     const long long B = ascent - 1;

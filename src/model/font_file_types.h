@@ -43,7 +43,7 @@ std::string FileStem(const std::string& fileName);
 // The most pixels (cells of every code of the range, absent ones included) a font file of
 // fileBytes bytes may make. A file needs bytes for the glyphs it has but none for the gaps
 // between their codes or the blank around them, so the rule is a fixed floor that any font
-// of the whole 16-bit range in a 16 x 16 cell fits (Unifont, sparse Terminus), plus a share
+// of the whole 16-bit range in a 16 x 32 cell fits (Unifont, console fonts up to U+FFFD), plus a share
 // that grows with the file, never above kMaxNewFontPixels. Compressed files count their
 // uncompressed bytes.
 long long FilePixelBudget(long long fileBytes);
@@ -87,7 +87,8 @@ struct TFileFontFacts {
 // max(0, -min XOffset), width origin + max(right edge, advance), ascent and descent as declared
 // or as the ink needs, baseline ascent - 1; each present character carries its advance.
 // Proportional is set when the advances differ. Throws TFontFileError naming the file and the
-// glyphs that lie farthest out when the cell passes FilePixelBudget. Warns about absent codes.
+// glyphs that lie farthest out when the cells pass FilePixelBudget, or when the cell is many
+// times the largest glyph (an advance or offset no real font has). Warns about absent codes.
 TFontFileResult PlaceGlyphs(const TFileFontFacts& facts, const std::vector<TFileGlyph>& glyphs, int from, int to);
 
 } // namespace dw
