@@ -4,11 +4,12 @@
 
 #include "platform/import_source.h"
 
-#include "model/font_charset.h"
+#include "model/charset_map.h"
 #include "model/font_file_types.h"
 #include "model/format.h"
 #include "model/new_font.h"
 #include "platform/font_backend.h"
+#include "platform/font_file_stream.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -29,6 +30,8 @@ using dw::TFontFileError;
 struct TFace {
     FT_Library Library = nullptr;
     FT_Face Face = nullptr;
+    std::string Bytes;    // a compressed file's uncompressed bytes, which the face reads from
+    long long FileBytes = 0; // what the file holds, uncompressed
     ~TFace() {
         if (Face) FT_Done_Face(Face);
         if (Library) FT_Done_FreeType(Library);
@@ -54,51 +57,42 @@ struct TFaceCodes {
     std::vector<std::string> Warnings;
 };
 
-std::string CharmapCharset(FT_Face face) {
-    const char *encoding = nullptr, *registry = nullptr;
-    if (FT_Get_BDF_Charset_ID(face, &encoding, &registry) == 0 && registry)
-        return std::string(registry) + (encoding && *encoding ? std::string("-") + encoding : std::string());
-    return {};
-}
-
 TFaceCodes FaceCodes(FT_Face face) {
     TFaceCodes result;
-    std::optional<dw::TCharsetMap> map;
+    std::optional<dw::TCharsetToUnicode> map;
     std::string ownCharset; // set when the codes stay the font's own
     if (FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0) {
         if (face->num_charmaps < 1) return result;
         FT_Set_Charmap(face, face->charmaps[0]);
         const char *encoding = nullptr, *registry = nullptr;
         if (FT_Get_BDF_Charset_ID(face, &encoding, &registry) == 0 && registry) {
-            const std::string e = encoding ? encoding : "";
-            if (!dw::TCharsetMap::IsUnicode(registry, e)) {
-                map = dw::TCharsetMap::ForXlfd(registry, e);
-                if (!map) ownCharset = CharmapCharset(face);
-            }
+            map.emplace(registry, encoding ? encoding : "");
         } else {
             struct Known { FT_Encoding Encoding; const char* Iconv; const char* Label; };
             static const Known kKnown[] = {
                 {FT_ENCODING_APPLE_ROMAN, "MACINTOSH", "Apple Roman"}, {FT_ENCODING_SJIS, "SHIFT_JIS", "Shift JIS"},
                 {FT_ENCODING_PRC, "EUC-CN", "GB 2312"},                {FT_ENCODING_BIG5, "BIG5", "Big5"},
                 {FT_ENCODING_WANSUNG, "EUC-KR", "Wansung"},             {FT_ENCODING_JOHAB, "JOHAB", "Johab"},
-                {FT_ENCODING_ADOBE_LATIN_1, nullptr, "Adobe Latin 1"},  {FT_ENCODING_ADOBE_STANDARD, nullptr, "Adobe standard"},
+                {FT_ENCODING_ADOBE_LATIN_1, "", "Adobe Latin 1"},       {FT_ENCODING_ADOBE_STANDARD, nullptr, "Adobe standard"},
                 {FT_ENCODING_ADOBE_EXPERT, nullptr, "Adobe expert"},    {FT_ENCODING_ADOBE_CUSTOM, nullptr, "Adobe custom"},
                 {FT_ENCODING_MS_SYMBOL, nullptr, "Microsoft symbol"}};
             ownCharset = "unnamed";
             for (const Known& k : kKnown) {
                 if (k.Encoding != face->charmap->encoding) continue;
-                // Latin 1 codes are Unicode codes already.
-                ownCharset = k.Encoding == FT_ENCODING_ADOBE_LATIN_1 ? "" : k.Label;
-                if (k.Iconv && (map = dw::TCharsetMap::ForIconv(k.Iconv))) ownCharset.clear();
+                ownCharset = k.Label;
+                if (k.Iconv) map.emplace(k.Iconv, ""); // Latin 1 codes are Unicode codes already
             }
         }
+        if (map && map->Known()) ownCharset.clear();
+        else if (map) ownCharset = map->Name();
+        if (map && (map->IsUnicode() || !map->Known())) map.reset();
     }
 
     std::vector<int> above, unmapped;
     FT_UInt index = 0;
     for (FT_ULong c = FT_Get_First_Char(face, &index); index != 0; c = FT_Get_Next_Char(face, c, &index)) {
         std::optional<long long> code = (long long)c;
-        if (map && !(code = map->ToUnicode((long long)c))) {
+        if (map && !(code = map->Map((long long)c))) {
             unmapped.push_back(int(std::min<FT_ULong>(c, INT_MAX)));
             continue;
         }
@@ -119,20 +113,6 @@ TFaceCodes FaceCodes(FT_Face face) {
         result.Warnings.push_back(dw::Format("%zu glyphs with codes above 65535 were left out: codes %s", above.size(),
                                              Codes(above).c_str()));
     return result;
-}
-
-long long FileSize(const std::string& path, const std::string& head) {
-    struct stat st {};
-    long long bytes = ::stat(path.c_str(), &st) == 0 ? (long long)st.st_size : 0;
-    // A compressed file counts what it expands to, as its trailer tells (FreeType reads it).
-    if (head.rfind("\x1f\x8b", 0) == 0 && bytes >= 18) {
-        std::ifstream in(path, std::ios::binary);
-        unsigned char size[4] = {};
-        in.seekg(-4, std::ios::end);
-        in.read(reinterpret_cast<char*>(size), 4);
-        if (in) bytes = std::max(bytes, (long long)size[0] | (long long)size[1] << 8 | (long long)size[2] << 16 | (long long)size[3] << 24);
-    }
-    return bytes;
 }
 
 struct TRead {
@@ -159,8 +139,9 @@ std::vector<std::uint8_t> BitmapRows(const FT_Bitmap& bm, long long& stride) {
     return rows;
 }
 
-TFontFileImport ImportFace(const TFontFileRequest& r, const std::string& head, FT_Face face,
-                           const dw::TImportProgressEvent& progress, const dw::TImportYield& yield) {
+TFontFileImport ImportFace(const TFontFileRequest& r, const TFace& f, const dw::TImportProgressEvent& progress,
+                           const dw::TImportYield& yield) {
+    const FT_Face face = f.Face;
     const bool scalable = FT_IS_SCALABLE(face);
     const std::optional<int> wanted = r.Pixels ? r.Pixels : r.Points ? std::optional(PointsToPixels(*r.Points, r.Dpi)) : std::nullopt;
     int strike = -1;
@@ -212,7 +193,7 @@ TFontFileImport ImportFace(const TFontFileRequest& r, const std::string& head, F
         if (auto refusal = dw::PixelBudgetRefusal(count, width + 1, height + 1)) throw TFontFileError(r.Path + ": " + *refusal);
         facts.FileBytes = LLONG_MAX; // so the file's budget is the project's
     } else {
-        facts.FileBytes = FileSize(r.Path, head);
+        facts.FileBytes = f.FileBytes;
     }
 
     TRead read;
@@ -290,12 +271,30 @@ TFontFileImport ImportFace(const TFontFileRequest& r, const std::string& head, F
     return result;
 }
 
+bool Gzipped(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string magic(2, '\0');
+    in.read(magic.data(), 2);
+    return in && LooksLikeGzip(magic);
+}
+
+// head: the file's first bytes, uncompressed.
 void OpenFace(TFace& f, const std::string& path, const std::string& head) {
     if (FT_Init_FreeType(&f.Library)) throw TFontFileError("Cannot start the font engine");
-    const FT_Error error = FT_New_Face(f.Library, path.c_str(), 0, &f.Face);
+    FT_Error error = 0;
+    if (Gzipped(path)) {
+        // Uncompressed here, within the bound every font file has, rather than by FreeType.
+        f.Bytes = ReadFontFileBytes(path);
+        f.FileBytes = (long long)f.Bytes.size();
+        error = FT_New_Memory_Face(f.Library, reinterpret_cast<const FT_Byte*>(f.Bytes.data()), FT_Long(f.Bytes.size()), 0,
+                                   &f.Face);
+    } else {
+        struct stat st {};
+        f.FileBytes = ::stat(path.c_str(), &st) == 0 ? (long long)st.st_size : 0;
+        error = FT_New_Face(f.Library, path.c_str(), 0, &f.Face);
+    }
     if (error && head.rfind("\x01" "fcp", 0) == 0) throw TFontFileError(path + ": a PCF font that is damaged or cut off");
-    if (error && head.rfind("\x1f\x8b", 0) == 0)
-        throw TFontFileError(path + ": a compressed file that is damaged or cut off, or holds no font");
+    if (error && !f.Bytes.empty()) throw TFontFileError(path + ": a compressed file that holds no font FreeType reads");
     if (error == FT_Err_Unknown_File_Format) throw TFontFileError(path + ": not a font file (no known font format)");
     if (error) throw TFontFileError(dw::Format("%s: the font cannot be read (damaged or cut off; FreeType error 0x%02X)",
                                                path.c_str(), unsigned(error)));
@@ -328,7 +327,7 @@ public:
                            const dw::TImportYield& yield) const override {
         TFace f;
         OpenFace(f, r.Path, head);
-        return ImportFace(r, head, f.Face, progress, yield);
+        return ImportFace(r, f, progress, yield);
     }
 };
 

@@ -176,7 +176,7 @@ TEST(FreeTypeSource, UnknownCharsetsKeepTheirCodesAndBlankGlyphsTheirAdvance) {
     const std::string sym = font("sym", "adobe", "fontspecific");
     ASSERT_EQ(std::system(("bdftopcf -o " + ShellQuote(t / "s.pcf") + " " + ShellQuote(sym)).c_str()), 0);
     const auto pcf = Import(t / "s.pcf");
-    EXPECT_TRUE(Mentions(pcf.Warnings, "the font's charset (adobe-fontspecific) has no table to Unicode"));
+    EXPECT_TRUE(Mentions(pcf.Warnings, "the font's charset (ADOBE-FONTSPECIFIC) has no table to Unicode"));
     EXPECT_EQ(pcf.Font->RangeFrom, 65);
     EXPECT_EQ(pcf.Font->RangeTo, 67);
 
@@ -236,5 +236,15 @@ TEST(FreeTypeSource, WhatCannotBeHeldIsRefusedByName) {
         const std::string m = e.what();
         EXPECT_EQ(m.rfind(t / "far.pcf" + ": a cell of", 0), 0u) << m;
         EXPECT_NE(m.find("code 65535"), std::string::npos) << m;
+    }
+    // A small compressed PCF that expands far past what a font of its size holds.
+    const std::string bomb = t / "bomb.pcf.gz";
+    ASSERT_EQ(std::system(("(gunzip -c " + kMisc + "6x13.pcf.gz; head -c 30000000 /dev/zero) | gzip > " +
+                           ShellQuote(bomb)).c_str()), 0);
+    try {
+        Import(bomb);
+        FAIL();
+    } catch (const dw::TFontFileError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind(bomb + ": the compressed file expands past", 0), 0u) << e.what();
     }
 }
