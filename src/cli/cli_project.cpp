@@ -2,6 +2,7 @@
 
 #include "cli/cli_support.h"
 #include "model/atomic_file.h"
+#include "model/kept_copy.h"
 #include "model/project_file.h"
 
 #include <QFile>
@@ -15,6 +16,9 @@ std::string LocalPath(const QString& path) { return QFile::encodeName(path).toSt
 
 std::unique_ptr<dw::TGLCDFont> LoadProject(const QString& path) {
     auto font = std::make_unique<dw::TGLCDFont>();
+    if (const auto kept = dw::FindKeptCopy(LocalPath(path)))
+        std::fprintf(stderr, "dotwright-cli: warning: %s; to put it back: %s\n", dw::KeptCopyMessage(*kept).c_str(),
+                     dw::RestoreCommand(*kept).c_str());
     font->LoadFromFile(LocalPath(path));
     return font;
 }
