@@ -19,24 +19,6 @@ namespace {
 
 std::string Reason(int err) { return std::strerror(err); }
 
-// Writes every byte, going on after short writes and interrupted calls.
-int WriteAll(int fd, std::string_view bytes) {
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const std::size_t chunk = left < (std::size_t(1) << 30) ? left : (std::size_t(1) << 30);
-        const ssize_t n = ::write(fd, p, chunk);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        if (n == 0) return EIO;
-        p += n;
-        left -= std::size_t(n);
-    }
-    return 0;
-}
-
 // A file the user protected is not written over: one we may not write, and one without any
 // write permission, which root could write but vim and others refuse to touch too.
 int WriteRefusal(const std::string& path, const struct stat& st) {
@@ -58,6 +40,7 @@ TAtomicFileWriter::TAtomicFileWriter(const std::string& path) {
     }
     // A link is written through, also a dangling one: the file it names is made and the link
     // stays.
+    FPath = path;
     FTarget = SaveTargetOf(path);
     const std::string& target = FTarget;
 
@@ -212,7 +195,7 @@ void TAtomicFileWriter::Fail(int err) {
 void TAtomicFileWriter::Write(std::string_view bytes) {
     if (FError || FDone) return;
     FTouched = true;
-    if (const int err = WriteAll(FFd, bytes)) return Fail(err);
+    if (const int err = WriteAllBytes(FFd, bytes)) return Fail(err);
     FWritten += (long long)bytes.size();
     if ((!FTemp.empty() || !FBackup.empty()) && FWritten - FKicked >= kKickBytes) {
         // Only a hint: a file system that ignores it is synced in full at Commit.
@@ -234,7 +217,9 @@ std::optional<std::string> TAtomicFileWriter::Commit() {
     if (FError) {
         Abandon();
         FDone = true;
-        return FRefusal.empty() ? Reason(FError) + FNote : FRefusal;
+        if (!FRefusal.empty()) return FRefusal;
+        // Through a link the reason is about the file it names, which the caller does not see.
+        return Reason(FError) + (FTarget != FPath ? " (the file the link names: " + FTarget + ")" : "") + FNote;
     }
     if (inPlace) {
         ::unlink(FBackup.c_str());
@@ -302,12 +287,23 @@ std::optional<std::string> ReadOpenFile(int fd, std::string& out) {
     return std::nullopt;
 }
 
-std::optional<std::string> ReadFileBytes(const std::string& path, std::string& out) {
+std::optional<std::string> ReadFileBytes(const std::string& path, std::string& out,
+                                         std::optional<long long> maxBytes) {
     out.clear();
     int fd = -1;
     if (auto refusal = OpenForReading(path, fd)) return refusal;
+    const std::string tooLarge = "it is larger than " + std::to_string(maxBytes.value_or(0) >> 20) + " MB";
+    struct stat st {};
+    if (maxBytes && ::fstat(fd, &st) == 0 && st.st_size > *maxBytes) {
+        ::close(fd);
+        return tooLarge;
+    }
     auto reason = ReadOpenFile(fd, out);
     ::close(fd);
+    if (!reason && maxBytes && (long long)out.size() > *maxBytes) {
+        out.clear();
+        return tooLarge;
+    }
     return reason;
 }
 

@@ -50,7 +50,8 @@ private:
     void StartInPlace(int oldFd, int openError);
     void RestoreFromBackup();
 
-    std::string FTarget;
+    std::string FPath;   // as the caller named it
+    std::string FTarget; // the file written: the path with its links followed
     std::string FTemp;   // empty when writing in place
     std::string FBackup; // the old file's copy while a regular file is written in place
     long long FBackupSize = 0;
@@ -73,6 +74,9 @@ std::optional<std::string> OpenForReading(const std::string& path, int& fd);
 std::optional<std::string> ReadOpenFile(int fd, std::string& out);
 
 // Reads a whole regular file into out (OpenForReading, then ReadOpenFile; the file is closed).
-std::optional<std::string> ReadFileBytes(const std::string& path, std::string& out);
+// Every path the user names for reading goes through here or OpenForReading. A file over
+// maxBytes (when given) is refused before it is read: "it is larger than N MB".
+std::optional<std::string> ReadFileBytes(const std::string& path, std::string& out,
+                                         std::optional<long long> maxBytes = std::nullopt);
 
 } // namespace dw

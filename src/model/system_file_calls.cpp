@@ -72,6 +72,23 @@ int CopyExtendedAttributes(int fromFd, int toFd) {
 int CopyExtendedAttributes(int, int) { return 0; }
 #endif
 
+int WriteAllBytes(int fd, std::string_view bytes) {
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const std::size_t chunk = left < (std::size_t(1) << 30) ? left : (std::size_t(1) << 30);
+        const ssize_t n = ::write(fd, p, chunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (n == 0) return EIO;
+        p += n;
+        left -= std::size_t(n);
+    }
+    return 0;
+}
+
 int CopyFileBytes(int from, int to, long long& copied) {
     copied = 0;
     char chunk[65536];

@@ -4,6 +4,7 @@
 // missing (no attributes to copy, no lock, every process counted as alive).
 
 #include <string>
+#include <string_view>
 
 namespace dw {
 
@@ -11,6 +12,9 @@ namespace dw {
 // the system lets us set them). Answers 0, or the errno of the first attribute that could not
 // be read or set; a file system without attributes has nothing to copy.
 int CopyExtendedAttributes(int fromFd, int toFd);
+
+// Writes every byte, going on after short writes and interrupted calls; 0 or the errno.
+int WriteAllBytes(int fd, std::string_view bytes);
 
 // Copies the whole of one open file into another from their starts; the bytes copied go to
 // copied. Answers 0 or the errno of the failure.

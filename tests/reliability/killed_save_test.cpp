@@ -141,3 +141,55 @@ TEST(KilledSave, InPlaceSaveIsOldNewOrRefusedWithTheOldKept) {
     std::printf("%d kills: %d old, %d new, %d refused; %d kept copies\n", kills, asOld, asNew, refused, keptCopies);
     EXPECT_TRUE(reportChecked || kills < 50) << "no kill left a cut file: the moments missed the write";
 }
+
+namespace {
+
+// The copy an in-place save killed after it made it would leave: made by a process that ended.
+std::string CopyLeftByAnEndedSave(const std::string& file, const std::string& bytes) {
+    int names[2];
+    EXPECT_EQ(::pipe(names), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const std::string copy = dw::OwnNameBeside(file, ".bak");
+        std::ofstream(copy, std::ios::binary) << bytes;
+        (void)!::write(names[1], copy.data(), copy.size());
+        ::_exit(0);
+    }
+    ::close(names[1]);
+    Finish(pid);
+    char name[4096];
+    const ssize_t n = ::read(names[0], name, sizeof name);
+    ::close(names[0]);
+    return std::string(name, std::size_t(n > 0 ? n : 0));
+}
+
+} // namespace
+
+// What the window offers for a kept copy: put it back, or keep the file as it is.
+TEST(KilledSave, AKeptCopyIsFoundPutBackOrDiscarded) {
+    TempDir t;
+    const std::string file = t / "f.lcd", link = t / "g.lcd";
+    std::ofstream(file) << "cut";
+    fs::create_hard_link(file, link);
+    // A save that still runs is not interrupted: its copy is not offered.
+    std::ofstream(dw::OwnNameBeside(file, ".bak")) << "in use";
+    EXPECT_FALSE(dw::FindKeptCopy(file));
+    for (const fs::path& p : OurFiles(t.path, ".bak")) fs::remove(p);
+
+    const std::string copy = CopyLeftByAnEndedSave(file, "the old version");
+    const auto kept = dw::FindKeptCopy(file);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->Copy, copy);
+    EXPECT_EQ(dw::KeptCopyMessage(*kept), "an interrupted save left a copy of the previous version at " + copy);
+    EXPECT_EQ(dw::RestoreKeptCopy(*kept), std::nullopt);
+    EXPECT_EQ(ReadAll(link), "the old version");
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_FALSE(dw::FindKeptCopy(file));
+
+    CopyLeftByAnEndedSave(file, "older still");
+    const auto again = dw::FindKeptCopy(file);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(dw::DiscardKeptCopy(*again), std::nullopt);
+    EXPECT_EQ(ReadAll(file), "the old version");
+    EXPECT_TRUE(OurFiles(t.path, ".bak").empty());
+}
