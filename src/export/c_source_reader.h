@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace dw {
@@ -20,11 +21,12 @@ public:
 };
 
 struct TCValue {
-    enum class Kind { Number, String, Name, List } Type = Kind::Number;
+    enum class Kind : std::uint8_t { Number, String, Name, List } Type = Kind::Number;
     long long Number = 0;
     std::string Text;                 // a string's bytes, or a name
     std::vector<TCValue> Items;       // a list's values in order
-    std::vector<std::string> Fields;  // their designators (".x = "), "" where none
+    // The designated ones (".x = "): the item's index and the field's name.
+    std::vector<std::pair<std::size_t, std::string>> Fields;
 
     // A designated item of a list, or nullptr.
     const TCValue* Field(const std::string& name) const;
