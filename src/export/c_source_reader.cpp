@@ -196,12 +196,12 @@ TCValue Value(TCursor& c, int depth = 0) {
         c.Advance();
         while (!c.Is(0, "}")) {
             if (c.Is(0, ".") && c.Peek(1).Type == TToken::Kind::Name && c.Is(2, "=")) {
-                v.Fields.push_back({v.Items.size(), c.Peek(1).Text});
+                v.AddField(v.EditItems().size(), c.Peek(1).Text);
                 c.Advance();
                 c.Advance();
                 c.Advance();
             }
-            v.Items.push_back(Value(c, depth + 1));
+            v.EditItems().push_back(Value(c, depth + 1));
             if (c.Is(0, ",")) c.Advance();
             else if (!c.Is(0, "}")) throw TDecodeError("The C text has an initializer list that is not closed.");
         }
@@ -220,13 +220,13 @@ TCValue Value(TCursor& c, int depth = 0) {
         v = Value(c, depth + 1);
     } else if (t.Type == TToken::Kind::String) {
         v.Type = TCValue::Kind::String;
-        for (; c.Peek(0).Type == TToken::Kind::String; c.Advance()) v.Text += c.Peek(0).Text;
+        for (; c.Peek(0).Type == TToken::Kind::String; c.Advance()) v.EditText() += c.Peek(0).Text;
     } else if (t.Type == TToken::Kind::Number) {
         v.Number = t.Number;
         c.Advance();
     } else if (t.Type == TToken::Kind::Name) {
         v.Type = TCValue::Kind::Name;
-        v.Text = t.Text;
+        v.EditText() = t.Text;
         c.Advance();
     } else {
         throw TDecodeError("The C text has '" + t.Text + "' where a value should be.");
@@ -236,9 +236,40 @@ TCValue Value(TCursor& c, int depth = 0) {
 
 } // namespace
 
+struct TCValue::TMore {
+    std::string Text;
+    std::vector<TCValue> Items;
+    std::vector<std::pair<std::size_t, std::string>> Fields; // (item index, designator)
+};
+
+TCValue::TCValue() = default;
+TCValue::~TCValue() = default;
+TCValue::TCValue(TCValue&&) noexcept = default;
+TCValue& TCValue::operator=(TCValue&&) noexcept = default;
+
+TCValue::TMore& TCValue::More() {
+    if (!FMore) FMore = std::make_unique<TMore>();
+    return *FMore;
+}
+
+const std::string& TCValue::Text() const {
+    static const std::string kNone;
+    return FMore ? FMore->Text : kNone;
+}
+
+const std::vector<TCValue>& TCValue::Items() const {
+    static const std::vector<TCValue> kNone;
+    return FMore ? FMore->Items : kNone;
+}
+
+std::string& TCValue::EditText() { return More().Text; }
+std::vector<TCValue>& TCValue::EditItems() { return More().Items; }
+void TCValue::AddField(std::size_t index, std::string name) { More().Fields.push_back({index, std::move(name)}); }
+
 const TCValue* TCValue::Field(const std::string& name) const {
-    for (const auto& [index, field] : Fields)
-        if (field == name && index < Items.size()) return &Items[index];
+    if (!FMore) return nullptr;
+    for (const auto& [index, field] : FMore->Fields)
+        if (field == name && index < FMore->Items.size()) return &FMore->Items[index];
     return nullptr;
 }
 
@@ -305,8 +336,8 @@ long long NumberIn(const TCValue* v, long long lo, long long hi, const std::stri
 }
 
 std::string NameOf(const TCValue* v) {
-    if (!v || v->Type != TCValue::Kind::Name || v->Text == "NULL") return {};
-    return v->Text;
+    if (!v || v->Type != TCValue::Kind::Name || v->Text() == "NULL") return {};
+    return v->Text();
 }
 
 } // namespace dw
