@@ -74,6 +74,10 @@ std::string SaveTargetOf(const std::string& path) {
         const fs::path next(to);
         p = next.is_absolute() ? next : p.parent_path() / next;
     }
+    // A link the system follows to something its text does not name (/dev/stdout on a pipe:
+    // "pipe:[1234]") is left to the system.
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0 && ::stat(path.c_str(), &st) == 0) return path;
     return p.string();
 }
 
