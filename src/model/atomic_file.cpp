@@ -126,7 +126,7 @@ void TAtomicFileWriter::StartInPlace(int oldFd, int openError) {
     std::string making;
     int backupFd = -1;
     for (int attempt = 0; attempt < 100 && backupFd < 0; ++attempt) {
-        making = OwnNameBeside(FTarget, ".tmp");
+        making = CopyNameBeside(FTarget, ".tmp");
         backupFd = ::open(making.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (backupFd < 0 && errno != EEXIST) break;
     }
