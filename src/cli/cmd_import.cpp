@@ -93,6 +93,8 @@ int RunImport(const TArgs& args) {
     trim.ColsLeft = !noTrim && !p.IsSet("no-trim-left");
     trim.ColsRight = !noTrim && !p.IsSet("no-trim-right");
 
+    if (fromFile)
+        if (auto refusal = OutputIsInput(p.Value("file"), p.Value("output"))) return Fail(*refusal);
     std::unique_ptr<dw::TGLCDFont> font;
     bool drawn = true;
     if (fromFile) {

@@ -159,6 +159,8 @@ void PutCharLine(TTextOut& out, const TCharClass& ch, int code, int fontW, int f
 
 // Every code of the range must hold a character before anything is written.
 std::size_t CheckedTextSize(const TGLCDFont& font) {
+    if (auto problem = FontNameLengthProblem(font.FontName.size()))
+        throw std::runtime_error("Error saving font: " + *problem);
     std::size_t estimate = 512 + font.FontName.size() * 6;
     for (long long code = font.RangeFrom; code <= font.RangeTo; ++code) {
         const TCharClass* ch = font.CharByCode(code);
@@ -214,6 +216,11 @@ void WriteFontText(const TGLCDFont& font, const std::function<void(std::string_v
 }
 
 } // namespace
+
+std::optional<std::string> FontNameLengthProblem(std::size_t length) {
+    if (length <= kMaxFontNameLength) return std::nullopt;
+    return Format("the font name is %zu characters long; a font name has at most %zu", length, kMaxFontNameLength);
+}
 
 std::string FontToText(const TGLCDFont& font) {
     std::string text;

@@ -5,6 +5,7 @@
 
 #include "model/font_model.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -33,6 +34,12 @@ private:
     std::string FProblem;
     Stage FStage;
 };
+
+// A font's name is a name, not a document: longer ones are refused when a project is read or
+// written, so that a file of one huge name costs no more memory than its own size.
+inline constexpr std::size_t kMaxFontNameLength = 4096;
+// "the font name is N characters long; a font name has at most 4096", or nothing.
+std::optional<std::string> FontNameLengthProblem(std::size_t length);
 
 // The bytes SaveToFile writes. Throws std::runtime_error("Error saving font: ...") when a code
 // of the range has no character.
