@@ -481,7 +481,6 @@ private:
     template <typename Where>
     void ReadPixels(TCharClass& ch, std::string_view raw, long long needed, const Where& where) {
         const int code = ch.Code();
-
         // The usual values straight from the file's bytes; the rest, if any, as the document
         // layer would have handed it over (entities back, line breaks gone: neither can occur in
         // what was read so far).
