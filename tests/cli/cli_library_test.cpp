@@ -161,6 +161,7 @@ TEST(CliLibrary, VerifyAcceptsEveryFileTheProgramWrites) {
     const std::string in = t / "metrics.lcd";
     ASSERT_TRUE(font->SaveToFile(in));
     const std::vector<std::vector<std::string>> cases = {
+        {"--target", "bdf"},
         {"--target", "gfx", "--wide-codes"},
         {"--target", "u8g2"},
         {"--target", "u8g2", "--mode", "1"},

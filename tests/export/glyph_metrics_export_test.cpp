@@ -42,6 +42,7 @@ TEST(GlyphMetricsExport, EveryLibraryFileReadsBackAsTheProject) {
         std::map<std::string, std::string> options;
     };
     const Case cases[] = {
+        {"bdf", "bdf", {}},
         {"gfx", "gfx", {{"wide-codes", ""}}},
         {"u8g2", "u8g2", {}},
         {"u8g2", "u8g2", {{"mode", "1"}}},
