@@ -87,7 +87,10 @@ TEST(CliFontFiles, X11FontsReadTheSameAsPcfAndAsBdfOfAnotherOrigin) {
         ASSERT_EQ(viaPcf.exitCode, 0) << viaPcf.err;
         ASSERT_EQ(RunCli({"export", t / "b.lcd", "--target", "bdf", "-o", t / "b.bdf"}).exitCode, 0);
         ASSERT_EQ(RunCli({"export", t / "p.lcd", "--target", "bdf", "-o", t / "p.bdf"}).exitCode, 0);
-        EXPECT_EQ(ReadAll(t / "b.bdf"), ReadAll(t / "p.bdf")) << name;
+        // The same glyphs; the properties are those the BDF gave, which FreeType's PCF path does
+        // not keep.
+        const std::string b = ReadAll(t / "b.bdf"), p = ReadAll(t / "p.bdf");
+        EXPECT_EQ(b.substr(b.find("ENDPROPERTIES")), p.substr(p.find("ENDPROPERTIES"))) << name;
         EXPECT_NE(RunCli({"info", t / "b.lcd"}).out.find("chars: 95\n"), std::string::npos);
     }
 }

@@ -169,3 +169,29 @@ TEST(GlyphMetricsExport, RenderPlacesInkLeftOfThePenInThePicture) {
     EXPECT_TRUE(pic.Lit(3, 8));  // the second's, one advance (3) on
     EXPECT_TRUE(pic.Lit(2, 1));  // the first 'j's dot, at the pen
 }
+
+// The properties an imported font kept from its file are written back (the name still the
+// export's); the ascent and descent as kept but never beyond the cell; the default character only
+// while it is exported.
+TEST(GlyphMetricsExport, BdfWritesThePropertiesTheFontKept) {
+    const auto font = MetricsFont();
+    font->FileProperties = {{"FOUNDRY", "Adobe"},          {"FAMILY_NAME", "Helvetica"}, {"WEIGHT_NAME", "Bold"},
+                            {"SLANT", "O"},                {"SETWIDTH_NAME", "Narrow"},  {"ADD_STYLE_NAME", "Sans-Serif"},
+                            {"COPYRIGHT", "(c) \"A\" 1987"}, {"NOTICE", "Free"},        {"DEFAULT_CHAR", "65"},
+                            {"FONT_ASCENT", "6"},          {"FONT_DESCENT", "9"}};
+    const std::string bdf = ExportText(*font, "bdf");
+    EXPECT_TRUE(Has(bdf, "FONT -Adobe-Metric Set-Bold-O-Narrow-Sans Serif-10-100-72-72-P-")) << bdf;
+    EXPECT_TRUE(Has(bdf, "STARTPROPERTIES 19\nFOUNDRY \"Adobe\"\nFAMILY_NAME \"Metric Set\"\nWEIGHT_NAME \"Bold\"\n"
+                         "SLANT \"O\"\nSETWIDTH_NAME \"Narrow\"\nADD_STYLE_NAME \"Sans-Serif\"\nPIXEL_SIZE 10\n"));
+    EXPECT_TRUE(Has(bdf, "FONT_ASCENT 6\nFONT_DESCENT 2\nDEFAULT_CHAR 65\nCOPYRIGHT \"(c) \"\"A\"\" 1987\"\n"
+                         "NOTICE \"Free\"\nENDPROPERTIES\n"));
+    const std::string chosen = ExportText(*font, "bdf", {{"chars", "jg"}});
+    EXPECT_TRUE(Has(chosen, "STARTPROPERTIES 18\n"));
+    EXPECT_FALSE(Has(chosen, "DEFAULT_CHAR"));
+    // u8g2 repeats what bdfconv takes from that BDF: its FONT line and its copyright.
+    const std::string u8g2 = ExportText(*font, "u8g2");
+    EXPECT_TRUE(Has(u8g2, "Fontname: -Adobe-Metric Set-Bold-O-Narrow-Sans Serif-10-100-72-72-P-")) << u8g2;
+    EXPECT_TRUE(Has(u8g2, "Copyright: (c) \"A\" 1987\n"));
+    // The bytes of a font without kept properties stay as they were.
+    EXPECT_TRUE(Has(ExportText(*MetricsFont(), "u8g2"), "Copyright: (null)\n"));
+}
