@@ -1,7 +1,9 @@
 // X11's own fonts, as pcf2bdf writes them, imported and exported as BDF again: every glyph keeps
 // its code, its advance and its pixels against the pen, and the properties the writer writes are
-// those of the original. Both files are read here by a reader of this test's own.
+// those of the original. Both files are read here by a reader of this test's own; the library
+// exports of the same import, decoded, draw each glyph as the original BDF does.
 #include "cli_runner.h"
+#include "export/library_export.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +88,20 @@ TEST(CliBdfRoundTrip, X11FontsKeepAdvancesPixelsAndProperties) {
             ASSERT_NE(it, out.Glyphs.end()) << code;
             EXPECT_EQ(it->second.Advance, g.Advance) << code;
             EXPECT_EQ(it->second.Pixels, g.Pixels) << code;
+        }
+        for (const char* target : {"gfx", "u8g2", "lvgl"}) {
+            ASSERT_EQ(RunCli({"export", t / "f.lcd", "--target", target, "-o", t / "lib.c"}).exitCode, 0) << target;
+            const dw::TDecodedFont lib = dw::DecodeLibraryFont(*dw::ParseLibraryTarget(target), ReadAll(t / "lib.c"));
+            for (const auto& [code, g] : in.Glyphs) {
+                const dw::TDecodedGlyph* d = lib.Find(code);
+                ASSERT_TRUE(d) << target << " " << code;
+                std::set<std::pair<int, int>> drawn;
+                for (int y = 0; y < d->H; ++y)
+                    for (int x = 0; x < d->W; ++x)
+                        if (d->Lit(x, y)) drawn.insert({d->Left + x, -(d->Top + y)});
+                EXPECT_EQ(d->Advance, g.Advance) << target << " " << code;
+                EXPECT_EQ(drawn, g.Pixels) << target << " " << code;
+            }
         }
         for (const char* p : {"FOUNDRY", "FAMILY_NAME", "WEIGHT_NAME", "SLANT", "SETWIDTH_NAME", "ADD_STYLE_NAME",
                               "SPACING", "COPYRIGHT", "NOTICE", "DEFAULT_CHAR", "FONT_ASCENT", "FONT_DESCENT"})
