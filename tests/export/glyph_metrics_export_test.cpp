@@ -54,10 +54,8 @@ TEST(GlyphMetricsExport, EveryLibraryFileReadsBackAsTheProject) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.target) + (c.options.count("mode") ? " mode " + c.options.at("mode") : ""));
         const dw::TDecodedFont decoded = *dw::DecodeFontFile(c.format, ExportText(*font, c.target, c.options));
-        std::size_t compared = 0;
-        const auto difference = dw::CompareWithProject(c.format, decoded, *font, &compared);
+        const auto difference = dw::FirstDifference(*font, present, decoded, dw::FileCheckRules(c.format, decoded));
         EXPECT_FALSE(difference) << *difference;
-        EXPECT_EQ(compared, present.size());
         // Absent codes are no glyphs (GFX's fillers draw nothing and do not move the pen).
         for (int code : {127, 200, 255}) {
             const dw::TDecodedGlyph* g = decoded.Find(code);
