@@ -1,7 +1,7 @@
-// X11's own fonts, as pcf2bdf writes them, imported and exported as BDF again: every glyph keeps
-// its code, its advance and its pixels against the pen, and the properties the writer writes are
-// those of the original. Both files are read here by a reader of this test's own; the library
-// exports of the same import, decoded, draw each glyph as the original BDF does.
+// X11's own fonts, as pcf2bdf writes them, imported: the BDF export writes the original's
+// properties again (its glyphs are judged in tests/import/real_font_round_trip_test.cpp), and the
+// library exports, decoded, draw each glyph as the original BDF does, read here by a reader of
+// this test's own.
 #include "cli_runner.h"
 #include "export/library_export.h"
 
@@ -66,7 +66,7 @@ int Shell(const std::string& cmd) { return std::system((cmd + " >/dev/null 2>&1"
 
 } // namespace
 
-TEST(CliBdfRoundTrip, X11FontsKeepAdvancesPixelsAndProperties) {
+TEST(CliBdfRoundTrip, X11FontsKeepTheirPropertiesAndDrawAsTheOriginalInEveryLibrary) {
     TempDir t;
     // Proportional, overhanging (ink left of the pen), monospace with overhang ("M"), fixed.
     for (const char* name : {"75dpi/helvR12-ISO8859-1", "75dpi/timR12-ISO8859-1", "75dpi/courB12-ISO8859-1",
@@ -82,13 +82,6 @@ TEST(CliBdfRoundTrip, X11FontsKeepAdvancesPixelsAndProperties) {
         ASSERT_EQ(imported.exitCode, 0) << imported.err;
         ASSERT_EQ(RunCli({"export", t / "f.lcd", "--target", "bdf", "-o", t / "out.bdf"}).exitCode, 0);
         TBdf in = Parse(ReadAll(t / "in.bdf")), out = Parse(ReadAll(t / "out.bdf"));
-        ASSERT_EQ(out.Glyphs.size(), in.Glyphs.size());
-        for (const auto& [code, g] : in.Glyphs) {
-            const auto it = out.Glyphs.find(code);
-            ASSERT_NE(it, out.Glyphs.end()) << code;
-            EXPECT_EQ(it->second.Advance, g.Advance) << code;
-            EXPECT_EQ(it->second.Pixels, g.Pixels) << code;
-        }
         for (const char* target : {"gfx", "u8g2", "lvgl"}) {
             ASSERT_EQ(RunCli({"export", t / "f.lcd", "--target", target, "-o", t / "lib.c"}).exitCode, 0) << target;
             const dw::TDecodedFont lib = dw::DecodeLibraryFont(*dw::ParseLibraryTarget(target), ReadAll(t / "lib.c"));
