@@ -10,6 +10,7 @@
 #include "export/decoded_render.h"
 #include "export/export_registry.h"
 #include "export/font_file_decode.h"
+#include "export/library_export.h"
 #include "export/u8g2_decode.h"
 #include "export/u8g2_export.h"
 
@@ -102,6 +103,10 @@ TEST(GlyphMetricsExport, LibraryFormatsPlaceInkFromTheOrigin) {
     EXPECT_TRUE(Has(gfx, "   3,   8,   3,   -2,   -6 },   // 0x6A 'j'")) << gfx;
     // Absent codes are written as fontconvert writes a code the font lacks.
     EXPECT_TRUE(Has(gfx, ",   0,   0,   0,    0,    0 },   // 0xC8\n"));
+    // The name fontconvert would give: "7b" while the glyphs above 126 are all absent.
+    auto ascii = MetricsFont();
+    for (int code = 0x100; code <= 0x10F; ++code) ascii->CharByCode(code)->SetAbsent(true);
+    EXPECT_EQ(dw::ProposedLibraryName(*ascii, dw::TLibraryTarget::Gfx, {}), "Metric_Set10pt7b");
     const std::string lvgl = ExportText(*font, "lvgl");
     EXPECT_TRUE(Has(lvgl, ".adv_w = 48, .box_w = 3, .box_h = 8, .ofs_x = -2, .ofs_y = -1}")) << lvgl;
     EXPECT_FALSE(Has(lvgl, "U+00C8"));
