@@ -11,10 +11,13 @@
 
 #include <zlib.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace dwfuzz {
 
@@ -23,15 +26,15 @@ inline std::string FontFinding(const dw::TGLCDFont& f) {
     if (f.CharCount() < 1) return "a font without characters";
     if (f.Baseline && (*f.Baseline < 0 || *f.Baseline >= f.FontHeight())) return "a baseline outside the cell";
     if (f.Origin && (*f.Origin < 0 || *f.Origin >= f.FontWidth())) return "an origin outside the cell";
+    // Fonts of every 16-bit code are common: the blank test is one comparison a character.
+    const std::vector<std::uint8_t> blank(std::size_t(f.FontWidth()) * std::size_t(f.FontHeight()), 0);
     for (int code = f.RangeFrom; code <= f.RangeTo; ++code) {
         const dw::TCharClass* ch = f.CharByCode(code);
         if (!ch) return "no character for code " + std::to_string(code);
         if (ch->Width() != f.FontWidth() || ch->Height() != f.FontHeight()) return "a character of its own size at code " + std::to_string(code);
         if (ch->Advance() && (*ch->Advance() < 0 || *ch->Advance() > dw::kMaxAdvance)) return "an advance a project cannot hold";
-        if (ch->Absent())
-            for (int x = 0; x < ch->Width(); ++x)
-                for (int y = 0; y < ch->Height(); ++y)
-                    if (ch->Lit(x, y)) return "an absent code with ink at " + std::to_string(code);
+        if (ch->Absent() && !blank.empty() && std::memcmp(ch->InkColumn(0), blank.data(), blank.size()) != 0)
+            return "an absent code with ink at " + std::to_string(code);
     }
     return {};
 }

@@ -120,10 +120,10 @@ TFontFileResult PlaceGlyphs(const TFileFontFacts& facts, const std::vector<TFile
     font->Proportional = differ;
     const int w = int(W), h = int(H);
     const long long B = ascent - 1;
+    auto it = chosen.begin(); // the present codes, in order
     for (int code = from; code <= to; ++code) {
         auto ch = std::make_unique<TCharClass>(code, w, h);
-        const auto it = chosen.find(code);
-        if (it == chosen.end()) {
+        if (it == chosen.end() || it->first != code) {
             ch->SetAbsent(true);
         } else {
             ch->Fill(clWhite);
@@ -133,6 +133,7 @@ TFontFileResult PlaceGlyphs(const TFileFontFacts& facts, const std::vector<TFile
             for (long long y = 0; y < g.Height; ++y)
                 for (long long x = 0; x < columns; ++x)
                     if (Lit(g, x, y)) ch->SetCellValue(int(X + g.XOffset + x), int(B - (g.YOffset + g.Height - 1 - y)), clBlack);
+            ++it;
         }
         font->SetChar(code, std::move(ch));
     }
