@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
+#include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
 
@@ -39,18 +39,28 @@ inline std::string FontFinding(const dw::TGLCDFont& f) {
     return {};
 }
 
+// The bytes in gzip's format, as a compressor writes them.
+inline std::string Gzipped(const std::string& bytes) {
+    z_stream z{};
+    if (deflateInit2(&z, 1, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) return {};
+    std::string out(deflateBound(&z, uLong(bytes.size())) + 32, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    z.avail_in = uInt(bytes.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = uInt(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
+
 inline std::string FontFileFinding(const std::string& input) {
     if (input.empty()) return {};
-    static const std::string path = "/tmp/dw-font-file-fuzz-" + std::to_string(::getpid()) + ".font";
-    const std::string body = input.substr(1);
-    if (input[0] & 1) {
-        gzFile gz = gzopen(path.c_str(), "wb1");
-        if (!gz) return {};
-        if (!body.empty()) gzwrite(gz, body.data(), unsigned(body.size()));
-        gzclose(gz);
-    } else {
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << body;
-    }
+    // A file in memory: the registry opens a path, and a disk file costs the fuzzer most of its time.
+    static const int fd = ::memfd_create("font-file-fuzz", 0);
+    static const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    const std::string body = (input[0] & 1) ? Gzipped(input.substr(1)) : input.substr(1);
+    if (fd < 0 || ::ftruncate(fd, 0) != 0 || ::pwrite(fd, body.data(), body.size(), 0) != ssize_t(body.size())) return {};
     dwplatform::TFontFileRequest request;
     request.Path = path;
     dwplatform::TFontFileImport r;

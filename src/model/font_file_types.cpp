@@ -93,7 +93,10 @@ TFontFileResult PlaceGlyphs(const TFileFontFacts& facts, const std::vector<TFile
     const long long H = ascent + descent;
     const long long count = (long long)to - from + 1;
     std::optional<std::string> refusal = FilePixelBudgetRefusal(file, facts.FileBytes, count, W, H);
-    const long long cellLimit = kCellPerLargestGlyph * largest + kCellFloor;
+    // Boxes reach 2^62 pixels: the limit saturates instead of wrapping.
+    const long long cellLimit = largest > (LLONG_MAX - kCellFloor) / kCellPerLargestGlyph
+                                    ? LLONG_MAX
+                                    : kCellPerLargestGlyph * largest + kCellFloor;
     if (!refusal && (W > cellLimit / H || W * H > cellLimit))
         refusal = Format("%s: a cell of %lld x %lld is more than %lld times the largest glyph (%lld pixels)", file.c_str(), W,
                          H, kCellPerLargestGlyph, largest);
