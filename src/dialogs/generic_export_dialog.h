@@ -2,14 +2,18 @@
 // The export dialog of every target that has no dialog of its own: target, range, name, the
 // target's own options and language, then the text (text formats, read only: the file gets
 // exactly these bytes) or a summary (binary formats), Copy and Save. It regenerates on every
-// change and shows a refusal in place of the text rather than in a box.
+// change and shows a refusal in place of the text rather than in a box. A large font is
+// exported off the window's thread (the preview shows a busy mark meanwhile); the next change
+// stops that export and starts its own.
 
 #include "dialogs/export_services.h"
+#include "export/decoded_render.h"
 #include "export/export_target.h"
 
 #include <QDialog>
 
 #include <map>
+#include <memory>
 #include <set>
 
 class QCheckBox;
@@ -21,6 +25,7 @@ class QPushButton;
 class QScrollArea;
 class QSpinBox;
 class QTabBar;
+class QThreadPool;
 class QTimer;
 class QWidget;
 
@@ -33,6 +38,7 @@ class TfrmGenericExport : public QDialog {
     Q_OBJECT
 public:
     TfrmGenericExport(TExportDialogServices services, QWidget* parent);
+    ~TfrmGenericExport() override;
 
     // The targets of the generic dialog that take this font; `target` preselected.
     void Open(const dw::TGLCDFont& font, const std::string& target);
@@ -43,30 +49,45 @@ public:
     QString Problem() const;
     void Refresh();
     // Typing into the name or range boxes refreshes after a pause; Copy and Save first bring
-    // a pending refresh forward.
+    // a pending refresh forward and wait for one that is running.
     void FlushRefresh();
+    // Whether an export runs off the window's thread now.
+    bool Busy() const { return FJob != nullptr; }
     void CopyToClipboard();
     void Save();
 
     // The preview of the decoded export (visible for the formats that have one).
     const dw::TDecodedPreview* Preview() const;
 
+    // What one refresh makes: the bytes or the refusal, and the preview's picture.
+    struct TOutcome {
+        std::string Bytes;
+        std::string Note;
+        std::optional<dw::TDecodedPicture> Picture;
+    };
+    struct TJob;
+
 private:
     void TargetChosen();
-    void RefreshPreview(const dw::TExportTarget& target);
+    void AddOptionRow(const dw::TTargetOption& option);
+    void Show(TOutcome outcome);
+    void TakeJobOutcome();
+    void StopJob();
 
     TExportDialogServices FServices;
     const dw::TGLCDFont* FFont = nullptr;
     std::string FBytes;
     bool FFilling = false;
     QTimer* FRefreshTimer;
+    QThreadPool* FPool;
+    std::shared_ptr<TJob> FJob; // the export running off the window's thread, if any
 
     QComboBox* cbTarget;
     QLineEdit* edtFontName;
     QSpinBox* edtRangeFrom;
     QSpinBox* edtRangeTo;
-    QWidget* FOptionsBox;
-    QFormLayout* FOptionsForm;
+    QFormLayout* FForm; // the fixed rows, then the target's own options
+    int FFixedRows = 0;
     std::map<std::string, QWidget*> FOptionWidgets;
     std::set<std::string> FUtf8Options;
     dw::TDecodedPreview* FPreview;

@@ -1,9 +1,10 @@
 #include "export/decode_check.h"
 
+#include "export/export_stop.h"
 #include "model/char_metrics.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <set>
 
 namespace dw {
 
@@ -16,26 +17,33 @@ std::string Label(int code) {
     return buf;
 }
 
-using TPixelSet = std::set<std::pair<int, int>>; // (column from the pen, row from the baseline row)
+std::string Where(int column, int row) { return "pixel " + std::to_string(column) + "," + std::to_string(row); }
 
-TPixelSet DecodedPixels(const TDecodedGlyph& g) {
-    TPixelSet s;
-    for (int y = 0; y < g.H; ++y)
-        for (int x = 0; x < g.W; ++x)
-            if (g.Lit(x, y)) s.insert({g.Left + x, g.Top + y});
-    return s;
-}
-
-TPixelSet ProjectPixels(const TCharClass& ch, int baseline) {
-    TPixelSet s;
+// Pixels are compared in place: cell column x, row y against the decoded box at column
+// x - Left, row y - baseline - Top. The first difference is the one a walk by column, then by
+// row finds, first among the file's lit pixels, then among the project's.
+std::optional<std::string> PixelDifference(const TCharClass& ch, const TDecodedGlyph& g, int baseline) {
+    const auto projectLit = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < ch.Width() && y < ch.Height() && ch.GetCellValue(x, y) != clWhite;
+    };
+    const auto fileLit = [&](int x, int y) {
+        const int bx = x - g.Left, by = y - baseline - g.Top;
+        return bx >= 0 && by >= 0 && bx < g.W && by < g.H && g.Lit(bx, by);
+    };
+    for (int bx = 0; bx < g.W; ++bx)
+        for (int by = 0; by < g.H; ++by)
+            if (g.Lit(bx, by) && !projectLit(g.Left + bx, g.Top + by + baseline))
+                return Label(g.Code) + ": " + Where(g.Left + bx, g.Top + by + baseline) +
+                       " is lit in the file but not in the project";
     for (int x = 0; x < ch.Width(); ++x)
         for (int y = 0; y < ch.Height(); ++y)
-            if (ch.GetCellValue(x, y) != clWhite) s.insert({x, y - baseline});
-    return s;
+            if (ch.GetCellValue(x, y) != clWhite && !fileLit(x, y))
+                return Label(g.Code) + ": " + Where(x, y) + " is lit in the project but not in the file";
+    return std::nullopt;
 }
 
-std::string Where(const std::pair<int, int>& p, int baseline) {
-    return "pixel " + std::to_string(p.first) + "," + std::to_string(p.second + baseline);
+bool DrawsNothing(const TDecodedGlyph& g) {
+    return g.Advance == 0 && std::none_of(g.Bits.begin(), g.Bits.end(), [](std::uint8_t b) { return b != 0; });
 }
 
 } // namespace
@@ -46,9 +54,12 @@ std::optional<std::string> FirstDifference(const TGLCDFont& font, const std::vec
     if (rules.SameLineHeight && decoded.LineHeight != font.FontHeight())
         return "the line height is " + std::to_string(decoded.LineHeight) + ", the font's cells are " +
                std::to_string(font.FontHeight()) + " high";
-    const std::set<int> wanted(codes.begin(), codes.end());
+    std::vector<int> wanted(codes);
+    std::sort(wanted.begin(), wanted.end());
     int common = -1;
+    std::size_t done = 0;
     for (int code : codes) {
+        if ((++done & 1023) == 0) StopPoint();
         const TCharClass* ch = font.CharByCode(code);
         const TDecodedGlyph* g = decoded.Find(code);
         if (!ch) return Label(code) + " is not in the project";
@@ -63,14 +74,10 @@ std::optional<std::string> FirstDifference(const TGLCDFont& font, const std::vec
             return Label(code) + " advances by " + std::to_string(g->Advance) + " in the file, " +
                    std::to_string(advance) + " in the project";
         }
-        const TPixelSet file = DecodedPixels(*g), project = ProjectPixels(*ch, baseline);
-        for (const auto& p : file)
-            if (!project.count(p)) return Label(code) + ": " + Where(p, baseline) + " is lit in the file but not in the project";
-        for (const auto& p : project)
-            if (!file.count(p)) return Label(code) + ": " + Where(p, baseline) + " is lit in the project but not in the file";
+        if (auto difference = PixelDifference(*ch, *g, baseline)) return difference;
     }
     for (const TDecodedGlyph& g : decoded.Glyphs)
-        if (!wanted.count(g.Code) && (g.Advance != 0 || !DecodedPixels(g).empty()))
+        if (!std::binary_search(wanted.begin(), wanted.end(), g.Code) && !DrawsNothing(g))
             return Label(g.Code) + " is in the file but was not exported";
     return std::nullopt;
 }
