@@ -23,9 +23,10 @@ std::string Where(int column, int row) { return "pixel " + std::to_string(column
 // x - Left, row y - baseline - Top. The first difference is the one a walk by column, then by
 // row finds, first among the file's lit pixels, then among the project's.
 std::optional<std::string> PixelDifference(const TCharClass& ch, const TDecodedGlyph& g, int baseline) {
-    const auto projectLit = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < ch.Width() && y < ch.Height() && ch.GetCellValue(x, y) != clWhite;
-    };
+    const int w = ch.Width(), h = ch.Height();
+    // The cells are stored column by column, the order of the walk below.
+    const auto cell = [&](int x, int y) { return ch.ValueAt(std::size_t(x) * std::size_t(h) + std::size_t(y)) != clWhite; };
+    const auto projectLit = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && cell(x, y); };
     const auto fileLit = [&](int x, int y) {
         const int bx = x - g.Left, by = y - baseline - g.Top;
         return bx >= 0 && by >= 0 && bx < g.W && by < g.H && g.Lit(bx, by);
@@ -35,9 +36,9 @@ std::optional<std::string> PixelDifference(const TCharClass& ch, const TDecodedG
             if (g.Lit(bx, by) && !projectLit(g.Left + bx, g.Top + by + baseline))
                 return Label(g.Code) + ": " + Where(g.Left + bx, g.Top + by + baseline) +
                        " is lit in the file but not in the project";
-    for (int x = 0; x < ch.Width(); ++x)
-        for (int y = 0; y < ch.Height(); ++y)
-            if (ch.GetCellValue(x, y) != clWhite && !fileLit(x, y))
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < h; ++y)
+            if (cell(x, y) && !fileLit(x, y))
                 return Label(g.Code) + ": " + Where(x, y) + " is lit in the project but not in the file";
     return std::nullopt;
 }

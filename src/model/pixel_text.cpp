@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -164,12 +165,25 @@ long long ReadUsualCells(std::string_view text, std::size_t& at, std::uint8_t* l
     const std::size_t len = text.size();
     std::size_t start = at; // of the item being read
     long long k = 0;
-    // 64 bytes at a time: their commas found at once, then each item judged by its length and
-    // its bytes, the value chosen without a branch (random pixels would make one a coin toss).
-    // A comma that ends the text starts an empty item, which the general reading judges.
-    // A block is judged as a whole: one that holds anything else is read again item by item below.
-    for (std::size_t block = at; k < count && block + 64 < len; block += 64) {
-        const std::size_t blockStart = start;
+    // Eight white values in a row, 72 bytes compared at once: most of a real font's cells.
+    static const std::string kWhites = [] {
+        std::string s;
+        for (int i = 0; i < 8; ++i) s += "16777215,";
+        return s;
+    }();
+    // Then 64 bytes from the item being read: their commas found at once, each item judged by
+    // its length and its bytes, the value chosen without a branch (random pixels would make one
+    // a coin toss). A comma that ends the text starts an empty item, which the general reading
+    // judges. A block is judged as a whole: one that holds anything else is read again item by
+    // item below.
+    while (k < count && start + 64 < len) {
+        while (k + 8 <= count && start + 72 < len && std::memcmp(p + start, kWhites.data(), 72) == 0) {
+            std::memset(lit + k, 0, 8);
+            k += 8;
+            start += 72;
+        }
+        if (k >= count || start + 64 >= len) break;
+        const std::size_t block = start;
         const long long blockK = k;
         bool bad = false;
         for (std::uint64_t m = CommaMask64(p + block); m && k < count; m &= m - 1) {
@@ -183,7 +197,7 @@ long long ReadUsualCells(std::string_view text, std::size_t& at, std::uint8_t* l
             start = comma + 1;
         }
         if (bad) {
-            start = blockStart;
+            start = block;
             k = blockK;
             break;
         }
