@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <mutex>
@@ -99,7 +100,12 @@ TfrmGenericExport::TfrmGenericExport(TExportDialogServices services, QWidget* pa
     edtRangeFrom = CodeBox("edtRangeFrom", this);
     edtRangeTo = CodeBox("edtRangeTo", this);
     // One form for the fixed rows and the target's own, so that their labels share a column.
+    FFormBox = new QWidget(this);
+    auto* formBox = new QVBoxLayout(FFormBox);
+    formBox->setContentsMargins(0, 0, 0, 0);
     FForm = new QFormLayout;
+    formBox->addLayout(FForm);
+    formBox->addStretch(1);
     FForm->addRow("Target", cbTarget);
     FForm->addRow("Font Name", edtFontName);
     FForm->addRow("From Char ", edtRangeFrom);
@@ -134,10 +140,11 @@ TfrmGenericExport::TfrmGenericExport(TExportDialogServices services, QWidget* pa
     QHBoxLayout* buttons = MakeExportButtonRow(this, btnCopyToClipboard, btnSave, btnCancel);
 
     auto* box = new QVBoxLayout(this);
-    box->addLayout(FForm);
+    box->addWidget(FFormBox);
     box->addWidget(tbLanguages);
-    box->addWidget(FPreviewScroll);
+    // The preview under the text, so that the text does not move when a target has none.
     box->addWidget(FSource, 1);
+    box->addWidget(FPreviewScroll);
     box->addWidget(lblSummary, 1);
     box->addLayout(buttons);
     resize(760, 600);
@@ -175,6 +182,16 @@ void TfrmGenericExport::Open(const dw::TGLCDFont& font, const std::string& targe
         if (!t->HasOwnDialog() && t->AppliesTo(font)) cbTarget->addItem(Latin1(t->Caption()), Latin1(t->Id()));
     const int index = cbTarget->findData(Latin1(target));
     cbTarget->setCurrentIndex(index < 0 ? 0 : index);
+    // The form is as high as the target with the most options needs, so that choosing another
+    // target moves nothing below it.
+    int height = 0;
+    for (int i = 0; i < cbTarget->count(); ++i) {
+        if (const dw::TExportTarget* t = dw::FindExportTarget(cbTarget->itemData(i).toString().toStdString())) {
+            ShowOptionRows(*t);
+            height = std::max(height, FFormBox->sizeHint().height());
+        }
+    }
+    FFormBox->setMinimumHeight(height);
     // The range stays inside the font's, so every exported code has its character.
     edtRangeFrom->setRange(font.RangeFrom, font.RangeTo);
     edtRangeFrom->setValue(font.RangeFrom);
@@ -236,17 +253,21 @@ void TfrmGenericExport::AddOptionRow(const dw::TTargetOption& o) {
     if (o.Utf8Text) FUtf8Options.insert(o.Word);
 }
 
+void TfrmGenericExport::ShowOptionRows(const dw::TExportTarget& t) {
+    // The target's own options, rebuilt for each target.
+    while (FForm->rowCount() > FFixedRows) FForm->removeRow(FFixedRows);
+    FOptionWidgets.clear();
+    FUtf8Options.clear();
+    for (const dw::TTargetOption& o : t.Options()) AddOptionRow(o);
+}
+
 void TfrmGenericExport::TargetChosen() {
     const dw::TExportTarget* t = Target();
     if (!t || !FFont || FFilling) return;
     FFilling = true;
     setWindowTitle("Export: " + Latin1(t->Caption()));
     edtFontName->setText(Latin1(t->ProposedName(*FFont)));
-    // The target's own options, rebuilt for each target.
-    while (FForm->rowCount() > FFixedRows) FForm->removeRow(FFixedRows);
-    FOptionWidgets.clear();
-    FUtf8Options.clear();
-    for (const dw::TTargetOption& o : t->Options()) AddOptionRow(o);
+    ShowOptionRows(*t);
     while (tbLanguages->count() > 0) tbLanguages->removeTab(0);
     for (dw::TExportLanguage l : t->Languages()) tbLanguages->setTabData(tbLanguages->addTab(Latin1(dw::LanguageStrings(l).TabCaption)), int(l));
     tbLanguages->setVisible(tbLanguages->count() > 1);

@@ -69,6 +69,7 @@ public:
 
 private:
     void TargetChosen();
+    void ShowOptionRows(const dw::TExportTarget& target);
     void AddOptionRow(const dw::TTargetOption& option);
     void Show(TOutcome outcome);
     void TakeJobOutcome();
@@ -86,6 +87,7 @@ private:
     QLineEdit* edtFontName;
     QSpinBox* edtRangeFrom;
     QSpinBox* edtRangeTo;
+    QWidget* FFormBox;
     QFormLayout* FForm; // the fixed rows, then the target's own options
     int FFixedRows = 0;
     std::map<std::string, QWidget*> FOptionWidgets;

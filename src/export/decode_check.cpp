@@ -24,10 +24,38 @@ std::string Where(int column, int row) { return "pixel " + std::to_string(column
 // row finds, first among the file's lit pixels, then among the project's.
 std::optional<std::string> PixelDifference(const TCharClass& ch, const TDecodedGlyph& g, int baseline) {
     const int w = ch.Width(), h = ch.Height();
-    // The cells are stored column by column, the order of the walk below.
-    const auto cell = [&](int x, int y) { return ch.ValueAt(std::size_t(x) * std::size_t(h) + std::size_t(y)) != clWhite; };
-    const auto projectLit = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && cell(x, y); };
-    const auto fileLit = [&](int x, int y) {
+    const auto projectLit = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && ch.Lit(x, y); };
+    // The usual case first: every lit pixel of the file is lit in the project and both have as
+    // many, so the two sets are the same.
+    long fileLit = 0, projectLitCount = 0;
+    bool fileOnly = false;
+    const int x0 = g.Left, y0 = g.Top + baseline;
+    if (x0 >= 0 && y0 >= 0 && x0 + g.W <= w && y0 + g.H <= h) {
+        // The box inside the cell, as the encoders make it: no bounds to check, no branch.
+        for (int bx = 0; bx < g.W; ++bx) {
+            const std::uint8_t* column = ch.InkColumn(x0 + bx) + y0;
+            const std::uint8_t* file = g.Bits.data() + bx;
+            for (int by = 0; by < g.H; ++by) {
+                const bool lit = file[std::size_t(by) * std::size_t(g.W)] != 0;
+                fileLit += lit;
+                fileOnly |= lit & (column[by] == 0);
+            }
+        }
+    } else {
+        for (int by = 0; by < g.H; ++by)
+            for (int bx = 0; bx < g.W; ++bx)
+                if (g.Lit(bx, by)) {
+                    ++fileLit;
+                    fileOnly |= !projectLit(x0 + bx, y0 + by);
+                }
+    }
+    for (int x = 0; x < w; ++x) {
+        const std::uint8_t* column = ch.InkColumn(x);
+        for (int y = 0; y < h; ++y) projectLitCount += column[y] != 0;
+    }
+    if (!fileOnly && fileLit == projectLitCount) return std::nullopt;
+
+    const auto inFile = [&](int x, int y) {
         const int bx = x - g.Left, by = y - baseline - g.Top;
         return bx >= 0 && by >= 0 && bx < g.W && by < g.H && g.Lit(bx, by);
     };
@@ -38,7 +66,7 @@ std::optional<std::string> PixelDifference(const TCharClass& ch, const TDecodedG
                        " is lit in the file but not in the project";
     for (int x = 0; x < w; ++x)
         for (int y = 0; y < h; ++y)
-            if (cell(x, y) && !fileLit(x, y))
+            if (ch.Lit(x, y) && !inFile(x, y))
                 return Label(g.Code) + ": " + Where(x, y) + " is lit in the project but not in the file";
     return std::nullopt;
 }

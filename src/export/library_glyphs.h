@@ -24,7 +24,7 @@ struct TLibGlyph {
     int Advance = 0;
     TInkBox Box; // from the cell's top-left corner; W = H = 0 when blank
     const TCharClass* Char = nullptr;
-    bool Lit(int boxX, int boxY) const { return Char->GetCellValue(Box.X0 + boxX, Box.Y0 + boxY) != clWhite; }
+    bool Lit(int boxX, int boxY) const { return Char->Lit(Box.X0 + boxX, Box.Y0 + boxY); }
 };
 
 // The characters of codes (ascending, each in the font); throws TLibraryExportError when one is
