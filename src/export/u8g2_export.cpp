@@ -5,9 +5,10 @@
 #include "export/library_glyphs.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <span>
+#include <string_view>
+#include <unordered_map>
 
 namespace dw {
 
@@ -178,8 +179,25 @@ void PutWord(std::vector<std::uint8_t>& out, std::size_t at, long value, const c
 
 } // namespace
 
-std::vector<std::uint8_t> BuildU8g2Bytes(const TGLCDFont& font, const std::vector<int>& codes, TU8g2Mode mode) {
-    const std::vector<TLibGlyph> glyphs = CollectGlyphs(font, codes);
+namespace {
+
+// The glyphs of the range, measured once: the same as the selected ones when all are exported.
+struct TMeasured {
+    std::vector<TLibGlyph> Selected;
+    std::vector<TLibGlyph> AllOfRange;
+    const std::vector<TLibGlyph>& All() const { return AllOfRange.empty() ? Selected : AllOfRange; }
+};
+
+TMeasured Measure(const TGLCDFont& font, const std::vector<int>& codes) {
+    TMeasured m;
+    m.Selected = CollectGlyphs(font, codes);
+    const std::vector<int> range = RangeCodes(font);
+    if (range != codes) m.AllOfRange = CollectGlyphs(font, range);
+    return m;
+}
+
+std::vector<std::uint8_t> BuildBytes(const TGLCDFont& font, const TMeasured& measured, TU8g2Mode mode) {
+    const std::vector<TLibGlyph>& glyphs = measured.Selected;
     const int baseline = font.BaselineRow();
 
     // The union box over the selected glyphs.
@@ -231,6 +249,23 @@ std::vector<std::uint8_t> BuildU8g2Bytes(const TGLCDFont& font, const std::vecto
     }
     runStart.push_back(allRuns.size());
     auto runs = [&](std::size_t i) { return TRuns(allRuns.data() + runStart[i], runStart[i + 1] - runStart[i]); };
+    // Glyphs with the same runs (the blank ones, repeated shapes) take the same room under any
+    // widths, so each distinct list is sized once per trial and counted as often as it occurs.
+    struct TShape {
+        std::size_t Glyph; // the first glyph of the shape
+        long Count;
+    };
+    std::vector<TShape> shapes;
+    {
+        std::unordered_map<std::string_view, std::size_t> byRuns[2]; // codes up to 255, above
+        for (std::size_t i = 0; i < modeGlyphs.size(); ++i) {
+            const TRuns r = runs(i);
+            const std::string_view key(reinterpret_cast<const char*>(r.data()), r.size() * sizeof(std::uint16_t));
+            const auto [it, added] = byRuns[modeGlyphs[i].Glyph->Code > 255].try_emplace(key, shapes.size());
+            if (added) shapes.push_back({i, 0});
+            ++shapes[it->second].Count;
+        }
+    }
     long best = -1;
     TFieldBits chosen = f;
     for (int zero = 2; zero <= 8; ++zero)
@@ -240,11 +275,16 @@ std::vector<std::uint8_t> BuildU8g2Bytes(const TGLCDFont& font, const std::vecto
             t.Zero = zero;
             t.One = one;
             long total = 0;
-            for (std::size_t i = 0; i < modeGlyphs.size(); ++i) {
-                const std::size_t size = RecordSize(modeGlyphs[i], runs(i), t);
-                RefuseLargeRecord(modeGlyphs[i].Glyph->Code, size);
-                total += long(size) * 8;
+            bool tooLarge = false;
+            for (const TShape& shape : shapes) {
+                const std::size_t size = RecordSize(modeGlyphs[shape.Glyph], runs(shape.Glyph), t);
+                tooLarge |= size >= 255;
+                total += long(size) * 8 * shape.Count;
             }
+            // The refusal names the first glyph in order that is too large.
+            if (tooLarge)
+                for (std::size_t i = 0; i < modeGlyphs.size(); ++i)
+                    RefuseLargeRecord(modeGlyphs[i].Glyph->Code, RecordSize(modeGlyphs[i], runs(i), t));
             if (best < 0 || total < best) {
                 best = total;
                 chosen = t;
@@ -253,7 +293,8 @@ std::vector<std::uint8_t> BuildU8g2Bytes(const TGLCDFont& font, const std::vecto
 
     // Header metrics come from the project's glyphs, selected or not.
     std::map<int, TBox> all;
-    for (const TLibGlyph& g : CollectGlyphs(font, RangeCodes(font))) all[g.Code] = BdfBox(g, baseline);
+    for (const TLibGlyph& g : measured.All())
+        if (g.Code == 'A' || g.Code == '1' || g.Code == 'g' || g.Code == '(') all[g.Code] = BdfBox(g, baseline);
     auto top = [&](int code) { auto it = all.find(code); return it == all.end() ? 0 : it->second.H + it->second.Y; };
     auto bottom = [&](int code) { auto it = all.find(code); return it == all.end() ? 0 : it->second.Y; };
     const int ascentA = top('A') > 0 ? top('A') : top('1');
@@ -326,6 +367,12 @@ std::vector<std::uint8_t> BuildU8g2Bytes(const TGLCDFont& font, const std::vecto
     return out;
 }
 
+} // namespace
+
+std::vector<std::uint8_t> BuildU8g2Bytes(const TGLCDFont& font, const std::vector<int>& codes, TU8g2Mode mode) {
+    return BuildBytes(font, Measure(font, codes), mode);
+}
+
 namespace {
 
 // The FONT line our BDF export writes, which bdfconv copies into its comment.
@@ -351,8 +398,9 @@ std::string BdfFontName(const TGLCDFont& font, const std::vector<TLibGlyph>& all
 std::string BuildU8g2Text(const TGLCDFont& font, const std::vector<int>& codes, const std::string& name,
                           TU8g2Mode mode, std::vector<std::uint8_t>* bytesOut) {
     RequireIdentifier(name);
-    const std::vector<std::uint8_t> bytes = BuildU8g2Bytes(font, codes, mode);
-    const std::vector<TLibGlyph> all = CollectGlyphs(font, RangeCodes(font));
+    const TMeasured measured = Measure(font, codes);
+    const std::vector<std::uint8_t> bytes = BuildBytes(font, measured, mode);
+    const std::vector<TLibGlyph>& all = measured.All();
     std::string text;
     const std::string note = BaselineNote(font);
     if (!note.empty()) text += "// " + note + "\n";
@@ -367,9 +415,14 @@ std::string BuildU8g2Text(const TGLCDFont& font, const std::vector<int>& codes, 
     for (std::size_t i = 0; i < printed; ++i) {
         const unsigned b = bytes[i];
         if (b < 32 || b == '"' || b == '\\' || b == '?' || (b >= '0' && b <= '9') || b >= 127) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\%o", b);
-            text += buf;
+            // "\%o": octal without leading zeros.
+            char buf[4];
+            int n = 0;
+            if (b >= 64) buf[n++] = char('0' + (b >> 6));
+            if (b >= 8) buf[n++] = char('0' + ((b >> 3) & 7));
+            buf[n++] = char('0' + (b & 7));
+            text += '\\';
+            text.append(buf, std::size_t(n));
         } else {
             text += char(b);
         }
