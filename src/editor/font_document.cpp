@@ -37,10 +37,17 @@ void TFontDocument::ReplaceFont(std::unique_ptr<TGLCDFont> font, const std::stri
     if (FEditor) FEditor->Modified = false;
     FHistory.Clear();
     FFont = std::move(font);
+    FollowOriginInEditor();
     FFileName = fileName;
     FStamp = fileName.empty() ? std::nullopt : stamp;
     Notify(TDocumentChange::Project);
     Notify(TDocumentChange::Modified);
+}
+
+// The editor mirrors a glyph around its advance from the font's origin, which a new project or
+// a pass over every character may have moved.
+void TFontDocument::FollowOriginInEditor() {
+    if (FEditor && FFont) FEditor->SetOrigin(FFont->OriginColumn());
 }
 
 void TFontDocument::SetModified(bool value) {
@@ -86,6 +93,7 @@ TCommitOutcome TFontDocument::CommitPendingEdit(const TEditQuestions& ask) {
 }
 
 void TFontDocument::CharsRewritten() {
+    FollowOriginInEditor();
     FHistory.Clear();
     FModified = true;
     Notify(TDocumentChange::Chars);

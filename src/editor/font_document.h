@@ -113,6 +113,7 @@ public:
 
 private:
     void Notify(TDocumentChange change);
+    void FollowOriginInEditor();
 
     std::unique_ptr<TGLCDFont> FFont;
     std::string FFileName;

@@ -19,17 +19,32 @@ std::string Label(int code) {
 
 std::string Where(int column, int row) { return "pixel " + std::to_string(column) + "," + std::to_string(row); }
 
-// Pixels are compared in place: cell column x, row y against the decoded box at column
-// x - Left, row y - baseline - Top. The first difference is the one a walk by column, then by
-// row finds, first among the file's lit pixels, then among the project's.
-std::optional<std::string> PixelDifference(const TCharClass& ch, const TDecodedGlyph& g, int baseline) {
+// The leftmost column of the cell with ink, or the width when there is none.
+int FirstInkColumn(const TCharClass& ch) {
+    for (int x = 0; x < ch.Width(); ++x) {
+        const std::uint8_t* column = ch.InkColumn(x);
+        for (int y = 0; y < ch.Height(); ++y)
+            if (column[y]) return x;
+    }
+    return ch.Width();
+}
+
+// Pixels are compared in place: the decoded box's column bx, row by against the cell's column
+// x0 + bx, row y0 + by, where the pen stands at the origin column (moved left by the ink that a
+// format draws from the pen on instead). The first difference is the one a walk by column, then
+// by row finds, first among the file's lit pixels, then among the project's; both are named in
+// the cell's columns from the pen as the file draws them.
+std::optional<std::string> PixelDifference(const TCharClass& ch, const TDecodedGlyph& g, int origin, int baseline,
+                                           bool inkFromPen) {
     const int w = ch.Width(), h = ch.Height();
+    const int firstInk = inkFromPen ? FirstInkColumn(ch) : w;
+    const int shift = firstInk < origin ? origin - firstInk : 0;
+    const int x0 = g.Left + origin - shift, y0 = g.Top + baseline;
     const auto projectLit = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && ch.Lit(x, y); };
     // The usual case first: every lit pixel of the file is lit in the project and both have as
     // many, so the two sets are the same.
     long fileLit = 0, projectLitCount = 0;
     bool fileOnly = false;
-    const int x0 = g.Left, y0 = g.Top + baseline;
     if (x0 >= 0 && y0 >= 0 && x0 + g.W <= w && y0 + g.H <= h) {
         // The box inside the cell, as the encoders make it: no bounds to check, no branch.
         for (int bx = 0; bx < g.W; ++bx) {
@@ -56,18 +71,18 @@ std::optional<std::string> PixelDifference(const TCharClass& ch, const TDecodedG
     if (!fileOnly && fileLit == projectLitCount) return std::nullopt;
 
     const auto inFile = [&](int x, int y) {
-        const int bx = x - g.Left, by = y - baseline - g.Top;
+        const int bx = x - x0, by = y - y0;
         return bx >= 0 && by >= 0 && bx < g.W && by < g.H && g.Lit(bx, by);
     };
     for (int bx = 0; bx < g.W; ++bx)
         for (int by = 0; by < g.H; ++by)
-            if (g.Lit(bx, by) && !projectLit(g.Left + bx, g.Top + by + baseline))
-                return Label(g.Code) + ": " + Where(g.Left + bx, g.Top + by + baseline) +
+            if (g.Lit(bx, by) && !projectLit(x0 + bx, y0 + by))
+                return Label(g.Code) + ": " + Where(g.Left + bx + origin, y0 + by) +
                        " is lit in the file but not in the project";
     for (int x = 0; x < w; ++x)
         for (int y = 0; y < h; ++y)
             if (ch.Lit(x, y) && !inFile(x, y))
-                return Label(g.Code) + ": " + Where(x, y) + " is lit in the project but not in the file";
+                return Label(g.Code) + ": " + Where(x + shift, y) + " is lit in the project but not in the file";
     return std::nullopt;
 }
 
@@ -79,7 +94,7 @@ bool DrawsNothing(const TDecodedGlyph& g) {
 
 std::optional<std::string> FirstDifference(const TGLCDFont& font, const std::vector<int>& codes,
                                            const TDecodedFont& decoded, const TCheckRules& rules) {
-    const int baseline = font.BaselineRow();
+    const int baseline = font.BaselineRow(), origin = font.OriginColumn();
     if (rules.SameLineHeight && decoded.LineHeight != font.FontHeight())
         return "the line height is " + std::to_string(decoded.LineHeight) + ", the font's cells are " +
                std::to_string(font.FontHeight()) + " high";
@@ -91,9 +106,10 @@ std::optional<std::string> FirstDifference(const TGLCDFont& font, const std::vec
         if ((++done & 1023) == 0) StopPoint();
         const TCharClass* ch = font.CharByCode(code);
         const TDecodedGlyph* g = decoded.Find(code);
-        if (!ch) return Label(code) + " is not in the project";
+        if (!ch || ch->Absent()) return Label(code) + " is not in the project";
         if (!g) return Label(code) + " is missing from the file";
-        const int advance = CharAdvance(font, *ch);
+        int advance = CharAdvance(font, *ch);
+        if (rules.AdvanceCoversBox) advance = std::max(advance, g->Left + g->W);
         if (rules.CommonAdvance) {
             if (common < 0) common = g->Advance;
             if (g->Advance != common || g->Advance < advance)
@@ -103,7 +119,7 @@ std::optional<std::string> FirstDifference(const TGLCDFont& font, const std::vec
             return Label(code) + " advances by " + std::to_string(g->Advance) + " in the file, " +
                    std::to_string(advance) + " in the project";
         }
-        if (auto difference = PixelDifference(*ch, *g, baseline)) return difference;
+        if (auto difference = PixelDifference(*ch, *g, origin, baseline, rules.InkFromPen)) return difference;
     }
     for (const TDecodedGlyph& g : decoded.Glyphs)
         if (!std::binary_search(wanted.begin(), wanted.end(), g.Code) && !DrawsNothing(g))

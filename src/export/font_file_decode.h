@@ -18,8 +18,15 @@ const std::vector<std::string>& DecodableFormats();
 // TFontFileError) for a file that cannot be read.
 std::optional<TDecodedFont> DecodeFontFile(const std::string& format, const std::string& bytes);
 
-// A project's characters in the decoded model: each cell placed on its baseline row, advancing
-// by the shared rule of char_metrics.h.
+// A project's glyphs in the decoded model: each ink box placed from the origin column and the
+// baseline row, advancing by the shared rule of char_metrics.h; absent codes left out.
 TDecodedFont DecodedFromProject(const TGLCDFont& font, const std::string& format);
+
+// The first difference between a decoded file of format and a project, judged by the format's
+// rules (u8g2's by the build mode the file states): every glyph of the file (GFX's fillers for
+// codes not exported left out), its advance as the file gives it, and its pixels. compared, when
+// given, receives how many characters were compared.
+std::optional<std::string> CompareWithProject(const std::string& format, const TDecodedFont& decoded,
+                                              const TGLCDFont& project, std::size_t* compared = nullptr);
 
 } // namespace dw

@@ -54,6 +54,18 @@ std::string ProposedLibraryName(const TGLCDFont& font, TLibraryTarget target, co
     return base;
 }
 
+TCheckRules LibraryCheckRules(TLibraryTarget target, TU8g2Mode mode) {
+    TCheckRules rules;
+    if (target != TLibraryTarget::U8g2) return rules;
+    rules.SameLineHeight = false; // the header holds the glyphs' union box, not the cell
+    // bdfconv's common boxes start at the pen: ink left of it moves right, and a common-height
+    // glyph advances past its box.
+    rules.InkFromPen = mode != TU8g2Mode::Proportional;
+    rules.AdvanceCoversBox = mode == TU8g2Mode::CommonHeight;
+    rules.CommonAdvance = mode == TU8g2Mode::Monospace;
+    return rules;
+}
+
 TDecodedFont DecodeLibraryFont(TLibraryTarget target, const std::string& text) {
     switch (target) {
     case TLibraryTarget::Gfx: return DecodeGfx(text);
@@ -66,7 +78,7 @@ TDecodedFont DecodeLibraryFont(TLibraryTarget target, const std::string& text) {
 std::string ExportLibraryFont(const TGLCDFont& font, TLibraryTarget target, const std::vector<int>& codes,
                               const std::string& name, const TLibraryOptions& options, TDecodedFont* decodedOut) {
     std::string text;
-    TCheckRules rules;
+    const TCheckRules rules = LibraryCheckRules(target, options.U8g2Mode);
     // The check decodes what the writer put into its arrays: the same bytes the text spells,
     // without reading the text again.
     std::optional<TDecodedFont> decoded;
@@ -83,8 +95,6 @@ std::string ExportLibraryFont(const TGLCDFont& font, TLibraryTarget target, cons
         case TLibraryTarget::U8g2: {
             std::vector<std::uint8_t> bytes;
             text = BuildU8g2Text(font, codes, name, options.U8g2Mode, &bytes);
-            rules.SameLineHeight = false; // the header holds the glyphs' union box, not the cell
-            rules.CommonAdvance = options.U8g2Mode == TU8g2Mode::Monospace;
             StopPoint();
             decoded = DecodeU8g2Bytes(bytes);
             decoded->Name = name;

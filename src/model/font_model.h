@@ -21,6 +21,10 @@ inline constexpr int kCodeSlots = 65536;
 
 inline bool IsValidCode(long long code) { return code >= 0 && code <= kMaxCode; }
 
+// The largest advance a character may carry: far past any cell a display font has, and small
+// enough that a line of text summing advances stays well inside an int.
+inline constexpr int kMaxAdvance = 65535;
+
 // A picture handed to LoadFromBitmap: row-major colours, as image libraries hold them.
 struct TBitmap {
     int Width = 0;
@@ -92,7 +96,7 @@ public:
     void SetAdvance(std::optional<int> value) { FAdvance = value; }
     // A code the font has no glyph for, which is not a blank glyph (a space is present and has
     // an advance). Its pixels stay blank, so the layouts that need every code write it blank;
-    // the library formats leave it out.
+    // the library formats leave it out. Resizing an absent character keeps it blank.
     bool Absent() const { return FAbsent; }
     void SetAbsent(bool value) {
         FAbsent = value;
@@ -162,6 +166,12 @@ public:
     // before it existed: column 0.
     std::optional<int> Origin;
     int OriginColumn() const { return Origin ? *Origin : 0; }
+    // Properties of the font file the font was imported from that a BDF writer can give back,
+    // in the file's order, each name once: FOUNDRY, FAMILY_NAME, WEIGHT_NAME, SLANT,
+    // SETWIDTH_NAME, ADD_STYLE_NAME, COPYRIGHT, NOTICE (strings, without their quotes) and
+    // DEFAULT_CHAR (a Unicode code), FONT_ASCENT, FONT_DESCENT (whole numbers as decimal text).
+    // Empty for a font made here or imported from a file without them.
+    std::vector<std::pair<std::string, std::string>> FileProperties;
 
     void SetCurrentCode(int code) { CurrentCode = code; }
     void SetProportional(bool value) { Proportional = value; }

@@ -171,11 +171,14 @@ TEST(CliFontFiles, PsfHas256Or512GlyphsAndATableDebianReads) {
     EXPECT_EQ(bytes.substr(4, 12), std::string("\x00\x00\x00\x00\x20\x00\x00\x00\x01\x00\x00\x00", 12));
     EXPECT_EQ(bytes.size(), 32u + 256 * 9 + 95 * 2 + 161); // ASCII codes take one byte, then 0xFF each
     EXPECT_EQ(bytes.substr(16, 16), std::string("\x00\x01\x00\x00\x09\x00\x00\x00\x09\x00\x00\x00\x06\x00\x00\x00", 16));
-    EXPECT_EQ(bytes.substr(32 + 33 * 9, 7), std::string("\x20\x50\x88\xF8\x88\x88\x88", 7)); // 'A'
+    // Each code at its own position: the console clears with position 32, the space.
+    EXPECT_EQ(bytes.substr(32 + 65 * 9, 7), std::string("\x20\x50\x88\xF8\x88\x88\x88", 7)); // 'A'
+    EXPECT_EQ(bytes.substr(32 + 32 * 9, 9), std::string(9, '\0'));
     const std::string table = ShellOut("psfgettable " + ShellQuote(psf), t);
-    EXPECT_NE(table.find("0x000\tU+0020\n"), std::string::npos) << table;
-    EXPECT_NE(table.find("0x05e\tU+007e\n"), std::string::npos) << table;
-    EXPECT_NE(table.find("0x05f\t\n"), std::string::npos) << table; // padding glyphs map to nothing
+    EXPECT_NE(table.find("0x020\tU+0020\n"), std::string::npos) << table;
+    EXPECT_NE(table.find("0x07e\tU+007e\n"), std::string::npos) << table;
+    EXPECT_NE(table.find("0x000\t\n"), std::string::npos) << table; // padding glyphs map to nothing
+    EXPECT_NE(table.find("0x07f\t\n"), std::string::npos) << table;
 
     // Read back as a font file: the same characters.
     ASSERT_EQ(RunCli({"import", "-o", t / "back.lcd", "--file", psf}).exitCode, 0);
