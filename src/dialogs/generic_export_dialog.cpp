@@ -368,10 +368,14 @@ void TfrmGenericExport::Show(TOutcome o) {
     } else {
         lblSummary->setText(Latin1(o.Note));
         lblSummary->setVisible(!o.Note.empty());
-        FSource->SelectLanguage(int(Request().Language));
+        // Setting the lexer again would restyle the whole text.
+        if (const int language = int(Request().Language); language != FSource->CurrentLanguage())
+            FSource->SelectLanguage(language);
         FSource->SetSourceText(FBytes);
     }
 }
+
+bool TfrmGenericExport::RefreshPending() const { return FRefreshTimer->isActive(); }
 
 void TfrmGenericExport::FlushRefresh() {
     if (FRefreshTimer->isActive()) Refresh();

@@ -53,6 +53,8 @@ public:
     void FlushRefresh();
     // Whether an export runs off the window's thread now.
     bool Busy() const { return FJob != nullptr; }
+    // Whether a refresh waits for the typing pause to end.
+    bool RefreshPending() const;
     void CopyToClipboard();
     void Save();
 
