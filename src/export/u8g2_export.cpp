@@ -176,6 +176,11 @@ void Limit(bool ok, const std::string& what) {
     if (!ok) throw TLibraryExportError("u8g2 cannot hold this font: " + what + ".");
 }
 
+// The same for one character, its message made only when it is refused.
+void LimitChar(bool ok, int code, const char* what) {
+    if (!ok) Limit(false, "character " + std::to_string(code) + what);
+}
+
 void PutWord(std::vector<std::uint8_t>& out, std::size_t at, long value, const char* what) {
     Limit(value >= 0 && value <= 0xFFFF, std::string(what) + " lies beyond the 16-bit offsets (64 KiB)");
     out[at] = std::uint8_t(value >> 8);
@@ -227,10 +232,9 @@ std::vector<std::uint8_t> BuildBytes(const TGLCDFont& font, const TMeasured& mea
             m.Box.W = std::max(m.Box.W, g.Advance);
             m.Dx = m.Box.W;
         }
-        Limit(m.Box.W <= 255 && m.Box.H <= 255,
-              "character " + std::to_string(g.Code) + " is wider or higher than 255 pixels");
-        Limit(m.Box.Y >= -128 && m.Box.Y <= 127 && m.Box.X >= -128 && m.Box.X <= 127 && m.Dx <= 255,
-              "character " + std::to_string(g.Code) + " has an offset or advance outside a byte");
+        LimitChar(m.Box.W <= 255 && m.Box.H <= 255, g.Code, " is wider or higher than 255 pixels");
+        LimitChar(m.Box.Y >= -128 && m.Box.Y <= 127 && m.Box.X >= -128 && m.Box.X <= 127 && m.Dx <= 255, g.Code,
+                  " has an offset or advance outside a byte");
         modeGlyphs.push_back(m);
     }
     Limit(u.W <= 255 && u.H <= 255 && u.X >= -128 && u.X <= 127 && u.Y >= -128 && u.Y <= 127,
