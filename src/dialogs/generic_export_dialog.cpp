@@ -33,6 +33,7 @@
 
 struct TfrmGenericExport::TJob {
     std::atomic<bool> Stop{false};
+    std::string Key;
     std::mutex Lock;
     std::optional<TOutcome> Outcome; // set once the export is done, unless it was stopped
 };
@@ -175,6 +176,7 @@ TfrmGenericExport::~TfrmGenericExport() {
 
 void TfrmGenericExport::Open(const dw::TGLCDFont& font, const std::string& target) {
     StopJob();
+    FRecent.clear();
     FFilling = true;
     FFont = &font;
     cbTarget->clear();
@@ -304,11 +306,20 @@ void TfrmGenericExport::Refresh() {
     FRefreshTimer->stop();
     StopJob();
     const dw::TExportRequest r = Request();
+    const std::string key = RequestKey(*t, r);
+    for (const auto& [k, outcome] : FRecent)
+        if (!key.empty() && k == key) {
+            Show(outcome);
+            return;
+        }
     if (!LongExport(*FFont, r)) {
-        Show(MakeOutcome(*FFont, *t, r));
+        TOutcome outcome = MakeOutcome(*FFont, *t, r);
+        Remember(key, outcome);
+        Show(std::move(outcome));
         return;
     }
     auto job = std::make_shared<TJob>();
+    job->Key = key;
     FJob = job;
     // The preview keeps its last picture under the busy mark until the new one is made.
     FPreview->SetBusy(true);
@@ -347,9 +358,28 @@ void TfrmGenericExport::TakeJobOutcome() {
         outcome = std::move(FJob->Outcome);
     }
     if (!outcome) return;
+    Remember(FJob->Key, *outcome);
     FJob.reset();
     FPreview->SetBusy(false);
     Show(std::move(*outcome));
+}
+
+std::string TfrmGenericExport::RequestKey(const dw::TExportTarget& t, const dw::TExportRequest& r) const {
+    // A file named by an option may change between two refreshes: never taken from memory.
+    for (const dw::TTargetOption& o : t.Options())
+        if (o.NamesFile && r.Has(o.Word)) return {};
+    std::string key = t.Id() + '\0' + std::to_string(int(r.Language)) + '\0' + std::to_string(r.RangeFrom.value_or(-1)) +
+                      '\0' + std::to_string(r.RangeTo.value_or(-1)) + '\0' + r.Name.value_or("") + '\0' +
+                      r.Module.value_or("");
+    for (const auto& [word, value] : r.Options) key += '\0' + word + '=' + value;
+    return key;
+}
+
+void TfrmGenericExport::Remember(const std::string& key, const TOutcome& outcome) {
+    if (key.empty()) return;
+    constexpr std::size_t kRemembered = 3;
+    FRecent.emplace_front(key, outcome);
+    if (FRecent.size() > kRemembered) FRecent.pop_back();
 }
 
 void TfrmGenericExport::Show(TOutcome o) {

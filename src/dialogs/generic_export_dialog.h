@@ -12,6 +12,7 @@
 
 #include <QDialog>
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -75,6 +76,10 @@ private:
     void AddOptionRow(const dw::TTargetOption& option);
     void Show(TOutcome outcome);
     void TakeJobOutcome();
+    // The outcomes of the last few requests: a choice taken back (a key deleted again, a box
+    // unticked, the previous target) is shown again without exporting.
+    std::string RequestKey(const dw::TExportTarget& target, const dw::TExportRequest& request) const;
+    void Remember(const std::string& key, const TOutcome& outcome);
     void StopJob();
 
     TExportDialogServices FServices;
@@ -84,6 +89,7 @@ private:
     QTimer* FRefreshTimer;
     QThreadPool* FPool;
     std::shared_ptr<TJob> FJob; // the export running off the window's thread, if any
+    std::deque<std::pair<std::string, TOutcome>> FRecent;
 
     QComboBox* cbTarget;
     QLineEdit* edtFontName;

@@ -141,6 +141,11 @@ private slots:
         dlg.Refresh();
         QTRY_VERIFY_WITH_TIMEOUT(!dlg.Busy(), 20000);
         QCOMPARE(dlg.Bytes(), CliBytes(*font, "u8g2", {}, "u8g2_font_third_tf"));
+        // A name taken back is shown again at once, from memory.
+        dlg.findChild<QLineEdit*>("edtFontName")->setText("u8g2_font_second_tf");
+        dlg.Refresh();
+        QVERIFY(!dlg.Busy());
+        QCOMPARE(dlg.Bytes(), CliBytes(*font, "u8g2", {}, "u8g2_font_second_tf"));
         // Closing while an export runs waits for it to stop.
         dlg.findChild<QLineEdit*>("edtFontName")->setText("u8g2_font_fourth_tf");
         dlg.Refresh();
