@@ -4,6 +4,7 @@
 #include "cli/cli_project.h"
 #include "cli/commands.h"
 #include "export/char_selection.h"
+#include "export/decode_check.h"
 #include "export/decoded_render.h"
 #include "export/font_file_decode.h"
 
@@ -71,13 +72,16 @@ int RunVerify(const QStringList& args) {
     int status = kOk;
     if (parser.isSet("against")) {
         const auto project = LoadProject(parser.value("against"));
-        std::size_t compared = 0;
-        const auto difference = dw::CompareWithProject(word, font, *project, &compared);
+        // GFX's fillers (no ink, no advance) stand for codes that were not exported.
+        std::vector<int> codes;
+        for (const dw::TDecodedGlyph& g : font.Glyphs)
+            if (!(word == "gfx" && g.Advance == 0 && g.W == 0)) codes.push_back(g.Code);
+        const auto difference = dw::FirstDifference(*project, codes, font, dw::FileCheckRules(word, font));
         if (difference) {
             std::printf("differs from %s: %s\n", parser.value("against").toStdString().c_str(), difference->c_str());
             status = kFailed;
         } else {
-            std::printf("matches %s: %zu characters\n", parser.value("against").toStdString().c_str(), compared);
+            std::printf("matches %s: %zu characters\n", parser.value("against").toStdString().c_str(), codes.size());
         }
     }
     if (parser.isSet("render")) {

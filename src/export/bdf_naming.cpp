@@ -19,10 +19,31 @@ TBdfSpacing BdfSpacing(const TGLCDFont& font, const std::vector<TLibGlyph>& glyp
     return s;
 }
 
+std::optional<std::string> KeptProperty(const TGLCDFont& font, const std::string& name) {
+    for (const auto& [key, value] : font.FileProperties)
+        if (key == name) return value;
+    return std::nullopt;
+}
+
+namespace {
+
+// A field of the name: '-' separates the fields, and the name is ASCII.
+std::string Field(std::string s) {
+    for (char& c : s)
+        if (c == '-') c = ' ';
+        else if ((unsigned char)c < 32 || (unsigned char)c > 126) c = '?';
+    return s;
+}
+
+} // namespace
+
 std::string BdfFontLine(const TGLCDFont& font, const std::string& family, const TBdfSpacing& spacing) {
+    auto kept = [&](const char* name, const char* otherwise) { return Field(KeptProperty(font, name).value_or(otherwise)); };
     const int h = font.FontHeight();
-    return "-Dotwright-" + family + "-Medium-R-Normal--" + std::to_string(h) + "-" + std::to_string(h * 10) +
-           "-72-72-" + spacing.Spacing + "-" + std::to_string(spacing.AverageWidth) + "-ISO10646-1";
+    return "-" + kept("FOUNDRY", "Dotwright") + "-" + family + "-" + kept("WEIGHT_NAME", "Medium") + "-" +
+           kept("SLANT", "R") + "-" + kept("SETWIDTH_NAME", "Normal") + "-" + kept("ADD_STYLE_NAME", "") + "-" +
+           std::to_string(h) + "-" + std::to_string(h * 10) + "-72-72-" + spacing.Spacing + "-" +
+           std::to_string(spacing.AverageWidth) + "-ISO10646-1";
 }
 
 } // namespace dw

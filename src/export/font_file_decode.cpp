@@ -14,6 +14,14 @@ const std::vector<std::string>& DecodableFormats() {
     return formats;
 }
 
+TCheckRules FileCheckRules(const std::string& format, const TDecodedFont& decoded) {
+    TU8g2Mode mode = TU8g2Mode::Proportional;
+    for (const auto& [key, value] : decoded.Facts)
+        if (key == "build mode") mode = TU8g2Mode(std::stoi(value));
+    const auto target = ParseLibraryTarget(format);
+    return target ? LibraryCheckRules(*target, mode) : TCheckRules{};
+}
+
 TDecodedFont DecodedFromProject(const TGLCDFont& font, const std::string& format) {
     TDecodedFont out;
     out.Format = format;
@@ -39,19 +47,6 @@ TDecodedFont DecodedFromProject(const TGLCDFont& font, const std::string& format
         out.Glyphs.push_back(std::move(g));
     }
     return out;
-}
-
-std::optional<std::string> CompareWithProject(const std::string& format, const TDecodedFont& decoded,
-                                              const TGLCDFont& project, std::size_t* compared) {
-    std::vector<int> codes;
-    for (const TDecodedGlyph& g : decoded.Glyphs)
-        if (!(format == "gfx" && g.Advance == 0 && g.W == 0)) codes.push_back(g.Code);
-    if (compared) *compared = codes.size();
-    TU8g2Mode mode = TU8g2Mode::Proportional;
-    for (const auto& [key, value] : decoded.Facts)
-        if (key == "build mode") mode = TU8g2Mode(std::stoi(value));
-    const auto target = ParseLibraryTarget(format);
-    return FirstDifference(project, codes, decoded, target ? LibraryCheckRules(*target, mode) : TCheckRules{});
 }
 
 std::optional<TDecodedFont> DecodeFontFile(const std::string& format, const std::string& bytes) {

@@ -36,7 +36,10 @@ std::string ProposedLibraryName(const TGLCDFont& font, TLibraryTarget target, co
     const std::string h = std::to_string(font.FontHeight());
     switch (target) {
     case TLibraryTarget::Gfx: {
-        const std::string name = base + h + "pt" + (font.RangeTo > 127 ? "8" : "7") + "b";
+        // fontconvert's 8 for a font whose last glyph lies above 127; absent codes hold none.
+        int last = font.RangeTo;
+        while (last > font.RangeFrom && (!font.CharByCode(last) || font.CharByCode(last)->Absent())) --last;
+        const std::string name = base + h + "pt" + (last > 127 ? "8" : "7") + "b";
         return (name[0] >= '0' && name[0] <= '9') ? "font" + name : name;
     }
     case TLibraryTarget::U8g2: {

@@ -405,7 +405,10 @@ std::string BuildU8g2Text(const TGLCDFont& font, const std::vector<int>& codes, 
     std::string text;
     const std::string note = BaselineNote(font);
     if (!note.empty()) text += "// " + note + "\n";
-    text += "/*\n  Fontname: " + CommentSafe(BdfFontName(font, all)) + "\n  Copyright: (null)\n  Glyphs: " +
+    // bdfconv prints a missing COPYRIGHT as glibc prints a null string.
+    const std::string copyright = KeptProperty(font, "COPYRIGHT").value_or("(null)");
+    text += "/*\n  Fontname: " + CommentSafe(BdfFontName(font, all)) + "\n  Copyright: " + CommentSafe(copyright) +
+            "\n  Glyphs: " +
             std::to_string(codes.size()) + "/" + std::to_string(all.size()) + "\n  BBX Build Mode: " +
             std::to_string(int(mode)) + "\n*/\n";
     const std::size_t printed = bytes.size() - 1; // the string's own NUL is the last byte

@@ -50,8 +50,18 @@ TCharsetToUnicode::TCharsetToUnicode(const std::string& registry, const std::str
         return;
     }
     // X11 names the charsets as registry and encoding; iconv knows most under the joined name
-    // ("KOI8-R", "ISO8859-5"), vendor ones under the encoding alone ("MICROSOFT-CP1251").
+    // ("KOI8-R", "ISO8859-5"), vendor ones under the encoding alone ("MICROSOFT-CP1251"), and a
+    // few under names of its own.
+    struct TAlias { const char* Prefix; const char* Iconv; bool Euc; };
+    static const TAlias kAliases[] = {{"JISX0208", "EUC-JP", true}, {"KSC5601", "EUC-KR", true},
+                                      {"GB2312", "EUC-CN", true},   {"JISX0201", "JIS_X0201", false},
+                                      {"TIS620", "TIS-620", false}, {"BIG5", "BIG5", false}};
     std::vector<std::string> names = {FName, e, r + e};
+    for (const TAlias& a : kAliases)
+        if (r.rfind(a.Prefix, 0) == 0) {
+            names.insert(names.begin(), a.Iconv);
+            FEuc = a.Euc;
+        }
     for (const std::string& name : names) {
         if (name.empty()) continue;
         TIconv cd(name);
@@ -69,9 +79,15 @@ std::optional<int> TCharsetToUnicode::Map(long long code) const {
     if (code < 256) return FSingle[std::size_t(code)] < 0 ? std::nullopt : std::optional<int>(FSingle[std::size_t(code)]);
     if (code > 0xFFFF) return std::nullopt;
     // Two-byte charsets give the code as its bytes, high byte first.
+    long long bytes = code;
+    if (FEuc) {
+        const long long row = code >> 8, col = code & 0xFF;
+        if (row < 0x21 || row > 0x7E || col < 0x21 || col > 0x7E) return std::nullopt;
+        bytes |= 0x8080;
+    }
     TIconv cd(*FIconvName);
     if (cd.Cd == iconv_t(-1)) return std::nullopt;
-    const auto u = Convert(cd.Cd, std::string{char(code >> 8), char(code & 0xFF)});
+    const auto u = Convert(cd.Cd, std::string{char(bytes >> 8), char(bytes & 0xFF)});
     return u && *u <= 0xFFFF ? std::optional<int>(int(*u)) : std::nullopt;
 }
 

@@ -82,6 +82,10 @@ TFontFileResult PlaceGlyphs(const TFileFontFacts& facts, const std::vector<TFile
         if (firstAdvance && *firstAdvance != advance(g)) differ = true;
         firstAdvance = advance(g);
     }
+    for (const auto& [code, gp] : chosen)
+        if (advance(*gp) > kMaxAdvance)
+            throw TFontFileError(Format("%s: %s advances by %lld pixels; at most %d are allowed", file.c_str(), gp->Name.c_str(),
+                                        advance(*gp), kMaxAdvance));
     const long long X = -minLeft;
     const long long W = X + maxRight;
     const long long ascent = std::max(maxTop, facts.Ascent.value_or(0));

@@ -1,9 +1,9 @@
 #pragma once
 // A font file into a new project, whatever kind it is (import_source.h lists the kinds): BDF
 // through the core's tolerant reader; TTF, OTF, PCF, OTB and the rest through FreeType; PSF
-// console fonts through the core's reader; a .lcd as it is. BDF, PSF and PCF may be gzipped. Scalable faces are drawn as the
-// system font import draws (same cell rules and progress; the caller trims); bitmap faces give
-// their strike's pixels as they are.
+// console fonts through the core's reader; a .lcd as it is. BDF, PSF and PCF may be gzipped.
+// Each glyph keeps its advance and its place relative to the pen and the baseline (outlines
+// hinted at the asked size); codes the file lacks are absent.
 
 #include "model/font_file_types.h"
 #include "model/system_font_import.h"

@@ -195,3 +195,19 @@ TEST(CliLibrary, VerifyAcceptsEveryFileTheProgramWrites) {
             << what << ": " << r.out;
     }
 }
+
+// Imported again, the BDF export gives the same project back: the same BDF and u8g2 bytes.
+TEST(CliLibrary, ABdfWrittenAndImportedAgainWritesTheSameBytes) {
+    TempDir t;
+    ASSERT_TRUE(dwtest::MetricsFont()->SaveToFile(t / "m.lcd"));
+    ASSERT_EQ(RunCliArgs({"export", t / "m.lcd", "--target", "bdf", "-o", t / "m.bdf"}).exitCode, 0);
+    const auto imported = RunCliArgs({"import", "-o", t / "back.lcd", "--file", t / "m.bdf"});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    ASSERT_EQ(RunCliArgs({"export", t / "back.lcd", "--target", "bdf", "-o", t / "back.bdf"}).exitCode, 0);
+    EXPECT_EQ(ReadAll(t / "back.bdf"), ReadAll(t / "m.bdf"));
+    for (const char* mode : {"0", "1", "2"}) {
+        ASSERT_EQ(RunCliArgs({"export", t / "m.lcd", "--target", "u8g2", "--mode", mode, "-o", t / "a.c"}).exitCode, 0);
+        ASSERT_EQ(RunCliArgs({"export", t / "back.lcd", "--target", "u8g2", "--mode", mode, "-o", t / "b.c"}).exitCode, 0);
+        EXPECT_EQ(ReadAll(t / "b.c"), ReadAll(t / "a.c")) << "mode " << mode;
+    }
+}

@@ -10,6 +10,7 @@
 #include "export/decoded_render.h"
 #include "export/export_registry.h"
 #include "export/font_file_decode.h"
+#include "export/library_export.h"
 #include "export/u8g2_decode.h"
 #include "export/u8g2_export.h"
 
@@ -54,10 +55,8 @@ TEST(GlyphMetricsExport, EveryLibraryFileReadsBackAsTheProject) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.target) + (c.options.count("mode") ? " mode " + c.options.at("mode") : ""));
         const dw::TDecodedFont decoded = *dw::DecodeFontFile(c.format, ExportText(*font, c.target, c.options));
-        std::size_t compared = 0;
-        const auto difference = dw::CompareWithProject(c.format, decoded, *font, &compared);
+        const auto difference = dw::FirstDifference(*font, present, decoded, dw::FileCheckRules(c.format, decoded));
         EXPECT_FALSE(difference) << *difference;
-        EXPECT_EQ(compared, present.size());
         // Absent codes are no glyphs (GFX's fillers draw nothing and do not move the pen).
         for (int code : {127, 200, 255}) {
             const dw::TDecodedGlyph* g = decoded.Find(code);
@@ -104,6 +103,10 @@ TEST(GlyphMetricsExport, LibraryFormatsPlaceInkFromTheOrigin) {
     EXPECT_TRUE(Has(gfx, "   3,   8,   3,   -2,   -6 },   // 0x6A 'j'")) << gfx;
     // Absent codes are written as fontconvert writes a code the font lacks.
     EXPECT_TRUE(Has(gfx, ",   0,   0,   0,    0,    0 },   // 0xC8\n"));
+    // The name fontconvert would give: "7b" while the glyphs above 126 are all absent.
+    auto ascii = MetricsFont();
+    for (int code = 0x100; code <= 0x10F; ++code) ascii->CharByCode(code)->SetAbsent(true);
+    EXPECT_EQ(dw::ProposedLibraryName(*ascii, dw::TLibraryTarget::Gfx, {}), "Metric_Set10pt7b");
     const std::string lvgl = ExportText(*font, "lvgl");
     EXPECT_TRUE(Has(lvgl, ".adv_w = 48, .box_w = 3, .box_h = 8, .ofs_x = -2, .ofs_y = -1}")) << lvgl;
     EXPECT_FALSE(Has(lvgl, "U+00C8"));
@@ -168,4 +171,30 @@ TEST(GlyphMetricsExport, RenderPlacesInkLeftOfThePenInThePicture) {
     EXPECT_TRUE(pic.Lit(0, 8));  // the first 'j's hook, cell column 0
     EXPECT_TRUE(pic.Lit(3, 8));  // the second's, one advance (3) on
     EXPECT_TRUE(pic.Lit(2, 1));  // the first 'j's dot, at the pen
+}
+
+// The properties an imported font kept from its file are written back (the name still the
+// export's); the ascent and descent as kept but never beyond the cell; the default character only
+// while it is exported.
+TEST(GlyphMetricsExport, BdfWritesThePropertiesTheFontKept) {
+    const auto font = MetricsFont();
+    font->FileProperties = {{"FOUNDRY", "Adobe"},          {"FAMILY_NAME", "Helvetica"}, {"WEIGHT_NAME", "Bold"},
+                            {"SLANT", "O"},                {"SETWIDTH_NAME", "Narrow"},  {"ADD_STYLE_NAME", "Sans-Serif"},
+                            {"COPYRIGHT", "(c) \"A\" 1987"}, {"NOTICE", "Free"},        {"DEFAULT_CHAR", "65"},
+                            {"FONT_ASCENT", "6"},          {"FONT_DESCENT", "9"}};
+    const std::string bdf = ExportText(*font, "bdf");
+    EXPECT_TRUE(Has(bdf, "FONT -Adobe-Metric Set-Bold-O-Narrow-Sans Serif-10-100-72-72-P-")) << bdf;
+    EXPECT_TRUE(Has(bdf, "STARTPROPERTIES 19\nFOUNDRY \"Adobe\"\nFAMILY_NAME \"Metric Set\"\nWEIGHT_NAME \"Bold\"\n"
+                         "SLANT \"O\"\nSETWIDTH_NAME \"Narrow\"\nADD_STYLE_NAME \"Sans-Serif\"\nPIXEL_SIZE 10\n"));
+    EXPECT_TRUE(Has(bdf, "FONT_ASCENT 6\nFONT_DESCENT 2\nDEFAULT_CHAR 65\nCOPYRIGHT \"(c) \"\"A\"\" 1987\"\n"
+                         "NOTICE \"Free\"\nENDPROPERTIES\n"));
+    const std::string chosen = ExportText(*font, "bdf", {{"chars", "jg"}});
+    EXPECT_TRUE(Has(chosen, "STARTPROPERTIES 18\n"));
+    EXPECT_FALSE(Has(chosen, "DEFAULT_CHAR"));
+    // u8g2 repeats what bdfconv takes from that BDF: its FONT line and its copyright.
+    const std::string u8g2 = ExportText(*font, "u8g2");
+    EXPECT_TRUE(Has(u8g2, "Fontname: -Adobe-Metric Set-Bold-O-Narrow-Sans Serif-10-100-72-72-P-")) << u8g2;
+    EXPECT_TRUE(Has(u8g2, "Copyright: (c) \"A\" 1987\n"));
+    // The bytes of a font without kept properties stay as they were.
+    EXPECT_TRUE(Has(ExportText(*MetricsFont(), "u8g2"), "Copyright: (null)\n"));
 }

@@ -1,5 +1,6 @@
 // The BDF reader against the files real tools write (every tolerance in one file), the cases it
 // must refuse with the line, and the round trip through our own BDF writer.
+#include "../cli/cli_runner.h"
 #include "../export/test_fonts.h"
 #include "editor/baseline_rules.h"
 #include "export/export_registry.h"
@@ -270,8 +271,11 @@ TEST(BdfReader, RefusesWhatTheFileCannotBackBeforeAllocatingIt) {
     const std::vector<TRefusedText> cases = {
         {head + glyph("BBX 268435456 1 0 0\n", "FF\n"), "t.bdf, line 8: glyph 'g' is 268435456 x 1 pixels, more than the file can back"},
         {head + glyph("DWIDTH 268435456 0\nBBX 1 1 0 0\n", "80\n") + "ENDFONT\n",
-         "t.bdf: a cell of 268435456 x 8 for 1 codes would hold 2147483648 pixels; a file of 156 bytes can make at most 33564416 "
-         "(glyph 'g' (line 6) reaches 268435456 columns right of the origin)"},
+         "t.bdf: glyph 'g' (line 6) advances by 268435456 pixels; at most 65535 are allowed"},
+        // An advance a project can hold, in a cell no real font has around a glyph of one pixel.
+        {head + glyph("DWIDTH 65535 0\nBBX 1 1 0 0\n", "80\n") + "ENDFONT\n",
+         "t.bdf: a cell of 65535 x 8 is more than 16 times the largest glyph (1 pixels) (glyph 'g' (line 6) reaches 65535 "
+         "columns right of the origin)"},
         // Offsets at the ends of int: the sums are exact, not wrapped.
         {head + glyph("BBX 1 1 -2147483648 2147483647\n", "80\n") + "ENDFONT\n",
          "t.bdf: a cell of 2147483649 x 2147483649 for 1 codes would hold 4611686022722355201 pixels; a file of 156 bytes can make "
@@ -309,4 +313,22 @@ TEST(BdfReader, MapsOtherCharsetsToUnicode) {
     EXPECT_EQ(other.Font->RangeTo, 0xC1);
     ASSERT_FALSE(other.Warnings.empty());
     EXPECT_EQ(other.Warnings[0], "the charset NOSUCH-CHARSET has no known table; its codes are kept as they are");
+}
+
+TEST(BdfReader, KeptPropertiesGoThroughTheProjectFile) {
+    const TFontFileResult r = Read(kMetrics);
+    const std::string path = ::testing::TempDir() + "/kept_properties.lcd";
+    ASSERT_TRUE(r.Font->SaveToFile(path));
+    TGLCDFont back;
+    back.LoadFromFile(path);
+    EXPECT_EQ(back.FileProperties, r.Font->FileProperties);
+    EXPECT_EQ(back.Origin, r.Font->Origin);
+    for (int code = r.Font->RangeFrom; code <= r.Font->RangeTo; ++code) {
+        EXPECT_EQ(back.CharByCode(code)->Advance(), r.Font->CharByCode(code)->Advance()) << code;
+        EXPECT_EQ(back.CharByCode(code)->Absent(), r.Font->CharByCode(code)->Absent()) << code;
+    }
+    // Saved again, the same bytes.
+    const std::string again = ::testing::TempDir() + "/kept_properties_again.lcd";
+    ASSERT_TRUE(back.SaveToFile(again));
+    EXPECT_EQ(dwtest::ReadAll(path), dwtest::ReadAll(again));
 }
