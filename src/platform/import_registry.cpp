@@ -36,7 +36,7 @@ auto NamingTheFile(const std::string& path, F&& read) {
     try {
         return read();
     } catch (const std::bad_alloc&) {
-        throw dw::TFontFileError(path + ": out of memory while reading the font");
+        throw dw::TFontFileError(path + ": out of memory while importing the font");
     }
 }
 
