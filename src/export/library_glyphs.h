@@ -25,7 +25,7 @@ struct TLibGlyph {
     TInkBox Box; // from the cell's top-left corner; W = H = 0 when blank
     int Left = 0; // the box's left column from the pen (the origin column); 0 when blank
     const TCharClass* Char = nullptr;
-    bool Lit(int boxX, int boxY) const { return Char->GetCellValue(Box.X0 + boxX, Box.Y0 + boxY) != clWhite; }
+    bool Lit(int boxX, int boxY) const { return Char->Lit(Box.X0 + boxX, Box.Y0 + boxY); }
 };
 
 // One character's metrics, measured from the font's origin column.
