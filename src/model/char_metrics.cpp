@@ -18,12 +18,23 @@ bool InkRows(const std::uint8_t* column, int height, int& first, int& last) {
     return true;
 }
 
+// Whether any of count bytes is non-zero: one pass without an early exit, which the compiler
+// widens, for the many blank characters of a large font.
+bool AnyInk(const std::uint8_t* cells, std::size_t count) {
+    std::uint8_t any = 0;
+    for (std::size_t i = 0; i < count; ++i) any |= cells[i];
+    return any != 0;
+}
+
 } // namespace
 
 TInkBox InkBox(const TCharClass& ch) {
     int left = ch.Width(), right = -1, top = ch.Height(), bottom = -1;
+    if (ch.Width() <= 0 || ch.Height() <= 0 || !AnyInk(ch.InkColumn(0), CellCount(ch.Width(), ch.Height())))
+        return {};
     for (int x = 0; x < ch.Width(); ++x) {
         int first = 0, last = 0;
+        if (!AnyInk(ch.InkColumn(x), std::size_t(ch.Height()))) continue;
         if (!InkRows(ch.InkColumn(x), ch.Height(), first, last)) continue;
         if (x < left) left = x;
         right = x;
