@@ -71,7 +71,7 @@ public:
 
     void Fit() {
         if (!FFrm.HasProject() || !FFrm.CharEditorView()->isVisible()) return;
-        const dw::TPixelGrid& grid = FFrm.CharEditor();
+        const dw::TPixelGrid& grid = FFrm.Document().Editor();
         const QSize area = FArea->maximumViewportSize();
         FFitting = true;
         FSpin->setValue(dw::FitGridSize(grid.HorizCellCount(), grid.VertCellCount(), area.width(),

@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace dw {
 
@@ -24,14 +25,18 @@ public:
 
     const std::string& FileName() const { return FFileName; }
     const std::string& Problem() const { return FProblem; }
-    Stage GetStage() const { return FStage; }
     bool BeforeChars() const { return FStage == Stage::BeforeChars; }
+    // While filling: the codes of the range whose characters were not read (made as a new
+    // font has them), in increasing order.
+    const std::vector<int>& MissingCodes() const { return FMissingCodes; }
+    void SetMissingCodes(std::vector<int> codes) { FMissingCodes = std::move(codes); }
 
 private:
     TFontLoadError(std::string message, std::string fileName, std::string problem, Stage stage);
     std::string FFileName;
     std::string FProblem;
     Stage FStage;
+    std::vector<int> FMissingCodes;
 };
 
 // The bytes SaveToFile writes. Throws std::runtime_error("Error saving font: ...") when a code

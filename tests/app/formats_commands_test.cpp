@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(font->Baseline, std::optional<int>(2));
         QCOMPARE(f.Char(65).GetCellValue(1, 0), dw::clBlack);
         QCOMPARE(f.Char(67).GetCellValue(2, 3), dw::clBlack);
-        QVERIFY(frm.FontModified);
+        QVERIFY(frm.Document().Modified());
     }
 
     void aScalableFileIsDrawnAtTheChosenPixelsAndTrimmed() {
@@ -93,7 +93,7 @@ private slots:
         QVERIFY(font->FontHeight() < 17 && font->FontWidth() < 16);
         QVERIFY(font->Baseline);
         QCOMPARE(*font->Baseline, font->FontHeight() - 1);
-        QVERIFY(frm.FontModified);
+        QVERIFY(frm.Document().Modified());
     }
 
     void aBadFileKeepsTheOpenProject_data() {
@@ -109,7 +109,7 @@ private slots:
         AppFixture f;
         TfrmMain& frm = f.Start();
         f.NewFont();
-        frm.FontModified = false;
+        frm.Document().SetModified(false);
         dw::TGLCDFont* before = frm.CurrentFont();
         const QString bad = f.Path("bad.bdf");
         WriteFile(bad, bytes);
@@ -120,14 +120,14 @@ private slots:
         QVERIFY2(errors[0].startsWith(bad) && errors[0].contains(message), qPrintable(errors[0]));
         QCOMPARE(frm.CurrentFont(), before);
         QVERIFY(!frm.Busy());
-        QVERIFY(!frm.FontModified);
+        QVERIFY(!frm.Document().Modified());
     }
 
     void setBaselineMarksTheProjectModified() {
         AppFixture f;
         TfrmMain& frm = f.Start();
         f.NewFont();
-        frm.FontModified = false;
+        frm.Document().SetModified(false);
         f.Prompt.Dialogs.push_back([](QDialog& dlg) {
             QVERIFY(dlg.findChild<QCheckBox*>("chkNoBaseline")->isChecked());
             QCOMPARE(dlg.findChild<QSpinBox*>("edtBaseline")->maximum(), 7);
@@ -137,12 +137,12 @@ private slots:
         });
         Act(frm, "actSetBaseline")->trigger();
         QCOMPARE(frm.CurrentFont()->Baseline, std::optional<int>(5));
-        QVERIFY(frm.FontModified);
+        QVERIFY(frm.Document().Modified());
         // Cancel changes nothing.
-        frm.FontModified = false;
+        frm.Document().SetModified(false);
         Act(frm, "actSetBaseline")->trigger();
         QCOMPARE(frm.CurrentFont()->Baseline, std::optional<int>(5));
-        QVERIFY(!frm.FontModified);
+        QVERIFY(!frm.Document().Modified());
     }
 
     // The command line builds its bytes with the same call and the same defaults.

@@ -17,7 +17,6 @@ struct DocumentFixture : ::testing::Test {
               ("font_document_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir);
-        doc.SetEditor(&editor);
         doc.Observe([this](TDocumentChange c) { changes.push_back(c); });
         doc.ReplaceFont(CreateBlankFont(TNewFontParams{}));
         doc.SetCurrentCode(32);
@@ -27,8 +26,8 @@ struct DocumentFixture : ::testing::Test {
     std::string Path(const std::string& name) const { return (dir / name).string(); }
 
     std::filesystem::path dir;
-    TPixelGrid editor;
     TFontDocument doc;
+    TPixelGrid& editor = doc.Editor();
     std::vector<TDocumentChange> changes;
 };
 
@@ -111,7 +110,7 @@ TEST_F(DocumentFixture, APictureOfAnotherSizeIsStoredOnlyFitted) {
 }
 
 TEST_F(DocumentFixture, RewritingEveryCharacterClearsTheHistory) {
-    doc.History().PushState(&editor);
+    doc.BeginEdit();
     doc.CharsRewritten();
     EXPECT_EQ(doc.History().Count(), 0);
     EXPECT_TRUE(doc.Modified());
