@@ -2,6 +2,7 @@
 
 #include "app/batch_commands.h"
 #include "app/char_commands.h"
+#include "app/edit_questions.h"
 #include "app/export_commands.h"
 #include "app/help_commands.h"
 #include "app/import_commands.h"
@@ -45,6 +46,16 @@ TCommand Hidden(TCommand c) {
     return c;
 }
 
+// Commands that write or export the font first settle an edit not yet stored with Save Char
+// (Yes stores it, No goes on without it, Cancel stops), as choosing another character does.
+template <auto Run>
+void WithEditSettled(TCommandContext& c) {
+    if (SettlePendingEdit(c)) Run(c);
+}
+
+bool SaveFont(TCommandContext& c) { return SaveFontProject(c); }
+bool QuickSave(TCommandContext& c) { return QuickSaveFontProject(c); }
+
 template <void (dw::TPixelGrid::*Op)()>
 void Transform(TCommandContext& c) {
     TransformChar(c, Op);
@@ -72,9 +83,9 @@ std::vector<TCommand> MakeTable() {
         Cmd("actNewAlphaLCDProject", "New HD44780 LCD Custom Characters Set", "New HD44780 LCD custom characters set", "", "", Idle, NewHd44780Project),
         Cmd("actImportFontFile", "Import a Font File...", "", "", "", Idle, ImportFontFile),
         Cmd("actOpenFontProject", "Open Font", "Open font project", "Ctrl+O", "document-open", Idle, OpenFontProject),
-        Cmd("actSaveFontProject", "Save Font", "Save font project", "", "document-save", IdleProject, [](TCommandContext& c) { SaveFontProject(c); }),
-        Cmd("actQuickSave", "Save", "Save font project to its file", "", "document-save", IdleProject, [](TCommandContext& c) { QuickSaveFontProject(c); }),
-        Cmd("actSaveFontAs", "Save Font As...", "Save font project under another name", "Ctrl+Shift+S", "document-save-as", IdleProject, [](TCommandContext& c) { SaveFontProject(c); }),
+        Cmd("actSaveFontProject", "Save Font", "Save font project", "", "document-save", IdleProject, WithEditSettled<SaveFont>),
+        Cmd("actQuickSave", "Save", "Save font project to its file", "", "document-save", IdleProject, WithEditSettled<QuickSave>),
+        Cmd("actSaveFontAs", "Save Font As...", "Save font project under another name", "Ctrl+Shift+S", "document-save-as", IdleProject, WithEditSettled<SaveFont>),
         Cmd("actRecentRemoveMissing", "Remove Missing Files", "Remove the files that no longer exist from the list", "", "", HasRecentFiles, ForgetMissingRecentFiles),
         Cmd("actRecentClear", "Clear List", "Forget the recent files", "", "", HasRecentFiles, ClearRecentFiles),
         Cmd("actApplicationExit", "&Quit", "Quit the program", "Ctrl+Q", "application-exit", Idle, [](TCommandContext& c) { c.Window.Quit(); }),
@@ -124,10 +135,10 @@ std::vector<TCommand> MakeTable() {
         Cmd("actOptimize", "Optimize", "Optimize font", "", "", Rows, Optimize),
         Cmd("actSetBaseline", "Set Baseline...", "The row of the bottom pixels of capitals", "", "", Rows, SetBaseline),
         // Export
-        Cmd("actExportKelvora", "Export for GLCD", "Export for Kelvora compilers", "", "", Rows, ExportForGlcd),
-        Cmd("actExportMicrochip", "Export for TFT and new GLCD (new library)", "Export for Kelvora TFT and GLCD (new library)", "", "", GraphicRows, ExportForTft),
-        Cmd("actExportSWFToFile", "Export for Swordfish Basic", "Export font for Swordfish Basic(TM)", "", "", Rows, ExportSwordfishToFile),
-        Cmd("actExportProtonToFile", "Export for Proton Basic", "Export font for Proton Basic(TM)", "", "", Rows, ExportProtonToFile),
+        Cmd("actExportKelvora", "Export for GLCD", "Export for Kelvora compilers", "", "", Rows, WithEditSettled<ExportForGlcd>),
+        Cmd("actExportMicrochip", "Export for TFT and new GLCD (new library)", "Export for Kelvora TFT and GLCD (new library)", "", "", GraphicRows, WithEditSettled<ExportForTft>),
+        Cmd("actExportSWFToFile", "Export for Swordfish Basic", "Export font for Swordfish Basic(TM)", "", "", Rows, WithEditSettled<ExportSwordfishToFile>),
+        Cmd("actExportProtonToFile", "Export for Proton Basic", "Export font for Proton Basic(TM)", "", "", Rows, WithEditSettled<ExportProtonToFile>),
         // The custom export reads no font: it only previews number formats.
         Cmd("actExportCustom", "Custom Export Strategy", "Customized Export Strategy", "", "", Idle, ExportCustom),
         Hidden(Cmd("actExportSwordFish", "Export to Swordfish IDE", "Export font into the Swordfish IDE", "", "", Always, ExportToIde)),
@@ -152,7 +163,9 @@ std::vector<TCommand> MakeTable() {
                        const dw::TExportTarget* t = dw::FindExportTarget(id);
                        return Rows(c) && c.Doc.Font() && t && t->AppliesTo(*c.Doc.Font());
                    },
-                   [id](TCommandContext& c) { ExportAs(c, id); }};
+                   [id](TCommandContext& c) {
+                       if (SettlePendingEdit(c)) ExportAs(c, id);
+                   }};
         t.push_back(std::move(c));
     }
     return t;

@@ -51,6 +51,7 @@ TModalResult AskSaveChanges(TCommandContext& c) {
     if (!c.Doc.Modified()) return mrYes;
     const TModalResult answer = c.Prompt.Ask(kProjectChanged, TButtons::YesNoCancel);
     if (answer != mrYes) return answer;
-    // Yes means "keep my work": only a save that really happened lets the caller go on.
-    return SaveFontProject(c) ? mrYes : mrCancel;
+    // Yes means "keep my work": only a save that really happened lets the caller go on. The
+    // project's own file takes it when it has one, as Save does.
+    return QuickSaveFontProject(c) ? mrYes : mrCancel;
 }

@@ -81,7 +81,8 @@ void TfrmMain::SetCaption() {
     // that it stays text.
     QString caption = Caption();
     setWindowTitle(caption.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")) + QStringLiteral("[*]"));
-    setWindowModified(FDocument.Modified());
+    // An edit not yet stored with Save Char is unsaved work too.
+    setWindowModified(FDocument.Modified() || FDocument.HasPendingEdit());
 }
 
 void TfrmMain::DocumentChanged(dw::TDocumentChange change) {
