@@ -2,6 +2,7 @@
 
 #include "cli/cli_support.h"
 #include "model/atomic_file.h"
+#include "model/kept_copy.h"
 #include "model/project_file.h"
 
 #include <QFile>
@@ -9,12 +10,18 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace dwcli {
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 std::unique_ptr<dw::TGLCDFont> LoadProject(const QString& path) {
     auto font = std::make_unique<dw::TGLCDFont>();
+    if (const auto kept = dw::FindKeptCopy(LocalPath(path)))
+        std::fprintf(stderr, "dotwright-cli: warning: %s; to put it back: %s\n", dw::KeptCopyMessage(*kept).c_str(),
+                     dw::RestoreCommand(*kept).c_str());
     font->LoadFromFile(LocalPath(path));
     return font;
 }
@@ -23,8 +30,7 @@ bool IsStdout(const QString& path) { return path == "-"; }
 
 std::optional<std::string> WriteOutput(const QString& path, std::string_view bytes) {
     if (!IsStdout(path)) return dw::WriteFileOrExplain(LocalPath(path), bytes);
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-    return StdoutFailure();
+    return WriteStdout(bytes);
 }
 
 std::optional<std::string> SaveProject(dw::TGLCDFont& font, const QString& path) {
@@ -43,7 +49,13 @@ std::optional<std::string> SaveProject(dw::TGLCDFont& font, const QString& path)
 }
 
 std::optional<std::string> OutputIsInput(const QString& in, const QString& out) {
-    if (IsStdout(out)) return std::nullopt;
+    if (IsStdout(out)) {
+        // "1<>IN" hands the input over as standard output: printing would overwrite it.
+        struct stat input {}, printed {};
+        if (::stat(LocalPath(in).c_str(), &input) != 0 || ::fstat(STDOUT_FILENO, &printed) != 0) return std::nullopt;
+        if (input.st_dev != printed.st_dev || input.st_ino != printed.st_ino) return std::nullopt;
+        return "input file '" + LocalPath(in) + "' is the same as standard output; nothing written";
+    }
     std::error_code ec;
     if (!std::filesystem::equivalent(LocalPath(in), LocalPath(out), ec) || ec) return std::nullopt;
     return "input file '" + LocalPath(in) + "' is the same as output file; nothing written";

@@ -12,14 +12,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace dwcli {
 
 namespace {
-
-constexpr std::streamoff kMaxFileBytes = 64 << 20; // far above any font these libraries hold
 
 void Print(const std::string& key, const std::string& value) {
     std::printf("%s: %s\n", key.c_str(), value.c_str());
@@ -44,21 +40,8 @@ int RunVerify(const QStringList& args) {
     if (std::find(formats.begin(), formats.end(), word) == formats.end())
         return UsageError("verify cannot read --target " + word + " (use gfx, u8g2, lvgl or bdf)");
 
-    const std::string path = LocalPath(positional.at(0));
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Fail("Cannot read " + positional.at(0).toStdString());
-    std::ostringstream bytes;
-    char buf[65536];
-    std::streamoff total = 0;
-    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-        total += in.gcount();
-        if (total > kMaxFileBytes) return Fail(positional.at(0).toStdString() + " is too large to be a font file.");
-        bytes.write(buf, in.gcount());
-    }
-    if (in.bad()) return Fail("Cannot read " + positional.at(0).toStdString());
-
-    // Everything that can go wrong while decoding is a TDecodeError: a clean refusal.
-    const dw::TDecodedFont font = *dw::DecodeFontFile(word, bytes.str());
+    // Every failure to read or decode the file is a clean refusal that names it.
+    const dw::TDecodedFont font = dw::ReadFontFile(word, LocalPath(positional.at(0)));
     Print("format", font.Format);
     Print("name", font.Name);
     Print("line height", std::to_string(font.LineHeight));

@@ -35,6 +35,7 @@ static void PrintHelp() {
 
 int main(int argc, char** argv) {
     using namespace dwcli;
+    GuardStandardStreams();
     SetRawArguments(argc, argv);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("dotwright-cli");

@@ -148,6 +148,7 @@ std::string WrapAtCommas(const std::string& text, const std::string& breakText, 
 }
 
 std::string Declaration(const TLanguageStrings& lang, const std::string& identifier, long long count) {
+    CheckNotReserved(lang.Language, identifier);
     std::string s = std::string(lang.DeclHead) + identifier + lang.DeclMid;
     if (lang.DeclTail) s += Dec(count) + lang.DeclTail;
     return s;

@@ -8,6 +8,8 @@
 #include "export/lvgl_export.h"
 #include "export/u8g2_decode.h"
 
+#include <algorithm>
+
 namespace dw {
 
 std::optional<TLibraryTarget> ParseLibraryTarget(const std::string& word) {
@@ -30,8 +32,10 @@ const char* LibraryTargetExtension(TLibraryTarget target) { return target == TLi
 
 
 std::string ProposedLibraryName(const TGLCDFont& font, TLibraryTarget target, const TLibraryOptions& options) {
-    const std::string base = font.FontName.empty() ? "font" : MakeIdentifier(font.FontName);
     const std::string h = std::to_string(font.FontHeight());
+    // Room for the longest of the additions below.
+    const std::size_t others = std::max(h.size() + 4, std::max(std::string("u8g2_font__tf").size(), 9 + h.size()));
+    const std::string base = font.FontName.empty() ? "font" : CutForProposal(MakeIdentifier(font.FontName), others);
     switch (target) {
     case TLibraryTarget::Gfx: {
         const std::string name = base + h + "pt" + (font.RangeTo > 127 ? "8" : "7") + "b";

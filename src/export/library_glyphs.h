@@ -34,7 +34,8 @@ std::vector<TLibGlyph> CollectGlyphs(const TGLCDFont& font, const std::vector<in
 // The line every header comment carries for a font without a baseline; empty when it has one.
 std::string BaselineNote(const TGLCDFont& font);
 
-// Text for inside a /* */ comment: control characters become blanks and "*/" cannot end it.
+// Text for inside a /* */ comment: control characters become blanks, and "*/", "/*" and the
+// trigraph "??/" are split by a blank.
 std::string CommentSafe(std::string s);
 
 // Throws TLibraryExportError unless name is a C identifier.

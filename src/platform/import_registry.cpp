@@ -1,9 +1,11 @@
 #include "platform/import_source.h"
 
+#include "model/atomic_file.h"
+
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace dwplatform {
 
@@ -24,16 +26,22 @@ const std::vector<const TImportSource*>& ImportSources() {
 
 namespace {
 
-// The first bytes of a readable regular file; refuses a missing file and a folder by name.
+// The first bytes of a readable regular file; refuses a missing file, a folder, a device and a
+// named pipe by name, without waiting for a writer, so that the sources read only regular files.
 std::string FileHead(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) throw dw::TFontFileError("Cannot open " + path + ": " + std::strerror(errno));
     if (S_ISDIR(st.st_mode)) throw dw::TFontFileError(path + " is a folder, not a font file");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw dw::TFontFileError("Cannot open " + path + ": " + std::strerror(errno));
+    int fd = -1;
+    if (auto refusal = dw::OpenForReading(path, fd)) throw dw::TFontFileError("Cannot open " + path + ": " + *refusal);
     std::string head(64, '\0');
-    in.read(head.data(), std::streamsize(head.size()));
-    head.resize(std::size_t(in.gcount()));
+    ssize_t got;
+    do got = ::read(fd, head.data(), head.size());
+    while (got < 0 && errno == EINTR);
+    const int err = errno;
+    ::close(fd);
+    if (got < 0) throw dw::TFontFileError("Cannot read " + path + ": " + std::strerror(err));
+    head.resize(std::size_t(got));
     return head;
 }
 
