@@ -169,11 +169,14 @@ bool SaveFontProjectTo(TCommandContext& c, const QString& name) {
                      TButtons::YesNo) != mrYes)
         return false;
     if (!SettleKeptCopy(c, name)) return false;
-    try {
+    std::optional<dw::TFailure> failure;
+    {
         TBusyScope busy(c);
-        doc.SaveAs(FileSystemName(name));
-    } catch (const std::exception& e) {
-        c.Prompt.Error("Error saving font\r\n" + Text(e.what()));
+        failure = doc.SaveAs(FileSystemName(name));
+    }
+    if (failure) {
+        // The window's own words above the reason as the core made it.
+        c.Prompt.Error("Error saving font\r\n" + Text(failure->Reason));
         return false;
     }
     c.Window.NoteRecentFile(name);
