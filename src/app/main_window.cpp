@@ -9,6 +9,7 @@
 #include "widgets/char_list_view.h"
 #include "widgets/pixel_grid_view.h"
 #include "widgets/single_char_viewer.h"
+#include "widgets/stroke_painter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -181,6 +182,10 @@ void TfrmMain::UpdateStatusBar() {
 bool TfrmMain::RollOver() const {
     const QAction* a = Action("actRollOver");
     return !a || a->isChecked();
+}
+
+void TfrmMain::SetDrawTool(dw::TDrawTool tool) {
+    if (FStrokePainter) FStrokePainter->SetTool(tool);
 }
 
 void TfrmMain::Quit() {

@@ -78,6 +78,10 @@ public:
     TRecentFiles& RecentFiles() override { return *FRecentFiles; }
     // The Quit command: asks, then closes without asking again.
     void Quit() override;
+    // main_zoom.cpp
+    void ZoomEditor(int steps) override;
+    void FitEditor() override;
+    void SetDrawTool(dw::TDrawTool tool) override;
 
     int BusyCount() const { return FBusyCount; }
     // Gives the widget the focus now, or when the window is idle again if it is busy (a busy
