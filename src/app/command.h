@@ -76,6 +76,10 @@ struct TCommand {
     bool Checkable = false;
     bool Checked = false;  // a check item's state at start
     std::string Group = {}; // check items of one group: exactly one is checked (drawing tools)
+    // Where a command that main_menus.cpp does not place goes: appended to the menu and the
+    // toolbar of these object names ("mnuEdit", "tbCharacter"), in table order.
+    std::string Menu = {};
+    std::string ToolBar = {};
     bool Hidden = false; // kept out of sight (a command with nothing to talk to on this system)
 };
 

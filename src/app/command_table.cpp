@@ -53,6 +53,13 @@ TCommand DrawTool(const char* id, const char* caption, const char* tip) {
     return c;
 }
 
+// A command placed by its entry: appended to the menu (and toolbar) of that object name.
+[[maybe_unused]] TCommand In(const char* menu, const char* toolBar, TCommand c) {
+    c.Menu = menu;
+    c.ToolBar = toolBar;
+    return c;
+}
+
 TCommand Hidden(TCommand c) {
     c.Hidden = true;
     return c;

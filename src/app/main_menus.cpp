@@ -240,6 +240,16 @@ void TfrmMain::CreateToolBars() {
     }
 }
 
+void TfrmMain::PlaceTableCommands() {
+    for (const TCommand& cmd : CommandTable()) {
+        QAction* a = Action(QString::fromStdString(cmd.Id));
+        if (!cmd.Menu.empty())
+            if (auto* menu = findChild<QMenu*>(QString::fromStdString(cmd.Menu))) menu->addAction(a);
+        if (!cmd.ToolBar.empty())
+            if (auto* bar = findChild<QToolBar*>(QString::fromStdString(cmd.ToolBar))) bar->addAction(a);
+    }
+}
+
 void TfrmMain::FitToolBarRows() {
     if (!FFontToolBar || !FCharToolBar) return;
     const bool sharing = toolBarArea(FFontToolBar) == Qt::TopToolBarArea &&

@@ -44,6 +44,7 @@ TfrmMain::TfrmMain(Prompter& prompter, const QString& iniPath, QWidget* parent)
     CreateBusyPanel();
     LoadSettings();
     CreateEditor();
+    PlaceTableCommands();
     MakeFontChooser(this);
     FRecentFiles->Changed = [this] { RebuildRecentMenu(); };
     // A project or font file dropped onto the window opens it (main_files.cpp).

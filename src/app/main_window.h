@@ -141,6 +141,8 @@ private:
     void CreateActions();
     void CreateMenus();
     void CreateToolBars();
+    // The commands whose table entry names their menu or toolbar, after everything else.
+    void PlaceTableCommands();
     // The Character toolbar takes a row of its own when the Font toolbar's row cannot hold it,
     // so no button hides behind the toolbar's extension arrow; it comes back when there is room.
     void FitToolBarRows();
