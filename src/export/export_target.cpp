@@ -1,11 +1,16 @@
 #include "export/export_target.h"
 
+#include "export/c_source_reader.h"
 #include "model/format.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace dw {
+
+TDecodedFont TExportTarget::Decode(const std::string&, const std::string& name) const {
+    throw TDecodeError(name + ": no decoder reads " + Id() + " files");
+}
 
 TExportLanguage RequestLanguage(const TExportTarget& target, const TExportRequest& request) {
     if (request.Language != lngNone) return request.Language;

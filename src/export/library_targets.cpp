@@ -20,6 +20,18 @@ public:
     std::vector<std::string> Validate(const TGLCDFont&, const TExportRequest& r, int, int) const override {
         return CheckCharsOptions(r);
     }
+    TFormatKeeps Keeps() const override { return kKeepsAll; }
+    TDecoding Decoding() const override { return TDecoding::SourceText; }
+    TDecodedFont Decode(const std::string& bytes, const std::string&) const override {
+        return DecodeLibraryFont(FTarget, bytes);
+    }
+    // u8g2's rules follow the build mode the file states.
+    TCheckRules CheckRules(const TDecodedFont& decoded) const override {
+        TU8g2Mode mode = TU8g2Mode::Proportional;
+        for (const auto& [key, value] : decoded.Facts)
+            if (key == "build mode") mode = TU8g2Mode(std::stoi(value));
+        return LibraryCheckRules(FTarget, mode);
+    }
     // The whole text is checked by decoding it before the first byte goes out.
     std::vector<std::string> Write(const TGLCDFont& font, const TExportRequest& r, int from, int to,
                                    TTextSink& sink) const override {

@@ -47,7 +47,10 @@ public:
 class TCharClass {
 public:
     TCharClass() = default;
+    // Every pixel lit (black), as the project's own editing commands expect of a new cell.
     TCharClass(int code, int width, int height);
+    // Every pixel white: what a reader starts each glyph from before it places the ink.
+    static TCharClass Blank(int code, int width, int height);
 
     int Width() const { return FWidth; }
     int Height() const { return FHeight; }
