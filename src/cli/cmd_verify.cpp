@@ -66,10 +66,7 @@ int RunVerify(const TArgs& args) {
     int status = kOk;
     if (parser.IsSet("against")) {
         const auto project = LoadProject(parser.Value("against"));
-        // GFX's fillers (no ink, no advance) stand for codes that were not exported.
-        std::vector<int> codes;
-        for (const dw::TDecodedGlyph& g : font.Glyphs)
-            if (!(word == "gfx" && g.Advance == 0 && g.W == 0)) codes.push_back(g.Code);
+        const std::vector<int> codes = dw::ComparedCodes(word, font);
         const auto difference = dw::FirstDifference(*project, codes, font, dw::FileCheckRules(word, font));
         if (difference) {
             std::printf("differs from %s: %s\n", ShownText(parser.Value("against")).c_str(), ShownText(*difference).c_str());

@@ -92,6 +92,9 @@ public:
     virtual TDecoding Decoding() const { return TDecoding::None; }
     virtual TDecodedFont Decode(const std::string& bytes, const std::string& name) const;
     virtual TCheckRules CheckRules(const TDecodedFont&) const { return {}; }
+    // A decoded glyph that only holds the place of a code not exported (GFX's), which the
+    // comparison with a project leaves out.
+    virtual bool IsPlaceholder(const TDecodedGlyph&) const { return false; }
 
     virtual std::string ProposedName(const TGLCDFont& font) const { return font.FontName; }
     // The refusals the user can mend, each its message, in the order the dialog shows them;

@@ -22,6 +22,14 @@ TCheckRules FileCheckRules(const std::string& format, const TDecodedFont& decode
     return target ? target->CheckRules(decoded) : TCheckRules{};
 }
 
+std::vector<int> ComparedCodes(const std::string& format, const TDecodedFont& decoded) {
+    const TExportTarget* target = FindExportTarget(format);
+    std::vector<int> codes;
+    for (const TDecodedGlyph& g : decoded.Glyphs)
+        if (!target || !target->IsPlaceholder(g)) codes.push_back(g.Code);
+    return codes;
+}
+
 TDecodedFont DecodedFromProject(const TGLCDFont& font, const std::string& format) {
     TDecodedFont out;
     out.Format = format;

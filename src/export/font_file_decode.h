@@ -19,6 +19,9 @@ std::vector<std::string> DecodableFormats();
 // rules, u8g2's by the build mode the file states.
 TCheckRules FileCheckRules(const std::string& format, const TDecodedFont& decoded);
 
+// The codes of a decoded file of format to compare with a project: all but the placeholders.
+std::vector<int> ComparedCodes(const std::string& format, const TDecodedFont& decoded);
+
 // Nothing for a format not in DecodableFormats(); throws TDecodeError (or the BDF reader's
 // TFontFileError) for a file that cannot be read.
 std::optional<TDecodedFont> DecodeFontFile(const std::string& format, const std::string& bytes);

@@ -65,6 +65,8 @@ class TGfxTarget : public TLibraryTargetBase {
 public:
     TGfxTarget() : TLibraryTargetBase(TLibraryTarget::Gfx) {}
     std::string Caption() const override { return "Adafruit GFX font"; }
+    // Its table has a slot for every code: one with no ink and no advance was not exported.
+    bool IsPlaceholder(const TDecodedGlyph& g) const override { return g.Advance == 0 && g.W == 0; }
     TFileType FileType(TExportLanguage) const override { return {"C headers (*.h)", ".h"}; }
     std::vector<TTargetOption> Options() const override {
         auto o = TLibraryTargetBase::Options();
