@@ -1,11 +1,14 @@
-// Every action of the window with its caption, hint, shortcut and icon, the menus and toolbars
-// that hold them, and the one place where their enabled states are decided.
+// One action per entry of the command table (command_table.h), the menus and toolbars that hold
+// them, and the one place where their enabled states are decided.
 
 #include "app/main_window.h"
 
+#include "app/command_table.h"
+#include "app/recent_files.h"
 #include "widgets/char_list_view.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,83 +17,6 @@
 #include <QToolButton>
 
 namespace {
-
-struct TActionDef {
-    const char* Name;
-    const char* Caption;
-    const char* Hint;
-    const char* Shortcut; // "" for none
-    const char* Theme;    // freedesktop icon name, "" for our own icon only
-    bool Checkable;
-};
-
-// clang-format off
-const TActionDef kActions[] = {
-    // Project
-    {"actNewFontProject", "New Font From Scratch", "New font project from scratch", "", "document-new", false},
-    {"actNewFontImport", "Import An Existing System Font", "New font project from an existing system font", "", "", false},
-    {"actNewAlphaLCDProject", "New HD44780 LCD Custom Characters Set", "New HD44780 LCD custom characters set", "", "", false},
-    {"actOpenFontProject", "Open Font", "Open font project", "", "document-open", false},
-    {"actSaveFontProject", "Save Font", "Save font project", "", "document-save", false},
-    {"actApplicationExit", "&Quit", "Quit the program", "", "application-exit", false},
-    // Single character
-    {"actSaveModifiedChar", "Save Char", "Save char to font", "Ctrl+S", "", false},
-    {"actUndo", "Undo", "Undo last edit action", "Ctrl+Z", "edit-undo", false},
-    {"actCopyCharToClip", "Copy", "Copy char to clipboard", "Ctrl+C", "edit-copy", false},
-    {"actPasteCharFromClip", "Paste", "Paste char from clipboard", "Ctrl+V", "edit-paste", false},
-    {"actClearAllPixels", "Clear All Pixels", "Clear all pixels of current char", "", "edit-clear", false},
-    {"actInvertGrid", "Invert", "Invert", "Ctrl+I", "", false},
-    {"actHorizMirror", "Horizontal Mirror", "Horizontal mirror", "Ctrl+H", "object-flip-horizontal", false},
-    {"actVertMirror", "Vertical Mirror", "Vertical mirror", "Ctrl+M", "object-flip-vertical", false},
-    {"actOutlineChar", "Outline Char", "Outline char", "", "", false},
-    {"actScrollUp", "Shift Up", "Shift up", "", "go-up", false},
-    {"actScrollDown", "Shift Down", "Shift down", "", "go-down", false},
-    {"actScrollLeft", "Shift Left", "Shift left", "", "go-previous", false},
-    {"actScrollRight", "Shift Right", "Shift right", "", "go-next", false},
-    {"actRollOver", "Roll Over", "Rollover", "", "", true},
-    {"actSnapLeft", "Snap Left", "Snap char to left border", "", "go-first", false},
-    {"actSnapRight", "Snap Right", "Snap char to right border", "", "go-last", false},
-    {"actSnapTop", "Snap Top", "Snap char to top border", "", "go-top", false},
-    {"actSnapBottom", "Snap Bottom", "Snap char to bottom border", "", "go-bottom", false},
-    {"actShowGrid", "Show Grid", "Show/Hide grid", "", "", true},
-    // All characters
-    {"actBatchInvert", "Invert all chars", "Invert all font chars", "", "", false},
-    {"actBatchOutline", "Outline all chars", "Outline all font chars", "", "", false},
-    {"actInsetColLeft", "Ins Col Left", "Insert one column at left", "", "", false},
-    {"actInsertColRight", "Ins Col Right", "Insert one column at right", "", "", false},
-    {"actInsertRowTop", "Ins Row Top", "Insert one row at top", "", "", false},
-    {"actInsertRowBottom", "Ins Row Bottom", "Insert one row at bottom", "", "", false},
-    {"actDeleteFirstCol", "Del First Col", "Delete first column", "", "", false},
-    {"actDeleteLastCol", "Del Last Col", "Delete last column", "", "", false},
-    {"actDeleteFirstRow", "Del First Row", "Delete first row", "", "", false},
-    {"actDeleteLastRow", "Del Last Row", "Delete last row", "", "", false},
-    {"actBatchHMirror", "Horizontal", "Horizontal Mirror for all chars", "", "", false},
-    {"actBatchVMirror", "Vertical", "Vertical Mirror for all chars", "", "", false},
-    {"actBatchVertShiftUp", "Shift Up", "Shift all chars one row up", "", "", false},
-    {"actBatchVertShiftDown", "Shift Down", "Shift all chars one row down", "", "", false},
-    {"actBatchHorizShiftLeft", "Shift Left", "Shift all chars one column left", "", "", false},
-    {"actBatchHorizShiftRight", "Shift Right", "Shift all chars one column right", "", "", false},
-    {"actBatchSnapTop", "Snap Top", "Snap all chars to top border", "", "", false},
-    {"actBatchSnapBottom", "Snap Bottom", "Snap all chars to bottom border", "", "", false},
-    {"actBatchSnapLeft", "Snap Left", "Snap all chars to left border", "", "", false},
-    {"actBatchSnapRight", "Snap Right", "Snap all chars to right border", "", "", false},
-    {"actOptimize", "Optimize", "Optimize font", "", "", false},
-    // Export
-    {"actExportKelvora", "Export for GLCD", "Export for Kelvora compilers", "", "", false},
-    {"actExportMicrochip", "Export for TFT and new GLCD (new library)", "Export for Kelvora TFT and GLCD (new library)", "", "", false},
-    {"actExportSWFToFile", "Export for Swordfish Basic", "Export font for Swordfish Basic(TM)", "", "", false},
-    {"actExportProtonToFile", "Export for Proton Basic", "Export font for Proton Basic(TM)", "", "", false},
-    {"actExportCustom", "Custom Export Strategy", "Customized Export Strategy", "", "", false},
-    {"actExportSwordFish", "Export to Swordfish IDE", "Export font into the Swordfish IDE", "", "", false},
-    {"actExportProtonBasic", "Export to Proton IDE", "Export font into the Proton IDE", "", "", false},
-    // Help
-    {"actHelpFile", "Help", "Open the user manual", "F1", "help-contents", false},
-    {"actCheckUpdates", "Check Updates", "Check for a newer version", "", "system-software-update", false},
-    {"actAbout", "About...", "About this program", "", "help-about", false},
-};
-// clang-format on
-
-QIcon ActionIcon(const TActionDef& def) { return ::ActionIcon(QLatin1String(def.Name), def.Theme); }
 
 // A menu entry with its own caption (accelerator) that stands for an action of the window.
 void AddProxy(QMenu* menu, QAction* target, const char* caption) {
@@ -134,29 +60,39 @@ QToolButton* DropDown(QToolBar* tb, const char* name, const QList<QAction*>& act
 } // namespace
 
 QIcon ActionIcon(const QString& actionName, const char* theme) {
-    const QString file = QStringLiteral(":/icons/%1.svg").arg(actionName.mid(3));
+    // "actExportAs_bdf" -> ExportAs.svg: the entries made from a registry share one icon.
+    const QString file = QStringLiteral(":/icons/%1.svg").arg(actionName.mid(3).section('_', 0, 0));
     const QIcon own = QFile::exists(file) ? QIcon(file) : QIcon();
     if (*theme) return QIcon::fromTheme(QLatin1String(theme), own);
     return own;
 }
 
 void TfrmMain::CreateActions() {
-    for (const TActionDef& def : kActions) {
-        auto* a = new QAction(QLatin1String(def.Caption), this);
-        a->setObjectName(QLatin1String(def.Name));
-        a->setToolTip(QLatin1String(def.Hint));
-        a->setStatusTip(QLatin1String(def.Hint));
-        if (*def.Shortcut) a->setShortcut(QKeySequence(QLatin1String(def.Shortcut)));
-        a->setIcon(ActionIcon(def));
-        a->setCheckable(def.Checkable);
-        addAction(a); // shortcuts work while the menus are closed
-        FActions.insert(a->objectName(), a);
+    QHash<QString, QActionGroup*> groups;
+    for (const TCommand& cmd : CommandTable()) {
+        auto* a = new QAction(QString::fromLatin1(cmd.Caption.c_str()), this);
+        a->setObjectName(QString::fromLatin1(cmd.Id.c_str()));
+        a->setToolTip(QString::fromLatin1(cmd.StatusTip.c_str()));
+        a->setStatusTip(QString::fromLatin1(cmd.StatusTip.c_str()));
+        if (!cmd.Shortcuts.empty()) a->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(cmd.Shortcuts.c_str())));
+        a->setIcon(ActionIcon(a->objectName(), cmd.Theme.c_str()));
+        a->setCheckable(cmd.Checkable);
+        a->setChecked(cmd.Checked);
+        a->setVisible(!cmd.Hidden);
+        if (!cmd.Group.empty()) {
+            QActionGroup*& group = groups[QString::fromStdString(cmd.Group)];
+            if (!group) group = new QActionGroup(this);
+            group->addAction(a);
+        }
+        auto run = [this, &cmd] { RunCommand([this, &cmd] { cmd.Execute(FContext); }); };
+        if (cmd.Execute && cmd.Checkable)
+            connect(a, &QAction::toggled, this, [run](bool on) {
+                if (on) run();
+            });
+        else if (cmd.Execute)
+            connect(a, &QAction::triggered, this, run);
+        RegisterAction(a); // shortcuts work while the menus are closed
     }
-    Action("actRollOver")->setChecked(true);
-    Action("actShowGrid")->setChecked(true);
-    // The IDE exports have no target on this system; they stay out of sight.
-    Action("actExportSwordFish")->setVisible(false);
-    Action("actExportProtonBasic")->setVisible(false);
 }
 
 void TfrmMain::CreateMenus() {
@@ -166,27 +102,37 @@ void TfrmMain::CreateMenus() {
     QMenu* file = bar->addMenu("&File");
     file->setObjectName("mnuFile");
     QMenu* newFont = SubMenu(file, "mnuFileNew", "&New Font");
-    newFont->addActions({A("actNewFontProject"), A("actNewFontImport"), A("actNewAlphaLCDProject")});
+    newFont->addActions({A("actNewFontProject"), A("actNewFontImport"), A("actImportFontFile"),
+                         A("actNewAlphaLCDProject")});
     file->addAction(A("actOpenFontProject"));
-    file->addAction(A("actSaveFontProject"));
+    file->addActions({A("actSaveFontProject"), A("actQuickSave"), A("actSaveFontAs")});
     file->addSeparator();
     file->addAction(A("actSaveModifiedChar"));
     file->addSeparator();
     file->addAction(A("actExportKelvora"));
+    QMenu* exportAs = SubMenu(file, "mnuFileExportAs", "Export &As");
+    for (const TCommand& cmd : CommandTable())
+        if (cmd.Id.rfind("actExportAs_", 0) == 0) exportAs->addAction(A(cmd.Id.c_str()));
     QMenu* exportMenu = SubMenu(file, "mnuFileExport", "&Export");
     exportMenu->addActions({A("actExportSWFToFile"), A("actExportProtonToFile"), A("actExportCustom"),
                             A("actExportSwordFish"), A("actExportProtonBasic")});
     exportMenu->menuAction()->setVisible(false);
     file->addSeparator();
+    // Recent files sit just above Quit, in a section of their own.
+    QMenu* recent = SubMenu(file, "mnuFileRecent", "Recent &Files");
+    connect(recent, &QMenu::aboutToShow, this, [this] { RebuildRecentMenu(); });
+    file->addSeparator();
     file->addAction(A("actApplicationExit"));
 
     QMenu* edit = bar->addMenu("&Edit");
     edit->setObjectName("mnuEdit");
-    edit->addAction(A("actUndo"));
+    edit->addActions({A("actUndo"), A("actRedo")});
     edit->addSeparator();
     edit->addActions({A("actCopyCharToClip"), A("actPasteCharFromClip")});
     edit->addSeparator();
     edit->addAction(A("actClearAllPixels"));
+    edit->addSeparator();
+    edit->addAction(A("actGoToCode"));
 
     QMenu* effects = bar->addMenu("Effe&cts");
     effects->setObjectName("mnuEffects");
@@ -235,6 +181,8 @@ void TfrmMain::CreateMenus() {
     bsnap->addActions({A("actBatchSnapLeft"), A("actBatchSnapRight")});
     batch->addSeparator();
     AddProxy(batch, A("actOptimize"), "&Optimize");
+    batch->addSeparator();
+    batch->addAction(A("actSetBaseline"));
 
     // The Tools menu's check items are added by CreatePanels once the panels exist.
     QMenu* tools = bar->addMenu("&Tools");
@@ -269,7 +217,7 @@ void TfrmMain::CreateToolBars() {
     FCharToolBar->setObjectName("tbCharacter");
     FCharToolBar->addAction(A("actSaveModifiedChar"));
     FCharToolBar->addSeparator();
-    FCharToolBar->addAction(A("actUndo"));
+    FCharToolBar->addActions({A("actUndo"), A("actRedo")});
     FCharToolBar->addSeparator();
     FCharToolBar->addActions({A("actCopyCharToClip"), A("actPasteCharFromClip")});
     FCharToolBar->addSeparator();
@@ -292,6 +240,16 @@ void TfrmMain::CreateToolBars() {
     }
 }
 
+void TfrmMain::PlaceTableCommands() {
+    for (const TCommand& cmd : CommandTable()) {
+        QAction* a = Action(QString::fromStdString(cmd.Id));
+        if (!cmd.Menu.empty())
+            if (auto* menu = findChild<QMenu*>(QString::fromStdString(cmd.Menu))) menu->addAction(a);
+        if (!cmd.ToolBar.empty())
+            if (auto* bar = findChild<QToolBar*>(QString::fromStdString(cmd.ToolBar))) bar->addAction(a);
+    }
+}
+
 void TfrmMain::FitToolBarRows() {
     if (!FFontToolBar || !FCharToolBar) return;
     const bool sharing = toolBarArea(FFontToolBar) == Qt::TopToolBarArea &&
@@ -310,42 +268,12 @@ void TfrmMain::FitToolBarRows() {
 }
 
 void TfrmMain::UpdateActions() {
-    const bool idle = !Busy();
-    const bool rows = ListRowCount() > 0;
+    for (const TCommand& cmd : CommandTable())
+        if (QAction* a = Action(QString::fromLatin1(cmd.Id.c_str()))) a->setEnabled(cmd.Enabled(FContext));
+    // The window's own view controls wait for a project, the list for the end of a busy period.
     const bool project = HasProject();
-    const bool ch = idle && HasCurrentChar();
-    auto set = [this](const char* name, bool enabled) {
-        if (QAction* a = Action(QLatin1String(name))) a->setEnabled(enabled);
-    };
-    // Replacing the project, or leaving, while a walk over the font is running would free it
-    // under the walk; the busy state keeps them out.
-    for (const char* n : {"actNewFontProject", "actOpenFontProject", "actNewFontImport",
-                          "actNewAlphaLCDProject", "actApplicationExit"})
-        set(n, idle);
-    set("actSaveFontProject", idle && project);
-    for (const char* n : {"actSaveModifiedChar", "actCopyCharToClip", "actClearAllPixels",
-                          "actInvertGrid", "actHorizMirror", "actVertMirror", "actOutlineChar",
-                          "actScrollUp", "actScrollDown", "actScrollLeft", "actScrollRight",
-                          "actSnapLeft", "actSnapRight", "actSnapTop", "actSnapBottom"})
-        set(n, ch);
-    set("actPasteCharFromClip", ch && rows && !CharClipboardEmpty);
-    set("actUndo", idle && FUndoMgr.Count() > 0);
-    set("actShowGrid", project);
-    set("actShowGuides", project);
-    for (const char* n :
-         {"actBatchInvert", "actBatchOutline", "actInsetColLeft", "actInsertColRight",
-          "actInsertRowTop", "actInsertRowBottom", "actDeleteFirstCol", "actDeleteLastCol",
-          "actDeleteFirstRow", "actDeleteLastRow", "actBatchHMirror", "actBatchVMirror",
-          "actBatchVertShiftUp", "actBatchVertShiftDown", "actBatchHorizShiftLeft",
-          "actBatchHorizShiftRight", "actBatchSnapTop", "actBatchSnapBottom", "actBatchSnapLeft",
-          "actBatchSnapRight", "actOptimize", "actExportKelvora", "actExportSWFToFile",
-          "actExportProtonToFile"})
-        set(n, idle && rows);
-    // The custom export reads no font: it only previews number formats.
-    set("actExportCustom", idle);
-    set("actExportMicrochip", idle && rows && GraphicFontCreated);
+    if (QAction* a = Action("tbiQuickHelp")) a->setEnabled(project);
     if (FGridSize) FGridSize->setEnabled(project);
-    set("tbiQuickHelp", project);
-    if (FFontViewer) FFontViewer->setEnabled(idle);
-    UpdateEditorCommands();
+    if (FFontViewer) FFontViewer->setEnabled(!Busy());
+    if (auto* recent = findChild<QMenu*>("mnuFileRecent")) recent->setEnabled(!Busy());
 }

@@ -1,5 +1,5 @@
-// Where the window's file choosers start, the recent-files menu, and projects dropped onto
-// the window.
+// Where the window's file choosers start, the recent-files menu, and files dropped onto the
+// window.
 
 #include "app/main_window.h"
 
@@ -56,45 +56,34 @@ void TfrmMain::RebuildRecentMenu() {
         a->setData(file);
         // A file that is gone is shown greyed until it is removed from the list.
         a->setEnabled(IsRegularFile(file));
-        connect(a, &QAction::triggered, this, [this, file] {
-            RunCommand([this, file] {
-                if (Busy() || AskSaveChanges() == mrCancel) return;
-                OpenFontProjectFile(*this, file);
-            });
-        });
+        connect(a, &QAction::triggered, this, [this, file] { RunCommand([this, file] { OpenRecentFile(FContext, file); }); });
     }
     if (!files.isEmpty()) menu->addSeparator();
     menu->addActions({Action("actRecentRemoveMissing"), Action("actRecentClear")});
     UpdateActions();
 }
 
+// A dropped file is read, never taken: the source is told Copy, so that it keeps its file even
+// if it honours Move.
+static void AcceptAsCopy(QDropEvent* event) {
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
 void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {
     // Every local file is let in, so that what cannot be opened is refused with a reason.
-    if (!Busy() && !LocalFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+    if (!Busy() && !LocalFiles(event->mimeData()).isEmpty() && (event->possibleActions() & Qt::CopyAction))
+        AcceptAsCopy(event);
+}
+
+void TfrmMain::dragMoveEvent(QDragMoveEvent* event) {
+    if (!Busy() && !LocalFiles(event->mimeData()).isEmpty() && (event->possibleActions() & Qt::CopyAction))
+        AcceptAsCopy(event);
 }
 
 void TfrmMain::dropEvent(QDropEvent* event) {
     const QStringList files = LocalFiles(event->mimeData());
-    if (files.isEmpty() || Busy()) return;
-    event->acceptProposedAction();
-    OpenDroppedFiles(files);
-}
-
-void TfrmMain::OpenDroppedFiles(const QStringList& files) {
-    RunCommand([this, files] {
-        QStringList refused;
-        QString openable;
-        for (const QString& f : files) {
-            const QString why = WhyCannotOpen(f);
-            if (!why.isEmpty())
-                refused << why;
-            else if (openable.isEmpty())
-                openable = f;
-        }
-        if (files.size() > 1 && !openable.isEmpty())
-            refused << QString("Only one project opens at a time: %1 is opened.").arg(openable);
-        if (!refused.isEmpty()) FPrompter.Error(refused.join(QStringLiteral("\r\n")));
-        if (openable.isEmpty() || AskSaveChanges() == mrCancel) return;
-        OpenFontProjectFile(*this, openable);
-    });
+    if (files.isEmpty() || Busy() || !(event->possibleActions() & Qt::CopyAction)) return;
+    AcceptAsCopy(event);
+    RunCommand([this, files] { OpenDroppedFiles(FContext, files); });
 }
