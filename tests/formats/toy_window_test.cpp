@@ -1,12 +1,16 @@
 // The window started with the toy format registered offers it where it offers every format: an
-// Export As entry, and the import file chooser, which then reads a toy file into a project.
+// Export As entry, the import command's hint and file chooser, which then reads a toy file into
+// a project, and the files a drop imports.
 
 #include "app_fixture.h"
 
 #include "export/export_registry.h"
 
 #include <QDialog>
+#include <QDropEvent>
 #include <QMenu>
+#include <QMimeData>
+#include <QUrl>
 
 class ToyWindowTest : public QObject {
     Q_OBJECT
@@ -35,6 +39,23 @@ private slots:
         QCOMPARE(f.Char(65).GetCellValue(1, 0), dw::clWhite);
         QCOMPARE(f.Char(66).GetCellValue(0, 1), dw::clBlack);
         QCOMPARE(f.Char(66).GetCellValue(1, 1), dw::clWhite);
+        QVERIFY2(frm.findChild<QAction*>("actImportFontFile")->statusTip().contains("TOY"),
+                 qPrintable(frm.findChild<QAction*>("actImportFontFile")->statusTip()));
+
+        // Dropped, the toy file is imported as well (after the unsaved-work question).
+        f.Prompt.Answers = {mrNo, mrNo};
+        f.NewFont({"Other", 8, 8, 32, 40});
+        QCOMPARE(frm.CurrentFont()->FontName, std::string("Other"));
+        f.Prompt.Dialogs.push_back([](QDialog& dlg) { dlg.accept(); });
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(toy)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&frm, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&frm, &dropped);
+        QTRY_COMPARE(frm.CurrentFont()->FontName, std::string("Small"));
+        QCOMPARE(f.Prompt.TakeTexts("error"), QStringList());
     }
 };
 
