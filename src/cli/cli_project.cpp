@@ -44,9 +44,8 @@ std::optional<std::string> SaveProject(dw::TGLCDFont& font, const std::string& p
         }
         return WriteOutput(path, text);
     }
-    std::string error;
-    if (font.SaveToFile(path, &error)) return std::nullopt;
-    return error;
+    if (auto failure = font.SaveToFile(path)) return failure->Line();
+    return std::nullopt;
 }
 
 std::optional<std::string> OutputIsInput(const std::string& in, const std::string& out) {

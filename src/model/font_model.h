@@ -1,6 +1,8 @@
 #pragma once
 // The in-memory font project: one TCharClass bitmap per code over a contiguous range.
 
+#include "model/failure.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -147,11 +149,11 @@ public:
     std::string SizeText() const;   // "8 x 8"
     std::string SizeSuffix() const; // "8x8"
 
-    // Project file (project_file.cpp). SaveToFile answers false and puts the reason in error
-    // ("Error saving font: ..." or "Cannot write FILE: reason"); the old file stays as it was.
-    // FileName becomes name only when the write succeeded.
+    // Project file (project_file.cpp). SaveToFile answers nothing, or the failure ("Error
+    // saving font" and what is wrong, or "Cannot write FILE: reason"); the old file stays as it
+    // was. FileName becomes name only when the write succeeded.
     // LoadFromFile throws TFontLoadError (project_file.h).
-    bool SaveToFile(const std::string& name, std::string* error = nullptr);
+    std::optional<TFailure> SaveToFile(const std::string& name);
     void LoadFromFile(const std::string& name);
 
     int CurrentCode = 0;

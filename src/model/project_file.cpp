@@ -252,11 +252,7 @@ std::optional<TFailure> SaveProjectFile(TGLCDFont& font, const std::string& name
     return std::nullopt;
 }
 
-bool TGLCDFont::SaveToFile(const std::string& name, std::string* error) {
-    const auto failure = SaveProjectFile(*this, name);
-    if (failure && error) *error = failure->Line();
-    return !failure;
-}
+std::optional<TFailure> TGLCDFont::SaveToFile(const std::string& name) { return SaveProjectFile(*this, name); }
 
 // ---------------------------------------------------------------- reading
 

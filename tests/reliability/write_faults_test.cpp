@@ -48,8 +48,9 @@ TEST(WriteFaults, AtomicWriter) {
 TEST(WriteFaults, ProjectFileNamesTheFileAndTheReason) {
     const auto font = SmallFont();
     const Writer write = [&font](const fs::path& target) {
-        std::string error;
-        if (font->SaveToFile(target.string(), &error)) return std::string();
+        const auto failure = font->SaveToFile(target.string());
+        if (!failure) return std::string();
+        const std::string error = failure->Line();
         EXPECT_NE(error.find(target.string()), std::string::npos) << error;
         return error;
     };
