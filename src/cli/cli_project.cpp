@@ -30,7 +30,10 @@ std::unique_ptr<dw::TGLCDFont> LoadProject(const std::string& path) {
 bool IsStdout(const std::string& path) { return path == "-"; }
 
 std::optional<std::string> WriteOutput(const std::string& path, std::string_view bytes) {
-    if (!IsStdout(path)) return dw::WriteFileOrExplain(path, bytes);
+    if (!IsStdout(path)) {
+        if (auto failure = dw::WriteFileAtomically(path, bytes)) return failure->Line();
+        return std::nullopt;
+    }
     return WriteStdout(bytes);
 }
 

@@ -167,7 +167,7 @@ int RunExport(const TArgs& args) {
         dw::TAtomicFileWriter writer(path);
         TAtomicFileSink sink(writer);
         PrintWarnings(dw::ExportFontTo(*font, *target, request, sink));
-        if (auto failure = writer.Commit()) return Fail("Cannot write " + path + ": " + *failure);
+        if (auto failure = writer.Commit()) return Fail(failure->Line());
         return kOk;
     }
     // Standard output cannot take a refusal back, so the text is whole before it goes out.

@@ -73,7 +73,7 @@ std::optional<TDecodedFont> DecodeFontFile(const std::string& format, const std:
 
 TDecodedFont ReadFontFile(const std::string& format, const std::string& path) {
     std::string bytes;
-    if (auto reason = ReadFileBytes(path, bytes, 64LL << 20)) throw TDecodeError("Cannot read " + path + ": " + *reason);
+    if (auto failure = ReadFileBytes(path, bytes, 64LL << 20)) throw TDecodeError(failure->Line());
     std::optional<TDecodedFont> font;
     try {
         font = Decode(format, bytes, path);

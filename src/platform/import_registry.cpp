@@ -38,7 +38,7 @@ void CheckRegularFile(const std::string& path) {
     if (::stat(path.c_str(), &st) != 0) throw dw::TFontFileError("Cannot open " + path + ": " + std::strerror(errno));
     if (S_ISDIR(st.st_mode)) throw dw::TFontFileError(path + " is a folder, not a font file");
     int fd = -1;
-    if (auto refusal = dw::OpenForReading(path, fd)) throw dw::TFontFileError("Cannot open " + path + ": " + *refusal);
+    if (auto refusal = dw::OpenForReading(path, fd)) throw dw::TFontFileError("Cannot open " + path + ": " + refusal->Reason);
     ::close(fd);
 }
 

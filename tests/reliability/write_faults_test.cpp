@@ -39,7 +39,8 @@ Writer CliWriter(std::vector<std::string> args) {
 
 TEST(WriteFaults, AtomicWriter) {
     const Writer write = [](const fs::path& target) {
-        return dw::WriteFileAtomically(target.string(), "new contents\r\n").value_or("");
+        const auto failure = dw::WriteFileAtomically(target.string(), "new contents\r\n");
+        return failure ? failure->Line() : std::string();
     };
     ExpectWriteSucceeds(write);
     ExpectEveryWriteFails(write);
@@ -63,7 +64,8 @@ TEST(WriteFaults, XmlDocument) {
         dw::TXMLDocument doc("FONTFILE");
         doc.SetDefaultProlog();
         doc.SetRoot(std::make_unique<dw::TXMLNode>("FONT", nullptr, "x"));
-        return doc.SaveToFile(target.string()).value_or("");
+        const auto failure = doc.SaveToFile(target.string());
+        return failure ? failure->Line() : std::string();
     };
     ExpectWriteSucceeds(write);
     ExpectEveryWriteFails(write);
