@@ -112,14 +112,14 @@ public:
         for (const std::string& w : result.Warnings) font.Facts.push_back({"note", w});
         return font;
     }
-    std::vector<std::string> Validate(const TGLCDFont& font, const TExportRequest& r, int, int) const override {
-        if (auto problems = CheckCharsOptions(r); !problems.empty()) return problems;
+    std::optional<TFailure> Validate(const TGLCDFont& font, const TExportRequest& r, int, int) const override {
+        if (auto refused = Refusals(CheckCharsOptions(r))) return refused;
         const std::string name = ResolveFilterName(r.Name.value_or(ProposedName(font)), font);
-        if (name.empty()) return {"You must give a NAME to the new font"};
-        if (auto tooLong = NameLengthError(name, "font name")) return {*tooLong};
+        if (name.empty()) return TFailure{{}, "You must give a NAME to the new font"};
+        if (auto tooLong = NameLengthError(name, "font name")) return TFailure{{}, *tooLong};
         // A BDF is ASCII text: a name changed on its way into the file would not read back.
-        if (!PrintableAscii(name)) return {"The name of a BDF font must use ASCII characters only"};
-        return {};
+        if (!PrintableAscii(name)) return TFailure{{}, "The name of a BDF font must use ASCII characters only"};
+        return std::nullopt;
     }
     std::vector<std::string> Write(const TGLCDFont& font, const TExportRequest& r, int from, int to,
                                    TTextSink& sink) const override {

@@ -8,6 +8,7 @@
 #include "export/decoded_render.h"
 #include "export/export_filters.h"
 #include "export/export_language.h"
+#include "model/failure.h"
 #include "model/font_file_types.h"
 #include "model/font_model.h"
 
@@ -97,11 +98,12 @@ public:
     virtual bool IsPlaceholder(const TDecodedGlyph&) const { return false; }
 
     virtual std::string ProposedName(const TGLCDFont& font) const { return font.FontName; }
-    // The refusals the user can mend, each its message, in the order the dialog shows them;
-    // the range is checked before (ExportFont).
-    virtual std::vector<std::string> Validate(const TGLCDFont&, const TExportRequest&, int /*from*/,
-                                              int /*to*/) const {
-        return {};
+    // What the user can mend before the export goes on: nothing, or one failure whose Reason
+    // holds each refusal on its own line, in the order the dialog shows them (Refusals); the
+    // range is checked before (ExportFont).
+    virtual std::optional<TFailure> Validate(const TGLCDFont&, const TExportRequest&, int /*from*/,
+                                             int /*to*/) const {
+        return std::nullopt;
     }
     // The bytes, piece by piece into sink, and the warnings; may throw std::runtime_error with
     // the user's message, leaving part of the bytes in the sink (the caller drops them).
@@ -115,6 +117,9 @@ public:
         return Write(font, request, from, to, sink);
     }
 };
+
+// Nothing for no messages, else the failure that lists them, one a line.
+std::optional<TFailure> Refusals(const std::vector<std::string>& messages);
 
 // The language a request gets from a target: the asked one, or the target's first.
 TExportLanguage RequestLanguage(const TExportTarget& target, const TExportRequest& request);

@@ -17,8 +17,8 @@ public:
     unsigned Kinds() const override { return pkGraphic; }
     std::vector<TTargetOption> Options() const override { return {CharsOption(), CharsFileOption()}; }
     std::string ProposedName(const TGLCDFont& font) const override { return ProposedLibraryName(font, FTarget, {}); }
-    std::vector<std::string> Validate(const TGLCDFont&, const TExportRequest& r, int, int) const override {
-        return CheckCharsOptions(r);
+    std::optional<TFailure> Validate(const TGLCDFont&, const TExportRequest& r, int, int) const override {
+        return Refusals(CheckCharsOptions(r));
     }
     TFormatKeeps Keeps() const override { return kKeepsAll; }
     TDecoding Decoding() const override { return TDecoding::SourceText; }
@@ -96,11 +96,11 @@ public:
                      "u8g2: build mode 0 proportional (default), 1 common height, 2 monospace.", "0|1|2"});
         return o;
     }
-    std::vector<std::string> Validate(const TGLCDFont& f, const TExportRequest& r, int a, int b) const override {
-        auto problems = TLibraryTargetBase::Validate(f, r, a, b);
+    std::optional<TFailure> Validate(const TGLCDFont&, const TExportRequest& r, int, int) const override {
+        auto problems = CheckCharsOptions(r);
         if (r.Has("mode") && r.Options.at("mode") != "0" && r.Options.at("mode") != "1" && r.Options.at("mode") != "2")
             problems.push_back("The u8g2 build mode must be 0, 1 or 2");
-        return problems;
+        return Refusals(problems);
     }
 
 protected:
