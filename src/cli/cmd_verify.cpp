@@ -65,7 +65,9 @@ int RunVerify(const TArgs& args) {
 
     int status = kOk;
     if (parser.IsSet("against")) {
-        const auto project = LoadProject(parser.Value("against"));
+        const auto loaded = LoadProject(parser.Value("against"));
+        if (!loaded) return Fail(loaded.Failure());
+        const auto& project = *loaded;
         const std::vector<int> codes = dw::ComparedCodes(word, font);
         const auto difference = dw::FirstDifference(*project, codes, font, dw::FileCheckRules(word, font));
         if (difference) {

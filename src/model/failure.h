@@ -31,6 +31,9 @@ public:
     TResult(TFailure failure) : FFailure(std::move(failure)) {}
     explicit operator bool() const { return FValue.has_value(); }
     const T& operator*() const { return *FValue; }
+    T& operator*() { return *FValue; }
+    const T* operator->() const { return &*FValue; }
+    T* operator->() { return &*FValue; }
     // Only for a result without a value.
     const TFailure& Failure() const { return FFailure; }
 

@@ -157,6 +157,8 @@ void PutCharLine(TTextOut& out, const TCharClass& ch, int code, int fontW, int f
     out.Advance(PutText(p, "/>\r\n"));
 }
 
+} // namespace
+
 // A name of a sane length, and every code of the range holding a character, before anything is
 // written.
 std::optional<TFailure> SaveProblem(const TGLCDFont& font) {
@@ -165,6 +167,8 @@ std::optional<TFailure> SaveProblem(const TGLCDFont& font) {
         if (!font.CharByCode(code)) return TFailure{"Error saving font", Format("code %lld has no character", code)};
     return std::nullopt;
 }
+
+namespace {
 
 std::size_t TextSizeEstimate(const TGLCDFont& font) {
     std::size_t estimate = 512 + font.FontName.size() * 6;
@@ -233,7 +237,7 @@ std::optional<std::string> FontNameLengthProblem(std::size_t length) {
 }
 
 std::string FontToText(const TGLCDFont& font) {
-    if (const auto failure = SaveProblem(font)) throw std::runtime_error(failure->Line());
+    if (const auto failure = SaveProblem(font)) throw std::logic_error(failure->Line());
     std::string text;
     text.reserve(TextSizeEstimate(font));
     WriteFontText(font, [&text](std::string_view piece) { text += piece; });
