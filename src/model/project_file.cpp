@@ -162,7 +162,7 @@ void PutCharLine(TTextOut& out, const TCharClass& ch, int code, int fontW, int f
 // A name of a sane length, and every code of the range holding a character, before anything is
 // written.
 std::optional<TFailure> SaveProblem(const TGLCDFont& font) {
-    if (auto problem = FontNameLengthProblem(font.FontName.size())) return TFailure{"Error saving font", *problem};
+    if (auto problem = FontNameLengthProblem(font.FontName.size())) return TFailure{"Error saving font", problem->Reason};
     for (long long code = font.RangeFrom; code <= font.RangeTo; ++code)
         if (!font.CharByCode(code)) return TFailure{"Error saving font", Format("code %lld has no character", code)};
     return std::nullopt;
@@ -231,9 +231,9 @@ void WriteFontText(const TGLCDFont& font, const std::function<void(std::string_v
 
 } // namespace
 
-std::optional<std::string> FontNameLengthProblem(std::size_t length) {
+std::optional<TFailure> FontNameLengthProblem(std::size_t length) {
     if (length <= kMaxFontNameLength) return std::nullopt;
-    return Format("the font name is %zu characters long; a font name has at most %zu", length, kMaxFontNameLength);
+    return TFailure{{}, Format("the font name is %zu characters long; a font name has at most %zu", length, kMaxFontNameLength)};
 }
 
 std::string FontToText(const TGLCDFont& font) {

@@ -49,7 +49,7 @@ std::optional<TFailure> SaveProjectFile(TGLCDFont& font, const std::string& name
 // written, so that a file of one huge name costs no more memory than its own size.
 inline constexpr std::size_t kMaxFontNameLength = 4096;
 // "the font name is N characters long; a font name has at most 4096", or nothing.
-std::optional<std::string> FontNameLengthProblem(std::size_t length);
+std::optional<TFailure> FontNameLengthProblem(std::size_t length);
 
 // What refuses a save before anything is written ("Error saving font: code N has no character",
 // a font name too long), or nothing.

@@ -144,7 +144,7 @@ TEST(BdfReader, OurBdfReadsBackToTheSamePixelsAndBaseline) {
     for (bool proportional : {false, true}) {
         auto font = dwtest::BlankFont("Round Trip", 6, 9, 32, 103);
         font->Proportional = proportional;
-        SetBaseline(*font, 6);
+        ASSERT_FALSE(SetBaseline(*font, 6));
         dwtest::Draw(*font, 65, {"..#...", ".#.#..", "#...#.", "#####.", "#...#.", "#...#.", "#...#.", "......", "......"});
         dwtest::Draw(*font, 103, {"......", "......", "......", ".####.", "#...#.", "#...#.", ".####.", "....#.", ".###.."});
         dwtest::Draw(*font, 33, {"#.....", "......", "......", "......", "......", "......", "......", "......", "#....#"});
