@@ -70,7 +70,9 @@ TfrmGenericExport::TOutcome MakeOutcome(const dw::TGLCDFont& font, const dw::TEx
         if (result.Decoded) {
             try {
                 // The Characters box's text, else a pangram, drawn with the decoded export.
-                const std::string sample = dw::RequestedChars(r).value_or(dw::kPreviewPangram);
+                const auto chars = dw::RequestedChars(r);
+                if (!chars) return o; // the note already says what is wrong
+                const std::string sample = chars->value_or(dw::kPreviewPangram);
                 o.Picture = dw::DrawDecoded(*result.Decoded, dw::DecodeUtf8(sample), nullptr);
             } catch (const dw::TExportStopped&) {
                 throw;
