@@ -169,14 +169,18 @@ int RunExport(const TArgs& args) {
         const std::string& path = out;
         dw::TAtomicFileWriter writer(path);
         TAtomicFileSink sink(writer);
-        PrintWarnings(dw::ExportFontTo(*font, *target, request, sink));
+        const auto warnings = dw::ExportFontTo(*font, *target, request, sink);
+        // The refused file is not committed: the old one stays as it was.
+        if (!warnings) return Fail(warnings.Failure());
+        PrintWarnings(*warnings);
         if (auto failure = writer.Commit()) return Fail(*failure);
         return kOk;
     }
     // Standard output cannot take a refusal back, so the text is whole before it goes out.
-    const dw::TExportResult result = dw::ExportFont(*font, *target, request);
-    PrintWarnings(result.Warnings);
-    if (auto failure = WriteOutput(out, result.Text)) return Fail(*failure);
+    const auto result = dw::ExportFont(*font, *target, request);
+    if (!result) return Fail(result.Failure());
+    PrintWarnings(result->Warnings);
+    if (auto failure = WriteOutput(out, result->Text)) return Fail(*failure);
     return kOk;
 }
 

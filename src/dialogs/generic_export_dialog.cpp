@@ -64,7 +64,12 @@ TfrmGenericExport::TOutcome MakeOutcome(const dw::TGLCDFont& font, const dw::TEx
                                         const dw::TExportRequest& r) {
     TfrmGenericExport::TOutcome o;
     try {
-        dw::TExportResult result = dw::ExportFont(font, t, r);
+        auto exported = dw::ExportFont(font, t, r);
+        if (!exported) {
+            o.Note = exported.Failure().Line();
+            return o;
+        }
+        dw::TExportResult& result = *exported;
         o.Bytes = std::move(result.Text);
         for (const auto& w : result.Warnings) o.Note += w + "\n";
         if (result.Decoded) {
