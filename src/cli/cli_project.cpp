@@ -60,14 +60,12 @@ std::optional<dw::TFailure> OutputIsInput(const std::string& in, const std::stri
 
 dw::TResult<std::string> Latin1Name(const std::string& name, const std::string& what) {
     const dw::TFailure refused{{}, what + " must use ISO 8859-1 characters only"};
+    const auto decoded = dw::DecodeUtf8(name);
+    if (!decoded) return refused;
     std::string latin1;
-    try {
-        for (const long c : dw::DecodeUtf8(name)) {
-            if (c > 0xFF) return refused;
-            latin1 += char(c);
-        }
-    } catch (const std::runtime_error&) {
-        return refused;
+    for (const long c : *decoded) {
+        if (c > 0xFF) return refused;
+        latin1 += char(c);
     }
     return latin1;
 }

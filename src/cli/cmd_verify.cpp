@@ -80,7 +80,9 @@ int RunVerify(const TArgs& args) {
     if (parser.IsSet("render")) {
         std::string text = parser.Value("render");
         std::vector<int> missing;
-        const std::string art = dw::RenderDecoded(font, dw::DecodeUtf8(text), &missing);
+        const auto codes = dw::DecodeUtf8(text);
+        if (!codes) return Fail(codes.Failure());
+        const std::string art = dw::RenderDecoded(font, *codes, &missing);
         std::fwrite(art.data(), 1, art.size(), stdout);
         if (!missing.empty())
             Warn(dw::OutsideWarning(missing));

@@ -78,7 +78,9 @@ TfrmGenericExport::TOutcome MakeOutcome(const dw::TGLCDFont& font, const dw::TEx
                 const auto chars = dw::RequestedChars(r);
                 if (!chars) return o; // the note already says what is wrong
                 const std::string sample = chars->value_or(dw::kPreviewPangram);
-                o.Picture = dw::DrawDecoded(*result.Decoded, dw::DecodeUtf8(sample), nullptr);
+                const auto codes = dw::DecodeUtf8(sample);
+                if (!codes) return o; // the note already says what is wrong
+                o.Picture = dw::DrawDecoded(*result.Decoded, *codes, nullptr);
             } catch (const dw::TExportStopped&) {
                 throw;
             } catch (const std::exception&) {

@@ -35,7 +35,9 @@ std::vector<int> RequestedCodes(const TGLCDFont& font, const TExportRequest& req
     const auto chars = RequestedChars(request);
     if (!chars) ThrowRefusal(chars.Failure());
     if (const std::optional<std::string>& text = *chars) {
-        const TCharSelection s = SelectChars(font, *text);
+        const auto selected = SelectChars(font, *text);
+        if (!selected) ThrowRefusal(selected.Failure());
+        const TCharSelection& s = *selected;
         if (!s.Outside.empty()) warnings.push_back(OutsideWarning(s.Outside));
         codes = s.Codes;
     } else {

@@ -17,8 +17,8 @@ const TTargetOption& CharsFileOption();
 TResult<std::optional<std::string>> RequestedChars(const TExportRequest& request);
 
 // The codes of from..to that hold a character, or only those the sample text holds; the
-// text's codes the font lacks become one warning. Throws std::runtime_error for text that is not
-// UTF-8, and RequestedChars' failure as TExportRefused.
+// text's codes the font lacks become one warning. Throws the refusal of text that is not UTF-8,
+// and RequestedChars' failure, as TExportRefused.
 std::vector<int> RequestedCodes(const TGLCDFont& font, const TExportRequest& request, int from, int to,
                                 std::vector<std::string>& warnings);
 
