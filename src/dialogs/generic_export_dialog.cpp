@@ -73,19 +73,11 @@ TfrmGenericExport::TOutcome MakeOutcome(const dw::TGLCDFont& font, const dw::TEx
         o.Bytes = std::move(result.Text);
         for (const auto& w : result.Warnings) o.Note += w + "\n";
         if (result.Decoded) {
-            try {
-                // The Characters box's text, else a pangram, drawn with the decoded export.
-                const auto chars = dw::RequestedChars(r);
-                if (!chars) return o; // the note already says what is wrong
-                const std::string sample = chars->value_or(dw::kPreviewPangram);
-                const auto codes = dw::DecodeUtf8(sample);
-                if (!codes) return o; // the note already says what is wrong
-                o.Picture = dw::DrawDecoded(*result.Decoded, *codes, nullptr);
-            } catch (const dw::TExportStopped&) {
-                throw;
-            } catch (const std::exception&) {
-                // the note already says what is wrong
-            }
+            // The Characters box's text, else a pangram, drawn with the decoded export. The
+            // export has read that text already, so neither refusal is met here.
+            const auto chars = dw::RequestedChars(r);
+            const auto codes = dw::DecodeUtf8(chars ? chars->value_or(dw::kPreviewPangram) : dw::kPreviewPangram);
+            if (codes) o.Picture = dw::DrawDecoded(*result.Decoded, *codes, nullptr);
         }
     } catch (const dw::TExportStopped&) {
         throw;
