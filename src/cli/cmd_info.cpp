@@ -2,6 +2,7 @@
 
 #include "cli/cli_project.h"
 #include "cli/commands.h"
+#include "model/char_metrics.h"
 
 #include <QCommandLineParser>
 
@@ -25,6 +26,11 @@ int RunInfo(const QStringList& args) {
     if (font->Baseline) std::printf("baseline: %d\n", *font->Baseline);
     else if (font->FontHeight() > 0) std::printf("baseline: none (%d assumed)\n", font->BaselineRow());
     else std::printf("baseline: none\n");
+    if (font->Origin) std::printf("origin: %d\n", *font->Origin);
+    else if (font->FontWidth() > 0) std::printf("origin: none (0 assumed)\n");
+    else std::printf("origin: none\n");
+    const dw::TGlyphCounts glyphs = dw::CountGlyphs(*font);
+    std::printf("own advances: %d\nabsent: %d\n", glyphs.OwnAdvances, glyphs.Absent);
     return FinishStdout();
 }
 

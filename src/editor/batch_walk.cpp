@@ -1,16 +1,15 @@
 #include "editor/batch_walk.h"
 
 #include "editor/baseline_rules.h"
+#include "editor/origin_rules.h"
 
 #include <algorithm>
 
 namespace dw {
 
 void LoadCharAtOwnSize(TPixelGrid& grid, const TCharClass& ch) {
-    if (CellCount(ch.Width(), ch.Height()) == 0)
-        grid.SetGridSize(ch.Width(), ch.Height());
-    else
-        grid.LoadFromChar(ch);
+    if (CellCount(ch.Width(), ch.Height()) == 0) grid.SetGridSize(ch.Width(), ch.Height());
+    grid.LoadFromChar(ch);
 }
 
 namespace {
@@ -46,12 +45,16 @@ TBatchResult RunBatch(TGLCDFont& font, const TGridStep& step, const TBatchCallba
     TBatchResult result;
     int changed = 0;
     TPixelGrid scratch;
+    scratch.SetOrigin(font.OriginColumn());
     // No code outside 0 ... 65535 can hold a character.
     const int from = std::max(font.RangeFrom, 0), to = std::min(font.RangeTo, kMaxCode);
     for (int code = from; code <= to; ++code) {
         if (TCharClass* ch = font.CharByCode(code)) {
             TRefusal refusal;
-            if (!RunOnChar(*ch, step, refusal)) {
+            // A code without a glyph stays without one, and blank (an inverted one would be
+            // lit); it only takes the new size of a pass that changes it.
+            const bool untouched = ch->Absent() && !ChangesSize(step.Op);
+            if (!untouched && !RunOnChar(*ch, step, refusal)) {
                 LoadCharAtOwnSize(scratch, *ch);
                 refusal = ApplyStep(scratch, step);
                 if (!refusal) scratch.SaveToChar(ch);
@@ -68,6 +71,7 @@ TBatchResult RunBatch(TGLCDFont& font, const TGridStep& step, const TBatchCallba
         if (callbacks.Yield) callbacks.Yield();
     }
     FollowBaseline(font, step, changed);
+    FollowOrigin(font, step, changed);
     return result;
 }
 

@@ -41,6 +41,7 @@ void TFontDocument::Take(std::unique_ptr<TGLCDFont> font, const std::string& fil
     FEditor.Modified = false;
     FHistory.Clear();
     FFont = std::move(font);
+    FollowOriginInEditor();
     FFileName = fileName;
     FDisplayName = fileName;
     FStamp = fileName.empty() ? std::nullopt : stamp;
@@ -66,6 +67,12 @@ void TFontDocument::OpenDamaged(std::unique_ptr<TGLCDFont> font, const std::stri
     Take(std::move(font), {}, std::nullopt, true);
     FDisplayName = "(damaged) " + fileName;
     Notify(TDocumentChange::Modified);
+}
+
+// The editor mirrors a glyph around its advance from the font's origin, which a new project or
+// a pass over every character may have moved.
+void TFontDocument::FollowOriginInEditor() {
+    if (FFont) FEditor.SetOrigin(FFont->OriginColumn());
 }
 
 void TFontDocument::SetModified(bool value) {
@@ -186,6 +193,7 @@ void TFontDocument::SetBaseline(std::optional<int> row) {
 }
 
 void TFontDocument::CharsRewritten() {
+    FollowOriginInEditor();
     FHistory.Clear();
     FModified = true;
     Notify(TDocumentChange::Chars);

@@ -65,9 +65,21 @@ void TPixelGrid::Invert() {
 void TPixelGrid::MirrorHorizontally() {
     TPaintLock lock(*this);
     const std::size_t h = std::size_t(std::max(FVertCellCount, 0));
-    for (int x = 0, r = FHorizCellCount - 1; x < r; ++x, --r)
-        std::swap_ranges(FCells.begin() + Index(x, 0), FCells.begin() + Index(x, 0) + h,
-                         FCells.begin() + Index(r, 0));
+    const long long w = FHorizCellCount;
+    if (FAdvance && w > 0) {
+        // c -> k - c modulo w is its own inverse for any k; see the header for the rule.
+        const long long k = 2LL * FOrigin + *FAdvance - 1;
+        FScratch.resize(FCells.size());
+        for (long long c = 0; c < w; ++c) {
+            const long long to = ((k - c) % w + w) % w;
+            std::copy_n(FCells.begin() + Index(int(c), 0), h, FScratch.begin() + Index(int(to), 0));
+        }
+        AdoptCells(FHorizCellCount, FVertCellCount);
+    } else {
+        for (int x = 0, r = FHorizCellCount - 1; x < r; ++x, --r)
+            std::swap_ranges(FCells.begin() + Index(x, 0), FCells.begin() + Index(x, 0) + h,
+                             FCells.begin() + Index(r, 0));
+    }
     Modified = true;
 }
 

@@ -69,6 +69,8 @@ void TPixelGrid::BufferFromBuffer(const std::vector<TColor>& buffer, int width, 
 }
 
 void TPixelGrid::LoadFromChar(const TCharClass& ch) {
+    FAdvance = ch.Advance();
+    FAbsent = ch.Absent();
     const std::size_t n = CellCount(ch.Width(), ch.Height());
     if (n == 0) return;
     TPaintLock lock(*this);
@@ -84,6 +86,29 @@ void TPixelGrid::SaveToChar(TCharClass* ch) const {
     ch->SetWidth(FHorizCellCount);
     ch->SetHeight(FVertCellCount);
     ch->SetValues(FCells);
+    ch->SetAdvance(FAdvance);
+    ch->SetAbsent(Absent());
+}
+
+void TPixelGrid::SetAdvance(std::optional<int> value) {
+    if (value && (*value < 0 || *value > kMaxAdvance))
+        throw std::invalid_argument(Format("An advance must lie between 0 and %d, not %d", kMaxAdvance, *value));
+    if (value == FAdvance) return;
+    FAdvance = value;
+    Modified = true;
+    Repaint();
+}
+
+void TPixelGrid::SetAbsent(bool value) {
+    const bool was = Absent();
+    FAbsent = value;
+    if (value == was) return;
+    TPaintLock lock(*this);
+    if (value) {
+        ResetCells();
+        FAdvance.reset();
+    }
+    Modified = true;
 }
 
 bool TPixelGrid::IsEmpty() const {

@@ -55,8 +55,26 @@ public:
     const std::vector<TColor>& Cells() const { return FCells; }
 
     void BufferFromBuffer(const std::vector<TColor>& buffer, int width, int height);
+    // The character's pixels and its glyph metrics (own advance, absent mark) travel together,
+    // so undo states, the copy buffer and Save Char keep them with the picture. Resizing the
+    // grid keeps the metrics; only a load replaces them.
     void LoadFromChar(const TCharClass& ch);
     void SaveToChar(TCharClass* ch) const;
+
+    // The character's own advance, from the font's origin column; empty: the font's rule. A
+    // change sets Modified. Refuses (std::invalid_argument) a value outside 0 .. kMaxAdvance.
+    std::optional<int> Advance() const { return FAdvance; }
+    void SetAdvance(std::optional<int> value);
+    // The code has no glyph: loaded from an absent code, or removed, and no ink drawn since. Ink
+    // always makes a glyph, so drawing on an absent code (or pasting a glyph into it) creates
+    // one without further ado. SetAbsent(true) removes the glyph: blank cells, no own advance;
+    // SetAbsent(false) adds a blank glyph. A change sets Modified.
+    bool Absent() const { return FAbsent && IsEmpty(); }
+    void SetAbsent(bool value);
+    // The font's origin column, which the mirror of a character with its own advance turns
+    // around. Whoever loads a font's character sets it; a load does not change it.
+    int Origin() const { return FOrigin; }
+    void SetOrigin(int column) { FOrigin = column; }
 
     bool IsEmpty() const;
     int FirstUsedCol() const;
@@ -65,10 +83,16 @@ public:
     int LastUsedRow() const;
 
     // Transformations (grid_transformations.cpp). Each rewrites the cells with painting locked,
-    // repaints once and sets Modified, except Clear and a snap with nothing to move. Counts are
+    // repaints once and sets Modified, except Clear and a snap with nothing to move. They move
+    // ink and leave the metrics alone (see MirrorHorizontally for the one that reads them). Counts are
     // >= 0; with roll-over |delta| must not exceed the width (height), else the out-of-bounds
     // exception of the first cell outside ends the operation, as a cell-by-cell rewrite would.
     void Invert();
+    // A character with its own advance a mirrors around the middle of its advance box, columns
+    // X .. X + a - 1 from the origin X: column c goes to 2X + a - 1 - c, taken modulo the width
+    // so that ink the box does not hold rolls over at the other edge instead of being lost, and
+    // mirroring twice always gives the glyph back. A character without one mirrors around its
+    // cell, column c to W - 1 - c.
     void MirrorHorizontally();
     void MirrorVertically();
     void ShiftHorizontally(int delta, bool rollOver);
@@ -117,6 +141,9 @@ private:
     // Reused between operations so a batch pass does not allocate per character.
     std::vector<TColor> FScratch;
     TPixelGridObserver* FObserver = nullptr;
+    std::optional<int> FAdvance;
+    bool FAbsent = false;
+    int FOrigin = 0;
 };
 
 // Sets PaintLocked for a bulk rewrite and restores it (also on failure), then repaints once.

@@ -40,4 +40,15 @@ int CharAdvance(const TGLCDFont& font, const TCharClass& ch) {
     return box.X0 + box.W;
 }
 
+TGlyphCounts CountGlyphs(const TGLCDFont& font) {
+    TGlyphCounts counts;
+    for (long long code = font.RangeFrom; code <= font.RangeTo; ++code) {
+        const TCharClass* ch = font.CharByCode(code);
+        if (!ch) continue;
+        counts.OwnAdvances += ch->Advance().has_value();
+        counts.Absent += ch->Absent();
+    }
+    return counts;
+}
+
 } // namespace dw

@@ -23,4 +23,12 @@ TInkBox InkBox(const TCharClass& ch);
 // by half the font's width plus one so it still leaves room.
 int CharAdvance(const TGLCDFont& font, const TCharClass& ch);
 
+// How the codes of a font's range stand: glyphs that carry their own advance, and codes that
+// have no glyph.
+struct TGlyphCounts {
+    int OwnAdvances = 0;
+    int Absent = 0;
+};
+TGlyphCounts CountGlyphs(const TGLCDFont& font);
+
 } // namespace dw

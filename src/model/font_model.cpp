@@ -16,7 +16,7 @@ TCharClass::TCharClass(int code, int width, int height) {
 
 void TCharClass::Resize() {
     const std::size_t n = CellCount(FWidth, FHeight);
-    FCells.resize(n, kBlack);
+    FCells.resize(n, FAbsent ? kWhite : kBlack);
     // Exceptions past the end would come back wrongly if the character grew again.
     while (!FRare.empty() && FRare.back().first >= n) FRare.pop_back();
 }

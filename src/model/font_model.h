@@ -21,6 +21,10 @@ inline constexpr int kCodeSlots = 65536;
 
 inline bool IsValidCode(long long code) { return code >= 0 && code <= kMaxCode; }
 
+// The largest advance a character may carry: far past any cell a display font has, and small
+// enough that a line of text summing advances stays well inside an int.
+inline constexpr int kMaxAdvance = 65535;
+
 // A picture handed to LoadFromBitmap: row-major colours, as image libraries hold them.
 struct TBitmap {
     int Width = 0;
@@ -92,7 +96,7 @@ public:
     void SetAdvance(std::optional<int> value) { FAdvance = value; }
     // A code the font has no glyph for, which is not a blank glyph (a space is present and has
     // an advance). Its pixels stay blank, so the layouts that need every code write it blank;
-    // the library formats leave it out.
+    // the library formats leave it out. Resizing an absent character keeps it blank.
     bool Absent() const { return FAbsent; }
     void SetAbsent(bool value) {
         FAbsent = value;

@@ -131,9 +131,11 @@ char* PutPixels(char* p, const TCharClass& ch) {
     return p - 1; // the last comma
 }
 
-// One CHAR line: CODE, PIXELS and, for a character whose size is not the font's, its own size.
+// One CHAR line: CODE, PIXELS and, for a character whose size is not the font's, its own size;
+// then its own advance and its absent mark, each only when set, so that lines without them keep
+// their bytes. An absent character keeps its (blank) PIXELS: older readers see a blank glyph.
 void PutCharLine(TTextOut& out, const TCharClass& ch, int code, int fontW, int fontH) {
-    char* p = out.Room(100 + CellCount(ch.Width(), ch.Height()) * 12);
+    char* p = out.Room(160 + CellCount(ch.Width(), ch.Height()) * 12);
     p = PutText(p, "          <CHAR CODE=\"");
     p = PutInt(p, code);
     p = PutText(p, "\" PIXELS=\"");
@@ -146,6 +148,12 @@ void PutCharLine(TTextOut& out, const TCharClass& ch, int code, int fontW, int f
         p = PutInt(p, ch.Height());
         *p++ = '"';
     }
+    if (const auto advance = ch.Advance()) {
+        p = PutText(p, " ADVANCE=\"");
+        p = PutInt(p, *advance);
+        *p++ = '"';
+    }
+    if (ch.Absent()) p = PutText(p, " ABSENT=\"1\"");
     out.Advance(PutText(p, "/>\r\n"));
 }
 
@@ -183,6 +191,10 @@ void WriteFontText(const TGLCDFont& font, const std::function<void(std::string_v
     if (font.Baseline) {
         out.Put("\" BASELINE=\"");
         out.PutNumber(*font.Baseline);
+    }
+    if (font.Origin) {
+        out.Put("\" ORIGIN=\"");
+        out.PutNumber(*font.Origin);
     }
     out.Put("\"/>\r\n     <RANGE FROM=\"");
     out.PutNumber(font.RangeFrom);

@@ -1,5 +1,6 @@
 #include "model/project_reader.h"
 
+#include "model/char_metrics.h"
 #include "model/format.h"
 #include "model/pixel_text.h"
 #include "model/project_file.h"
@@ -28,9 +29,10 @@ constexpr std::size_t kReleaseStep = std::size_t(8) << 20;
 // The elements the format reads; anything else is passed over without being kept.
 enum class TKind { Other, FontName, FontSize, Range, Chars, Char };
 
-constexpr std::array<const char*, 5> kSizeAttrs = {"WIDTH", "HEIGHT", "PROPORTIONAL", "FONTKIND", "BASELINE"};
+constexpr std::array<const char*, 6> kSizeAttrs = {"WIDTH", "HEIGHT", "PROPORTIONAL", "FONTKIND", "BASELINE", "ORIGIN"};
 constexpr std::array<const char*, 2> kRangeAttrs = {"FROM", "TO"};
-constexpr std::array<const char*, 4> kCharAttrs = {"CODE", "PIXELS", "WIDTH", "HEIGHT"};
+constexpr std::array<const char*, 6> kCharAttrs = {"CODE", "PIXELS", "WIDTH", "HEIGHT", "ADVANCE", "ABSENT"};
+constexpr std::size_t kMostAttrs = std::max({kSizeAttrs.size(), kRangeAttrs.size(), kCharAttrs.size()});
 
 // An attribute value as its start tag holds it; the last of a name wins, as in the document
 // layer.
@@ -62,8 +64,10 @@ private:
     // A failure once the characters exist: the slots not reached are made as a new font has
     // them, so that the font holds what was read and can still be saved; the error names them.
     [[noreturn]] void FailFilling(const std::string& problem) {
+        const auto missing = CompleteSlots();
+        FitCellMetrics();
         TFontLoadError error(FFileName, problem, Stage::WhileFilling);
-        error.SetMissingCodes(CompleteSlots());
+        error.SetMissingCodes(missing);
         throw error;
     }
 
@@ -323,6 +327,15 @@ private:
                 Fail(Stage::BeforeChars,
                      Format("FONTSIZE BASELINE %d is outside rows 0 to %d", *baseline, height - 1));
         }
+        // The pen may start at either edge of the cell: a font of marks drawn wholly left of the
+        // pen has it at the right edge. A font without characters has no cell to check against.
+        std::optional<int> origin;
+        if (FSize[5]) {
+            origin = ReadInt(FSize[5], 0, "FONTSIZE", "ORIGIN");
+            if (*origin < 0 || (to >= from && *origin > width))
+                Fail(Stage::BeforeChars, Format("FONTSIZE ORIGIN %d is outside the cell (columns 0 to %d)", *origin,
+                                                std::max(width, 0)));
+        }
         if (!charsPresent) Fail(Stage::BeforeChars, "the CHARS element is missing");
         const int count = to - from + 1;
         if (count > 0) {
@@ -345,6 +358,7 @@ private:
         FFont.Proportional = proportional;
         FFont.FontKind = std::uint8_t(kind & 0xFF);
         FFont.Baseline = baseline;
+        FFont.Origin = origin;
         FFont.ClearChars();
         FFilling = true;
     }
@@ -353,6 +367,29 @@ private:
         FFilling = false;
         if (FCharIndex < FCount) FailFilling(Format("CHAR element %d of %d is missing", FCharIndex + 1, FCount));
         CompleteSlots();
+        if (const std::string problem = FitCellMetrics(); !problem.empty()) Fail(Stage::WhileFilling, problem);
+    }
+
+    // The font's size is its first character's, which a CHAR of its own size may have changed
+    // from FONTSIZE's: the baseline and origin must still lie in that cell, or the project would
+    // save a file it cannot read back. They are moved inside, for a font kept after a refusal;
+    // answers what was wrong, or nothing.
+    std::string FitCellMetrics() {
+        if (FCount == 0) return {};
+        const int w = FFont.FontWidth(), h = FFont.FontHeight();
+        std::string problem;
+        if (FFont.Baseline && *FFont.Baseline >= h) {
+            problem = Format("FONTSIZE BASELINE %d is outside rows 0 to %d of the first character, CODE %d",
+                             *FFont.Baseline, h - 1, FFrom);
+            FFont.Baseline = h - 1;
+        }
+        if (FFont.Origin && *FFont.Origin > w) {
+            if (problem.empty())
+                problem = Format("FONTSIZE ORIGIN %d is outside columns 0 to %d of the first character, CODE %d",
+                                 *FFont.Origin, w, FFrom);
+            FFont.Origin = w;
+        }
+        return problem;
     }
 
     // The codes made here, in increasing order.
@@ -403,6 +440,21 @@ private:
         const int h = readInt(FRaws[3], FHeight, "HEIGHT");
         if (w < 1 || h < 1)
             FailFilling(Format("%s (CODE %d): size %d x %d is below 1", where().c_str(), code, w, h));
+        std::optional<int> advance;
+        if (FRaws[4].Present) {
+            advance = readInt(FRaws[4], 0, "ADVANCE");
+            if (*advance < 0 || *advance > kMaxAdvance)
+                FailFilling(Format("%s (CODE %d): ADVANCE %d is outside 0 to %d", where().c_str(), code, *advance,
+                                   kMaxAdvance));
+        }
+        bool absent = false;
+        if (FRaws[5].Present) {
+            const std::string mark = XmlValueText(FRaws[5].Text);
+            if (mark != "0" && mark != "1")
+                FailFilling(Format("%s (CODE %d): ABSENT '%s' is neither 0 nor 1", where().c_str(), code,
+                                   mark.substr(0, 40).c_str()));
+            absent = mark == "1";
+        }
         const long long needed = (long long)w * h;
         TCharClass* ch = FFont.CharByCode(code);
         const int slotW = ch ? ch->Width() : FWidth, slotH = ch ? ch->Height() : FHeight;
@@ -418,11 +470,25 @@ private:
             FFont.SetChar(code, std::make_unique<TCharClass>(code, w, h));
             ch = FFont.CharByCode(code);
         } else {
+            ch->SetAbsent(false); // a code read twice takes the later element's glyph
             ch->SetWidth(w);
             ch->SetHeight(h);
         }
         ch->SetCode(code);
+        ch->SetAdvance(advance);
+        ReadPixels(*ch, raw, needed, where);
+        // Absent means no glyph, so no ink: a lit pixel says the mark is wrong, and which of the
+        // two to believe cannot be told.
+        if (absent) {
+            if (InkBox(*ch).Empty()) ch->SetAbsent(true);
+            else FailFilling(Format("%s (CODE %d): ABSENT, yet PIXELS holds lit pixels", where().c_str(), code));
+        }
+    }
 
+    // The index-th CHAR's PIXELS into ch, whose size is already the element's.
+    template <typename Where>
+    void ReadPixels(TCharClass& ch, std::string_view raw, long long needed, const Where& where) {
+        const int code = ch.Code();
         // The usual values straight from the file's bytes; the rest, if any, as the document
         // layer would have handed it over (entities back, line breaks gone: neither can occur in
         // what was read so far).
@@ -433,15 +499,15 @@ private:
             usual = ReadUsual(raw, at, usual, needed);
             at = FUsualAt;
         }
-        ch->SetUsualRange(0, FLit.data(), std::size_t(usual));
+        ch.SetUsualRange(0, FLit.data(), std::size_t(usual));
         if (usual == needed) return;
         std::string_view rest = raw.substr(at);
         if (!IsPlainXmlValue(rest)) {
             FPixelText = XmlValueText(rest);
             rest = FPixelText;
         }
-        const auto bad = ReadPixelTextAfter(usual, rest, needed, [ch](long long first, const TColor* values, std::size_t n) {
-            ch->SetRange(std::size_t(first), values, n);
+        const auto bad = ReadPixelTextAfter(usual, rest, needed, [&ch](long long first, const TColor* values, std::size_t n) {
+            ch.SetRange(std::size_t(first), values, n);
         });
         if (bad) {
             if (bad->Missing)
@@ -522,7 +588,7 @@ private:
     bool FHalf = false;
     std::size_t FReleased = 0;
     int FDepth = 0; // open elements
-    std::array<TRaw, 5> FRaws{};
+    std::array<TRaw, kMostAttrs> FRaws{};
 
     bool FRootSeen = false, FRootDone = false, FRootEndRead = false;
     std::string FRootName;

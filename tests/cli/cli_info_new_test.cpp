@@ -34,14 +34,14 @@ TEST(CliNew, OptionsThenInfo) {
     };
     const std::vector<Case> cases = {
         {{"--name", "  Big Font  ", "--width", "12", "--height", "16", "--from", "0", "--to", "255"},
-         "name: Big Font\nsize: 12 x 16\nrange: 0 - 255\nchars: 256\nkind: glcd\nproportional: no\nbaseline: none (15 assumed)\n"},
+         "name: Big Font\nsize: 12 x 16\nrange: 0 - 255\nchars: 256\nkind: glcd\nproportional: no\nbaseline: none (15 assumed)\norigin: none (0 assumed)\nown advances: 0\nabsent: 0\n"},
         {{"--hd44780", "--name", "Icons", "--from", "0", "--to", "3"},
-         "name: Icons\nsize: 5 x 8\nrange: 0 - 3\nchars: 4\nkind: hd44780\nproportional: no\nbaseline: none (7 assumed)\n"},
+         "name: Icons\nsize: 5 x 8\nrange: 0 - 3\nchars: 4\nkind: hd44780\nproportional: no\nbaseline: none (7 assumed)\norigin: none (0 assumed)\nown advances: 0\nabsent: 0\n"},
         {{"--from", "10", "--to", "9"},
-         "name: Untitled\nsize: -1 x -1\nrange: 10 - 9\nchars: 0\nkind: glcd\nproportional: no\nbaseline: none\n"},
-        {{"--name", "   "}, "name: \nsize: 8 x 8\nrange: 32 - 127\nchars: 96\nkind: glcd\nproportional: no\nbaseline: none (7 assumed)\n"},
+         "name: Untitled\nsize: -1 x -1\nrange: 10 - 9\nchars: 0\nkind: glcd\nproportional: no\nbaseline: none\norigin: none\nown advances: 0\nabsent: 0\n"},
+        {{"--name", "   "}, "name: \nsize: 8 x 8\nrange: 32 - 127\nchars: 96\nkind: glcd\nproportional: no\nbaseline: none (7 assumed)\norigin: none (0 assumed)\nown advances: 0\nabsent: 0\n"},
         {{"--name", "Gr\xC3\xBC\xC3\x9F" "e", "--from", "65535", "--to", "65535", "--width", "1", "--height", "1"},
-         "name: Gr\xC3\xBC\xC3\x9F" "e\nsize: 1 x 1\nrange: 65535 - 65535\nchars: 1\nkind: glcd\nproportional: no\nbaseline: none (0 assumed)\n"},
+         "name: Gr\xC3\xBC\xC3\x9F" "e\nsize: 1 x 1\nrange: 65535 - 65535\nchars: 1\nkind: glcd\nproportional: no\nbaseline: none (0 assumed)\norigin: none (0 assumed)\nown advances: 0\nabsent: 0\n"},
     };
     for (const auto& c : cases) {
         const std::string out = t / "f.lcd";
@@ -122,4 +122,18 @@ TEST(CliInfo, BadFilesAreReportedNotCrashed) {
     }
     EXPECT_EQ(RunCli({"info"}).exitCode, 2);
     EXPECT_EQ(RunCli({"info", "a.lcd", "b.lcd"}).exitCode, 2);
+}
+
+TEST(CliInfo, GlyphMetricsAreCounted) {
+    TempDir t;
+    std::ofstream(t / "m.lcd") << "<FONT><FONTNAME>M</FONTNAME><FONTSIZE WIDTH=\"2\" HEIGHT=\"1\" PROPORTIONAL=\"1\" "
+                                  "FONTKIND=\"0\" ORIGIN=\"1\"/><RANGE FROM=\"0\" TO=\"3\"/><CHARS>"
+                                  "<CHAR CODE=\"0\" PIXELS=\"0,0\" ADVANCE=\"2\"/>"
+                                  "<CHAR CODE=\"1\" PIXELS=\"16777215,16777215\" ABSENT=\"1\"/>"
+                                  "<CHAR CODE=\"2\" PIXELS=\"16777215,16777215\" ADVANCE=\"3\" ABSENT=\"1\"/>"
+                                  "<CHAR CODE=\"3\" PIXELS=\"0,16777215\" ADVANCE=\"0\"/></CHARS></FONT>";
+    const auto r = RunCli({"info", t / "m.lcd"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "name: M\nsize: 2 x 1\nrange: 0 - 3\nchars: 4\nkind: glcd\nproportional: yes\n"
+                     "baseline: none (0 assumed)\norigin: 1\nown advances: 3\nabsent: 2\n");
 }

@@ -109,6 +109,39 @@ TEST_F(DocumentFixture, APictureOfAnotherSizeIsStoredOnlyFitted) {
     EXPECT_EQ(doc.History().Count(), 1);
 }
 
+// Save Char stores the glyph's metrics with its picture, also when the picture is fitted; an
+// absent code stays absent until ink or the add-glyph command makes it a glyph.
+TEST_F(DocumentFixture, StoringAnEditKeepsTheGlyphMetrics) {
+    doc.CurrentChar()->SetAbsent(true);
+    editor.LoadFromChar(*doc.CurrentChar());
+    editor.SetAdvance(5);
+    ASSERT_TRUE(doc.StoreEditedChar(nullptr));
+    EXPECT_TRUE(doc.CurrentChar()->Absent());
+    EXPECT_EQ(doc.CurrentChar()->Advance(), 5);
+    editor.SetGridSize(9, 8);
+    editor.SetCellValue(8, 0, clBlack);
+    editor.SetCellValue(0, 0, clBlack);
+    ASSERT_TRUE(doc.StoreEditedChar([](const TSizeMismatch&) { return true; }));
+    EXPECT_FALSE(doc.CurrentChar()->Absent());
+    EXPECT_EQ(doc.CurrentChar()->Advance(), 5);
+    EXPECT_EQ(doc.CurrentChar()->GetCellValue(0, 0), clBlack);
+    editor.SetAbsent(true); // the remove-glyph command
+    ASSERT_TRUE(doc.StoreEditedChar(nullptr));
+    EXPECT_TRUE(doc.CurrentChar()->Absent());
+    EXPECT_FALSE(doc.CurrentChar()->Advance());
+    EXPECT_EQ(doc.CurrentChar()->GetCellValue(0, 0), clWhite);
+}
+
+TEST_F(DocumentFixture, TheEditorTurnsMirrorsAroundTheFontsOrigin) {
+    auto font = CreateBlankFont(TNewFontParams{});
+    font->Origin = 3;
+    doc.ReplaceFont(std::move(font));
+    EXPECT_EQ(editor.Origin(), 3);
+    doc.Font()->Origin = 1; // a pass over every character moved it
+    doc.CharsRewritten();
+    EXPECT_EQ(editor.Origin(), 1);
+}
+
 TEST_F(DocumentFixture, RewritingEveryCharacterClearsTheHistory) {
     doc.BeginEdit();
     doc.CharsRewritten();

@@ -44,6 +44,8 @@ std::string TreeText(const TGLCDFont& font) {
     size->AddIntAttribute("HEIGHT", font.FontHeight());
     size->AddBoolAttribute("PROPORTIONAL", font.Proportional);
     size->AddIntAttribute("FONTKIND", font.FontKind);
+    if (font.Baseline) size->AddIntAttribute("BASELINE", *font.Baseline);
+    if (font.Origin) size->AddIntAttribute("ORIGIN", *font.Origin);
     TXMLNode* range = root->AddChild("RANGE");
     range->AddIntAttribute("FROM", font.RangeFrom);
     range->AddIntAttribute("TO", font.RangeTo);
@@ -61,6 +63,8 @@ std::string TreeText(const TGLCDFont& font) {
             c->AddIntAttribute("WIDTH", ch->Width());
             c->AddIntAttribute("HEIGHT", ch->Height());
         }
+        if (ch->Advance()) c->AddIntAttribute("ADVANCE", *ch->Advance());
+        if (ch->Absent()) c->AddIntAttribute("ABSENT", 1);
     }
     doc.SetDefaultProlog();
     return doc.FileText();
@@ -89,6 +93,8 @@ void ExpectSameFont(const TGLCDFont& a, const TGLCDFont& b) {
     EXPECT_EQ(a.RangeTo, b.RangeTo);
     EXPECT_EQ(a.Proportional, b.Proportional);
     EXPECT_EQ(a.FontKind, b.FontKind);
+    EXPECT_EQ(a.Baseline, b.Baseline);
+    EXPECT_EQ(a.Origin, b.Origin);
     for (int code = 0; code < kCodeSlots; ++code) {
         const TCharClass* x = a.CharByCode(code);
         const TCharClass* y = b.CharByCode(code);
@@ -98,6 +104,8 @@ void ExpectSameFont(const TGLCDFont& a, const TGLCDFont& b) {
         EXPECT_EQ(x->Width(), y->Width()) << code;
         EXPECT_EQ(x->Height(), y->Height()) << code;
         EXPECT_EQ(x->Values(), y->Values()) << code;
+        EXPECT_EQ(x->Advance(), y->Advance()) << code;
+        EXPECT_EQ(x->Absent(), y->Absent()) << code;
     }
 }
 
@@ -151,6 +159,17 @@ TEST(ProjectFile, WriterMatchesTheDocumentTree) {
     auto named = RandomFont(65534, 65535, 1, 1, 4);
     named->FontName = "A&B <x> \"q\" 'a'\nline\rcr";
     fonts.push_back(std::move(named));
+    auto metrics = RandomFont(40, 45, 5, 6, 13);
+    metrics->Baseline = 4;
+    metrics->Origin = 2;
+    metrics->CharByCode(40)->SetAdvance(0);
+    metrics->CharByCode(41)->SetAdvance(kMaxAdvance);
+    metrics->CharByCode(42)->SetAbsent(true);
+    metrics->CharByCode(43)->SetWidth(3); // its own size, then its own advance
+    metrics->CharByCode(43)->SetAdvance(4);
+    metrics->CharByCode(44)->SetAdvance(7);
+    metrics->CharByCode(44)->SetAbsent(true);
+    fonts.push_back(std::move(metrics));
     for (const auto& f : fonts) EXPECT_EQ(FontToText(*f), TreeText(*f)) << f->FontName;
 }
 
@@ -209,6 +228,118 @@ TEST(ProjectFile, CharacterOfAnotherSizeSurvives) {
     auto err = LoadText(reopened, FontToText(*wide));
     ASSERT_FALSE(err) << err->what();
     ExpectSameFont(*wide, reopened);
+}
+
+TEST(ProjectFile, GlyphMetricsAreStoredOnlyWhenSet) {
+    auto font = RandomFont(32, 36, 4, 3, 14);
+    const std::string plain = FontToText(*font);
+    for (const char* name : {"ORIGIN", "ADVANCE", "ABSENT"}) EXPECT_EQ(plain.find(name), std::string::npos) << name;
+
+    font->Baseline = 1;
+    font->Origin = 1;
+    font->CharByCode(32)->SetAdvance(2);
+    font->CharByCode(33)->SetAbsent(true);
+    const std::string text = FontToText(*font);
+    EXPECT_NE(text.find("FONTKIND=\"0\" BASELINE=\"1\" ORIGIN=\"1\"/>"), std::string::npos);
+    EXPECT_NE(text.find("\" ADVANCE=\"2\"/>"), std::string::npos);
+    // An absent code keeps its blank pixels, so a reader that knows no ABSENT sees a blank glyph.
+    EXPECT_NE(text.find("<CHAR CODE=\"33\" PIXELS=\"16777215,16777215,16777215,16777215,16777215,16777215,"
+                        "16777215,16777215,16777215,16777215,16777215,16777215\" ABSENT=\"1\"/>"),
+              std::string::npos);
+    TGLCDFont back;
+    ASSERT_FALSE(LoadText(back, text));
+    ExpectSameFont(*font, back);
+    EXPECT_FALSE(back.CharByCode(34)->Advance());
+    EXPECT_EQ(FontToText(back), text);
+
+    // A duplicate CHAR replaces the earlier one's metrics as it replaces its pixels (code 2 is
+    // then never filled).
+    auto err = LoadText(back, Project("<RANGE FROM=\"1\" TO=\"2\"/>", kSize2x1,
+                                      "<CHARS>" + CharLine(1, "0,0", " ADVANCE=\"5\"") +
+                                          CharLine(1, "16777215,16777215", " ABSENT=\"1\"") + "</CHARS>"));
+    ASSERT_FALSE(err) << err->what();
+    EXPECT_FALSE(back.CharByCode(1)->Advance());
+    EXPECT_TRUE(back.CharByCode(1)->Absent());
+    err = LoadText(back, Project("<RANGE FROM=\"1\" TO=\"2\"/>", kSize2x1,
+                                 "<CHARS>" + CharLine(1, "16777215,16777215", " ABSENT=\"1\"") +
+                                     CharLine(1, "0,16777215", " ABSENT=\"0\"") + "</CHARS>"));
+    ASSERT_FALSE(err) << err->what();
+    EXPECT_FALSE(back.CharByCode(1)->Absent());
+    EXPECT_EQ(back.CharByCode(1)->Values(), (std::vector<TColor>{0, clWhite}));
+}
+
+TEST(ProjectFile, GlyphMetricsOutsideTheirBoundsAreRefused) {
+    const std::string range = "<RANGE FROM=\"1\" TO=\"2\"/>";
+    const std::string chars = "<CHARS>" + CharLine(1, "1,1") + CharLine(2, "2,2") + "</CHARS>";
+    const auto size = [](const std::string& origin) {
+        return "<FONTSIZE WIDTH=\"2\" HEIGHT=\"1\" ORIGIN=\"" + origin + "\"/>";
+    };
+    struct Case {
+        std::string text;
+        std::string problem;
+        bool beforeChars;
+    };
+    const auto second = [&](const std::string& extra, const std::string& pixels = "0,0") {
+        return Project(range, kSize2x1, "<CHARS>" + CharLine(1, "1,1") + CharLine(2, pixels, extra) + "</CHARS>");
+    };
+    const std::vector<Case> cases = {
+        {Project(range, size("-1"), chars), "FONTSIZE ORIGIN -1 is outside the cell (columns 0 to 2)", true},
+        {Project(range, size("3"), chars), "FONTSIZE ORIGIN 3 is outside the cell (columns 0 to 2)", true},
+        {Project(range, size("one"), chars), "FONTSIZE ORIGIN: 'one' is not a valid integer", true},
+        {second(" ADVANCE=\"-1\""), "CHAR element 2 of 2 (CODE 2): ADVANCE -1 is outside 0 to 65535", false},
+        {second(" ADVANCE=\"268435456\""), "ADVANCE 268435456 is outside 0 to 65535", false},
+        {second(" ADVANCE=\"99999999999\""), "CHAR element 2 of 2 ADVANCE: '99999999999'", false},
+        {second(" ADVANCE=\"\""), "CHAR element 2 of 2 ADVANCE", false},
+        {second(" ABSENT=\"yes\""), "CHAR element 2 of 2 (CODE 2): ABSENT 'yes' is neither 0 nor 1", false},
+        {second(" ABSENT=\"1\""), "CHAR element 2 of 2 (CODE 2): ABSENT, yet PIXELS holds lit pixels", false},
+        {second(" ABSENT=\"1\"", "16777215,7"), "ABSENT, yet PIXELS holds lit pixels", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TGLCDFont font("mine");
+        auto err = LoadText(font, c.text);
+        ASSERT_TRUE(err);
+        EXPECT_EQ(err->BeforeChars(), c.beforeChars);
+        EXPECT_NE(std::string(err->what()).find("t.lcd"), std::string::npos);
+        EXPECT_NE(err->Problem().find(c.problem), std::string::npos) << err->Problem();
+        if (!c.beforeChars) {
+            EXPECT_EQ(font.CharByCode(1)->Values(), (std::vector<TColor>{1, 1}));
+        }
+    }
+
+    // The pen may start at the cell's right edge; a font without characters has no cell.
+    TGLCDFont edge;
+    ASSERT_FALSE(LoadText(edge, Project(range, size("2"), chars)));
+    EXPECT_EQ(edge.Origin, 2);
+    ASSERT_FALSE(LoadText(edge, Project("<RANGE FROM=\"2\" TO=\"1\"/>", size("5"), "<CHARS/>")));
+}
+
+// The font's size is its first character's: a baseline or origin that fits FONTSIZE but not that
+// character is refused after the characters are read, and the font kept is moved inside it, so
+// that it saves a file that reads back.
+TEST(ProjectFile, MetricsMustFitTheFirstCharacter) {
+    const std::string size = "<FONTSIZE WIDTH=\"3\" HEIGHT=\"3\" BASELINE=\"2\" ORIGIN=\"3\"/>";
+    const std::string small = CharLine(1, "1,1", " WIDTH=\"2\" HEIGHT=\"1\"");
+    const std::string other = CharLine(2, "0,0,0,0,0,0,0,0,0");
+    for (const bool cutAfterFirst : {false, true}) {
+        SCOPED_TRACE(cutAfterFirst);
+        const std::string chars = "<CHARS>" + small + (cutAfterFirst ? CharLine(2, "x") : other) + "</CHARS>";
+        TGLCDFont font;
+        auto err = LoadText(font, Project("<RANGE FROM=\"1\" TO=\"2\"/>", size, chars));
+        ASSERT_TRUE(err);
+        EXPECT_FALSE(err->BeforeChars());
+        if (!cutAfterFirst) {
+            EXPECT_NE(err->Problem().find("FONTSIZE BASELINE 2 is outside rows 0 to 0 of the first character, CODE 1"),
+                      std::string::npos)
+                << err->Problem();
+        }
+        EXPECT_EQ(font.Baseline, 0);
+        EXPECT_EQ(font.Origin, 2);
+        TGLCDFont again;
+        auto reread = LoadText(again, FontToText(font));
+        ASSERT_FALSE(reread) << reread->what();
+        ExpectSameFont(font, again);
+    }
 }
 
 TEST(ProjectFile, ReadingRules) {
@@ -409,6 +540,10 @@ TEST(ProjectFile, CutAtEveryByteFailsOrLoadsTheWholeFont) {
     font->Baseline = 1;
     font->CharByCode(31)->SetCellValue(1, 1, 0x00ABCDEF);
     font->CharByCode(32)->SetWidth(4); // a character of its own size, last attributes WIDTH, HEIGHT
+    font->Origin = 2;
+    font->CharByCode(30)->SetAdvance(3);
+    font->CharByCode(33)->SetAdvance(12); // the last attributes of the file: ADVANCE, ABSENT
+    font->CharByCode(33)->SetAbsent(true);
     const std::string whole = FontToText(*font);
     const std::size_t rootEnd = whole.rfind("</FONT>") + 7;
     for (std::size_t cut = 0; cut <= whole.size(); ++cut) {

@@ -135,7 +135,8 @@ TEST(ReadFaults, WholeCodeRangeOfTinyCharacters) {
     back.LoadFromFile(file.string());
     EXPECT_EQ(dw::FontToText(back), whole);
     EXPECT_EQ(RunCli({"info", file.string()}).out,
-              "name: Pattern\nsize: 1 x 1\nrange: 0 - 65535\nchars: 65536\nkind: glcd\nproportional: no\nbaseline: none (0 assumed)\n");
+              "name: Pattern\nsize: 1 x 1\nrange: 0 - 65535\nchars: 65536\nkind: glcd\nproportional: no\nbaseline: none (0 assumed)\n"
+              "origin: none (0 assumed)\nown advances: 0\nabsent: 0\n");
 
     dw::TKelvoraDialogOptions options;
     options.RangeFrom = 0;
