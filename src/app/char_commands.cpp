@@ -24,6 +24,11 @@ void ClearAllPixels(TCommandContext& c) {
     c.Doc.Edit([](dw::TPixelGrid& grid) { grid.Clear(); });
 }
 
+void SetGlyphAbsent(TCommandContext& c, bool absent) {
+    if (!c.HasCurrentChar() || c.Doc.Editor().Absent() == absent) return;
+    c.Doc.Edit([absent](dw::TPixelGrid& grid) { grid.SetAbsent(absent); });
+}
+
 void TransformChar(TCommandContext& c, void (dw::TPixelGrid::*transform)()) {
     if (!c.HasCurrentChar()) return;
     c.Doc.Edit([transform](dw::TPixelGrid& grid) { (grid.*transform)(); });

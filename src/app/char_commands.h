@@ -1,6 +1,6 @@
 #pragma once
 // The commands on the one character in the editor: Save Char, Undo, Redo, Copy, Paste, Clear All
-// Pixels, the effects, shifts and snaps, and Go to Code.
+// Pixels, Add and Remove Glyph, the effects, shifts and snaps, and Go to Code.
 
 #include "app/command.h"
 #include "editor/pixel_grid.h"
@@ -11,6 +11,9 @@ void RedoEdit(TCommandContext& c);
 void CopyChar(TCommandContext& c);
 void PasteChar(TCommandContext& c);
 void ClearAllPixels(TCommandContext& c);
+// Add Glyph (a blank glyph for an absent code) and Remove Glyph (the code becomes absent), as
+// one undoable change each.
+void SetGlyphAbsent(TCommandContext& c, bool absent);
 // One undoable transformation of the edited character.
 void TransformChar(TCommandContext& c, void (dw::TPixelGrid::*transform)());
 // Shifts the edited character by one cell, rolling over as the Roll Over check says.

@@ -23,6 +23,8 @@ bool Project(const TCommandContext& c) { return c.HasProject(); }
 bool CharReady(const TCommandContext& c) { return c.Idle() && c.HasCurrentChar(); }
 bool Rows(const TCommandContext& c) { return c.Idle() && c.Window.HasRows(); }
 bool CanPaste(const TCommandContext& c) { return CharReady(c) && !c.Doc.ClipboardEmpty(); }
+bool AbsentChar(const TCommandContext& c) { return CharReady(c) && c.Doc.Editor().Absent(); }
+bool PresentChar(const TCommandContext& c) { return CharReady(c) && !c.Doc.Editor().Absent(); }
 bool CanUndo(const TCommandContext& c) { return c.Idle() && c.Doc.History().Count() > 0; }
 bool CanRedo(const TCommandContext& c) { return c.Idle() && c.Doc.History().RedoCount() > 0; }
 bool GraphicRows(const TCommandContext& c) { return Rows(c) && c.Doc.GraphicFont(); }
@@ -96,6 +98,8 @@ std::vector<TCommand> MakeTable() {
         Cmd("actCopyCharToClip", "Copy", "Copy char to clipboard", "Ctrl+C", "edit-copy", CharReady, CopyChar),
         Cmd("actPasteCharFromClip", "Paste", "Paste char from clipboard", "Ctrl+V", "edit-paste", CanPaste, PasteChar),
         Cmd("actClearAllPixels", "Clear All Pixels", "Clear all pixels of current char", "", "edit-clear", CharReady, ClearAllPixels),
+        Cmd("actAddGlyph", "Add Glyph", "Give the code a blank glyph of its own", "", "", AbsentChar, [](TCommandContext& c) { SetGlyphAbsent(c, false); }),
+        Cmd("actRemoveGlyph", "Remove Glyph", "Leave the code without a glyph (absent from the font)", "", "", PresentChar, [](TCommandContext& c) { SetGlyphAbsent(c, true); }),
         Cmd("actGoToCode", "Go to Code...", "Go to the character of a code", "Ctrl+G", "go-jump", Rows, GoToCode),
         Cmd("actInvertGrid", "Invert", "Invert", "Ctrl+I", "", CharReady, Transform<&G::Invert>),
         Cmd("actHorizMirror", "Horizontal Mirror", "Horizontal mirror", "Ctrl+H", "object-flip-horizontal", CharReady, Transform<&G::MirrorHorizontally>),

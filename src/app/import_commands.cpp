@@ -4,6 +4,7 @@
 #include "app/edit_questions.h"
 #include "dialogs/font_file_dialog.h"
 #include "dialogs/import_dialog.h"
+#include "editor/import_summary.h"
 #include "model/system_font_import.h"
 #include "platform/font_backend.h"
 #include "platform/font_file_import.h"
@@ -194,6 +195,8 @@ void ImportChosenFile(TCommandContext& c, const QString& path) {
             request, [bar](const std::string&, int value) { bar->setValue(value); }, Yield(c));
     }
     imported.Font->FontName = dlg.FontName().toLatin1().toStdString();
+    // What the file gives, told before the open project is replaced; Cancel keeps the project.
+    if (c.Prompt.Ask(QString::fromStdString(dw::ImportSummary(*imported.Font)), TButtons::OkCancel) != mrOk) return;
     TakeImported(c, std::move(imported.Font), dlg.Choice());
     if (!imported.Warnings.empty()) {
         QString text;

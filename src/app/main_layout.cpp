@@ -301,6 +301,7 @@ void TfrmMain::CreateEditor() {
     InstallZoomCommands(*this);
     InstallDrawTools(*this);
     InstallTextPreview(*this);
+    InstallGlyphMetrics(*this);
 }
 
 void TfrmMain::CenterPreview() {

@@ -119,6 +119,7 @@ void TfrmMain::CreateMenus() {
     edit->addActions({A("actCopyCharToClip"), A("actPasteCharFromClip")});
     edit->addSeparator();
     edit->addAction(A("actClearAllPixels"));
+    edit->addActions({A("actAddGlyph"), A("actRemoveGlyph")});
     edit->addSeparator();
     edit->addAction(A("actGoToCode"));
 

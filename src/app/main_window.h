@@ -215,6 +215,8 @@ void InstallZoomCommands(TfrmMain& frm);
 void InstallDrawTools(TfrmMain& frm);
 void CreateTextPreviewPanel(TfrmMain& frm);
 void InstallTextPreview(TfrmMain& frm);
+// The edited character's origin and advance guides, its Advance field and its status (main_glyph_metrics.cpp).
+void InstallGlyphMetrics(TfrmMain& frm);
 // The grid size the user last chose by hand (the spin box or a zoom); a fit is not one.
 int ChosenGridSize(const TfrmMain& frm);
 // The index of the checked drawing tool (main_draw_tools.cpp), as the settings keep it.

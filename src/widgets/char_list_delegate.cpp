@@ -16,7 +16,9 @@ void TCharListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         const auto* model = qobject_cast<const TCharListModel*>(index.model());
         const TGLCDFont* font = model ? model->Font() : nullptr;
         // The font as stored, not the editor's working copy.
-        if (const TCharClass* ch = font ? font->CharByCode(model->CodeAt(index.row())) : nullptr) {
+        const TCharClass* ch = font ? font->CharByCode(model->CodeAt(index.row())) : nullptr;
+        // An absent code has no glyph to picture.
+        if (ch && !ch->Absent()) {
             painter->setClipRect(option.rect);
             TPainterDotCanvas canvas(*painter);
             ch->DrawTo(&canvas, option.rect.left() + 3, option.rect.top() + 3,

@@ -1,5 +1,6 @@
 #include "widgets/char_list_model.h"
 
+#include <QColor>
 #include <QFont>
 
 #include <algorithm>
@@ -57,6 +58,12 @@ static QString CharText(int code) {
 QVariant TCharListModel::data(const QModelIndex& index, int role) const {
     if (!FFont || !index.isValid() || index.row() >= rowCount()) return {};
     const int code = CodeAt(index.row());
+    // A code without a glyph is greyed (its picture is left out by the delegate).
+    if (role == Qt::ForegroundRole) {
+        const TCharClass* ch = FFont->CharByCode(code);
+        if (ch && ch->Absent()) return QColor(Qt::gray);
+        return {};
+    }
     switch (index.column()) {
     case ColChar:
         if (role == Qt::DisplayRole)

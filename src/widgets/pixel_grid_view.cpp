@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace dw {
 
@@ -57,6 +58,25 @@ void TPixelGridView::SetGuidesVisible(bool value) { Assign(FGuidesVisible, value
 void TPixelGridView::SetBaselineSource(std::function<int()> baselineRow) {
     FBaselineRow = std::move(baselineRow);
     if (FGuidesVisible) update();
+}
+
+void TPixelGridView::SetMetricsSource(std::function<std::optional<TGlyphGuides>()> metrics) {
+    FMetrics = std::move(metrics);
+    if (FGuidesVisible) update();
+}
+
+int TPixelGridView::BoundaryX(int boundary) const {
+    // Two pixels wide, kept inside the widget so that a line at (or past) an edge stays in sight.
+    const long long x = static_cast<long long>(boundary) * FCellWidth - 1;
+    return int(std::clamp<long long>(x, 0, std::max(0, width() - 2)));
+}
+
+bool TPixelGridView::OnAdvanceLine(int x) const {
+    if (!FGuidesVisible) return false;
+    const auto m = Metrics();
+    if (!m) return false;
+    const int reach = std::clamp(FCellWidth / 4, 2, 4);
+    return std::abs(x - BoundaryX(m->AdvanceBoundary)) <= reach;
 }
 
 void TPixelGridView::SetCharViewer(TSingleCharViewer* viewer) {
@@ -168,6 +188,11 @@ void TPixelGridView::PaintGuides(QPainter& painter) {
         const int y = std::min((row + 1) * FCellWidth - 1, height() - 3);
         painter.fillRect(0, y, width(), 2, color);
     }
+    // The pen: where it starts (the origin) and where it goes next (the advance).
+    if (const auto m = Metrics()) {
+        painter.fillRect(BoundaryX(m->OriginBoundary), 0, 2, height(), ToQColor(kOriginColor));
+        painter.fillRect(BoundaryX(m->AdvanceBoundary), 0, 2, height(), ToQColor(kAdvanceColor));
+    }
 }
 
 QPoint TPixelGridView::EventCell(const QMouseEvent* event) const {
@@ -177,6 +202,11 @@ QPoint TPixelGridView::EventCell(const QMouseEvent* event) const {
 }
 
 void TPixelGridView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && OnAdvanceLine(int(std::floor(event->position().x())))) {
+        FDraggingAdvance = true;
+        FPressCol = -1;
+        return;
+    }
     const QPoint cell = EventCell(event);
     emit cellMouseDown(event->button(), event->modifiers(), cell.x(), cell.y());
     FPressCol = cell.x();
@@ -184,11 +214,27 @@ void TPixelGridView::mousePressEvent(QMouseEvent* event) {
 }
 
 void TPixelGridView::mouseMoveEvent(QMouseEvent* event) {
+    const int x = int(std::floor(event->position().x()));
+    if (FDraggingAdvance) {
+        emit advanceDragged(NearestBoundary(x, FCellWidth));
+        return;
+    }
+    if (OnAdvanceLine(x))
+        setCursor(Qt::SizeHorCursor);
+    else
+        unsetCursor();
     const QPoint cell = EventCell(event);
     emit cellMouseMove(event->modifiers(), cell.x(), cell.y());
 }
 
 void TPixelGridView::mouseReleaseEvent(QMouseEvent* event) {
+    if (FDraggingAdvance) {
+        if (event->button() != Qt::LeftButton) return;
+        FDraggingAdvance = false;
+        emit advanceDragged(NearestBoundary(int(std::floor(event->position().x())), FCellWidth));
+        emit advanceDragFinished();
+        return;
+    }
     const QPoint cell = EventCell(event);
     emit cellMouseUp(event->button(), event->modifiers(), cell.x(), cell.y());
     if (cell.x() == FPressCol && cell.y() == FPressRow) {
