@@ -4,6 +4,7 @@
 #include "app/import_commands.h"
 #include "app/recent_files.h"
 #include "dialogs/new_font_dialog.h"
+#include "model/kept_copy.h"
 #include "model/new_font.h"
 #include "model/project_file.h"
 
@@ -37,6 +38,27 @@ void NewProject(TCommandContext& c, bool hd44780) {
     c.Doc.NewProject(dw::CreateBlankFont(dlg.Params()));
 }
 
+// A copy of the previous version that an interrupted save left beside name: says so and offers
+// the way back. Yes puts the copy back, No keeps the file as it is (the copy goes), Cancel leaves
+// both and the open or save does not go on. False when it must not go on.
+bool SettleKeptCopy(TCommandContext& c, const QString& name) {
+    const auto kept = dw::FindKeptCopy(FileSystemName(name));
+    if (!kept) return true;
+    const QString question =
+        QString("File %1: %2.\r\nPut the previous version back? (No keeps the file as it is and removes the copy.)")
+            .arg(name, Text(dw::KeptCopyMessage(*kept)));
+    const TModalResult answer = c.Prompt.Ask(question, TButtons::YesNoCancel);
+    if (answer != mrYes && answer != mrNo) return false;
+    const auto failure = answer == mrYes ? dw::RestoreKeptCopy(*kept) : dw::DiscardKeptCopy(*kept);
+    if (failure) {
+        c.Prompt.Error(QString(answer == mrYes ? "Cannot put the previous version back from %1: %2"
+                                               : "Cannot remove %1: %2")
+                           .arg(Text(kept->Copy), Text(*failure)));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QString WhyCannotOpen(const QString& name) {
@@ -62,6 +84,7 @@ void OpenFontProject(TCommandContext& c) {
 }
 
 bool OpenFontProjectFile(TCommandContext& c, const QString& name) {
+    if (!SettleKeptCopy(c, name)) return false;
     TBusyScope busy(c);
     // What the file looked like before it was read, to notice a change by another program.
     const auto stamp = dw::StampOf(FileSystemName(name));
@@ -145,11 +168,15 @@ bool SaveFontProjectTo(TCommandContext& c, const QString& name) {
                          .arg(name),
                      TButtons::YesNo) != mrYes)
         return false;
-    try {
+    if (!SettleKeptCopy(c, name)) return false;
+    std::optional<dw::TFailure> failure;
+    {
         TBusyScope busy(c);
-        doc.SaveAs(FileSystemName(name));
-    } catch (const std::exception& e) {
-        c.Prompt.Error("Error saving font\r\n" + Text(e.what()));
+        failure = doc.SaveAs(FileSystemName(name));
+    }
+    if (failure) {
+        // The window's own words above the reason as the core made it.
+        c.Prompt.Error("Error saving font\r\n" + Text(failure->Reason));
         return false;
     }
     c.Window.NoteRecentFile(name);

@@ -2,9 +2,9 @@
 
 #include "editor/baseline_rules.h"
 #include "editor/grid_step.h"
+#include "model/project_file.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <system_error>
 
 namespace dw {
@@ -200,19 +200,15 @@ void TFontDocument::CharsRewritten() {
     Notify(TDocumentChange::Modified);
 }
 
-void TFontDocument::SaveAs(const std::string& name) {
-    if (!FFont) throw std::runtime_error("no font project to save");
-    std::string error;
-    if (!FFont->SaveToFile(name, &error)) {
-        const std::string prefix = "Error saving font: ";
-        if (error.compare(0, prefix.size(), prefix) == 0) error.erase(0, prefix.size());
-        throw std::runtime_error(error);
-    }
+std::optional<TFailure> TFontDocument::SaveAs(const std::string& name) {
+    if (!FFont) return TFailure{"Error saving font", "no font project to save"};
+    if (auto failure = SaveProjectFile(*FFont, name)) return failure;
     FFileName = name;
     FDisplayName = name;
     FStamp = StampOf(name);
     FModified = false;
     Notify(TDocumentChange::Modified);
+    return std::nullopt;
 }
 
 bool TFontDocument::ChangedOnDisk(const std::string& name) const {

@@ -8,6 +8,7 @@
 #include "editor/batch_walk.h"
 #include "editor/pixel_grid.h"
 #include "editor/undo_manager.h"
+#include "model/failure.h"
 #include "model/font_model.h"
 
 #include <filesystem>
@@ -135,9 +136,9 @@ public:
     void CharsRewritten();
 
     // Writes the project to name. On success the file name and its stamp become name's and
-    // the project counts as saved; on failure throws std::runtime_error with the reason and
-    // nothing of the document changes.
-    void SaveAs(const std::string& name);
+    // the project counts as saved; on failure nothing of the document changes and the answer
+    // says why (model/failure.h).
+    std::optional<TFailure> SaveAs(const std::string& name);
     // The project was read whole from its file, or written to it.
     bool HasFileStamp() const { return FStamp.has_value(); }
     // name is the project's file and it is no longer as it was read or last written.

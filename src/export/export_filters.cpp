@@ -109,12 +109,6 @@ void AppendPaddedComment(std::string& line, std::size_t dataStart, int column, s
     line.append(text);
 }
 
-std::string PaddedComment(const std::string& data, int column, const std::string& comment) {
-    std::string s = data;
-    AppendPaddedComment(s, 0, column, comment, {});
-    return s;
-}
-
 std::string CharLabel(long long code) {
     const int low = int(code & 0xFF);
     if (low == 92) return "BackSlash";

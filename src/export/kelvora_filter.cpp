@@ -90,10 +90,6 @@ void CheckDialogOptions(const TKelvoraDialogOptions& options) {
     if (options.AddModuleDecl) CheckNameLength(options.ModuleName, "module name");
 }
 
-std::string FrameWithModule(const std::string& text, const TKelvoraDialogOptions& options) {
-    return TextOf([&](TTextSink& sink) { WriteFramed(options, sink, [&] { sink.Write(text); }); });
-}
-
 std::string ModuleHead(const TKelvoraDialogOptions& options) {
     if (!options.AddModuleDecl) return {};
     if (options.Language != lngBasic && options.Language != lngPascal) return {};

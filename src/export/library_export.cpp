@@ -28,7 +28,6 @@ const char* LibraryTargetWord(TLibraryTarget target) {
     return "";
 }
 
-const char* LibraryTargetExtension(TLibraryTarget target) { return target == TLibraryTarget::Gfx ? ".h" : ".c"; }
 
 
 std::string ProposedLibraryName(const TGLCDFont& font, TLibraryTarget target, const TLibraryOptions& options) {

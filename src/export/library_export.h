@@ -20,8 +20,6 @@ enum class TLibraryTarget { Gfx, U8g2, Lvgl };
 // "gfx", "u8g2", "lvgl"; nothing for another word.
 std::optional<TLibraryTarget> ParseLibraryTarget(const std::string& word);
 const char* LibraryTargetWord(TLibraryTarget target);
-// ".h" for GFX, ".c" for the others.
-const char* LibraryTargetExtension(TLibraryTarget target);
 
 struct TLibraryOptions {
     TGfxOptions Gfx;

@@ -3,8 +3,10 @@
 // TGLCDFont::SaveToFile and LoadFromFile (font_model.h) are defined in project_file.cpp on
 // these functions.
 
+#include "model/failure.h"
 #include "model/font_model.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -38,6 +40,11 @@ private:
     Stage FStage;
     std::vector<int> FMissingCodes;
 };
+
+// Writes the project to name (the font's own file when empty), atomically: a failure leaves the
+// old file as it was and the font's FileName unchanged. TGLCDFont::SaveToFile is this with the
+// failure's Line() as its error text.
+std::optional<TFailure> SaveProjectFile(TGLCDFont& font, const std::string& name);
 
 // The bytes SaveToFile writes. Throws std::runtime_error("Error saving font: ...") when a code
 // of the range has no character.

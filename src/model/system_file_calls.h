@@ -38,7 +38,6 @@ public:
     ~TFileLock();
     TFileLock(const TFileLock&) = delete;
     TFileLock& operator=(const TFileLock&) = delete;
-    bool Held() const { return FFd >= 0; }
 
 private:
     int FFd = -1;

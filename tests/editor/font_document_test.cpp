@@ -39,7 +39,9 @@ TEST_F(DocumentFixture, TheFileNameChangesOnlyAfterASaveSucceeded) {
     EXPECT_FALSE(doc.Modified());
     EXPECT_TRUE(doc.HasFileStamp());
     doc.SetModified(true);
-    EXPECT_THROW(doc.SaveAs(Path("missing/b.lcd")), std::runtime_error);
+    const auto failure = doc.SaveAs(Path("missing/b.lcd"));
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->Reason.rfind("Cannot write " + Path("missing/b.lcd") + ": ", 0), 0u) << failure->Reason;
     EXPECT_EQ(doc.FileName(), Path("a.lcd"));
     EXPECT_EQ(doc.Font()->FileName, Path("a.lcd"));
     EXPECT_TRUE(doc.Modified());
