@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QSpinBox>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kDesignedWidth = 1008;
@@ -41,8 +43,11 @@ void TfrmMain::ApplyWindowBounds(const TToolBarItems& s) {
     }
     resize(kDesignedWidth, kDesignedHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // On a screen smaller than the design the window takes what there is, title bar and
+        // menu in sight (main_room.cpp fits it again once its frame is known).
         const QRect desk = screen->availableGeometry();
-        move(desk.center() - QPoint(width() / 2, height() / 2));
+        resize(size().boundedTo(desk.size() - QSize(8, 36)).expandedTo(minimumSize().boundedTo(desk.size())));
+        move(std::max(desk.left(), desk.center().x() - width() / 2), std::max(desk.top(), desk.center().y() - height() / 2));
     }
 }
 

@@ -30,7 +30,9 @@ TfrmMain::TfrmMain(Prompter& prompter, const QString& iniPath, QWidget* parent)
     // it, and the caption after Open and Save would read the title twice. The caption itself
     // carries the title.
     SetCaption();
-    setMinimumSize(800, 600);
+    // Room for every toolbar button and panel, and with a title bar still inside an 800 x 600
+    // screen.
+    setMinimumSize(780, 520);
     QFont uiFont = font();
     uiFont.setFamily(UIFontName());
     setFont(uiFont);
@@ -41,6 +43,7 @@ TfrmMain::TfrmMain(Prompter& prompter, const QString& iniPath, QWidget* parent)
     CreatePanels();
     CreateStatusBar();
     CreateBusyPanel();
+    FDefaultLayout = saveState();
     LoadSettings();
     CreateEditor();
     MakeFontChooser(this);

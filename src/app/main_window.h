@@ -117,6 +117,9 @@ public:
     // tools and guides).
     const TToolBarItems& StartSettings() const { return *FStartSettings; }
 
+    // The panels and toolbars as they were made, before the settings were read.
+    const QByteArray& DefaultLayout() const { return FDefaultLayout; }
+
     // The File menu's recent files, greyed where the file is gone.
     void RebuildRecentMenu();
 
@@ -172,6 +175,7 @@ private:
     QString FIniPath;
     std::unique_ptr<TRecentFiles> FRecentFiles;
     std::unique_ptr<TToolBarItems> FStartSettings;
+    QByteArray FDefaultLayout;
     int FBusyDepth = 0;
     int FBusyCount = 0;
     bool FQuitConfirmed = false;
@@ -217,6 +221,8 @@ void CreateTextPreviewPanel(TfrmMain& frm);
 void InstallTextPreview(TfrmMain& frm);
 // The edited character's origin and advance guides, its Advance field and its status (main_glyph_metrics.cpp).
 void InstallGlyphMetrics(TfrmMain& frm);
+// Fitting the screen, panel sizes kept within the window, Reset Layout (main_room.cpp).
+void InstallWindowRoom(TfrmMain& frm);
 // The grid size the user last chose by hand (the spin box or a zoom); a fit is not one.
 int ChosenGridSize(const TfrmMain& frm);
 // The index of the checked drawing tool (main_draw_tools.cpp), as the settings keep it.

@@ -1,6 +1,7 @@
 #include "app/qt_prompter.h"
 
 #include "app/global_settings.h"
+#include "dialogs/dialog_support.h"
 
 #include <QDialog>
 #include <QDir>
@@ -84,4 +85,7 @@ bool QtPrompter::ChooseFont(QFont& font) {
     return ok;
 }
 
-int QtPrompter::RunDialog(QDialog& dialog) { return dialog.exec(); }
+int QtPrompter::RunDialog(QDialog& dialog) {
+    FitDialogToScreen(dialog);
+    return dialog.exec();
+}

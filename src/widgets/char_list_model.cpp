@@ -25,13 +25,23 @@ void TCharListModel::CharsChanged() {
     emit dataChanged(index(0, ColLCD), index(rowCount() - 1, ColLCD));
 }
 
-int TCharListModel::RowHeight() const {
-    return (FFont ? std::max(0, FFont->FontHeight()) : 0) * (ListDotSize + 1) + 8;
+bool TCharListModel::PictureHasDots() const {
+    const int h = FFont ? std::max(0, FFont->FontHeight()) : 0;
+    return h * (ListDotSize + 1) <= kMaxPictureHeight;
 }
 
-int TCharListModel::LCDColumnWidth() const {
-    return (FFont ? std::max(0, FFont->FontWidth()) : 0) * (ListDotSize + 1) + 8;
+QSize TCharListModel::PictureSize() const {
+    const long long w = FFont ? std::max(0, FFont->FontWidth()) : 0;
+    const long long h = FFont ? std::max(0, FFont->FontHeight()) : 0;
+    if (PictureHasDots()) return QSize(int(w * (ListDotSize + 1)), int(h * (ListDotSize + 1)));
+    // Kept in proportion; a very wide font still gets a column it scrolls sideways in.
+    const long long width = std::max(1LL, (w * kMaxPictureHeight + h / 2) / h);
+    return QSize(int(std::min<long long>(width, 1 << 20)), kMaxPictureHeight);
 }
+
+int TCharListModel::RowHeight() const { return PictureSize().height() + 8; }
+
+int TCharListModel::LCDColumnWidth() const { return PictureSize().width() + 8; }
 
 int TCharListModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid() || !FFont) return 0;

@@ -96,6 +96,7 @@ private slots:
         p.Height = 20;
         f.NewFont(p);
         QCoreApplication::processEvents();
+        const QSize start = frm.size();
         const int fitted = frm.edtGridSize()->value();
         QVERIFY(ShowsWhole(frm));
         // The largest such size: one more would not show it whole.
@@ -113,7 +114,7 @@ private slots:
         QVERIFY(small < fitted);
         QCOMPARE(ChosenGridSize(frm), fitted + 1);
         // Fitted and not zoomed since, it keeps fitting as the window grows.
-        frm.resize(1008, 744);
+        frm.resize(start);
         QTest::qWait(50);
         QCOMPARE(frm.edtGridSize()->value(), fitted);
         QCOMPARE(ChosenGridSize(frm), fitted + 1);

@@ -26,6 +26,7 @@ private slots:
         QFETCH(int, height);
         AppFixture f;
         TfrmMain& frm = f.Start();
+        frm.resize(1008, 744); // the design, wider than the test screen lets the first start be
         dw::TNewFontParams p;
         p.Width = width;
         p.Height = height;
