@@ -51,11 +51,11 @@ void GoToCode(TCommandContext& c) {
     const auto text =
         c.Prompt.AskText(QStringLiteral("Code (65, $41, 0x41) or character (A):"), QString::number(font->CurrentCode));
     if (!text) return;
-    const dw::TCodeText parsed = dw::ParseCodeText(text->toStdString());
-    if (!parsed.Code) {
-        c.Prompt.Error(QString::fromStdString(parsed.Error));
+    const dw::TResult<long long> code = dw::ParseCodeText(text->toStdString());
+    if (!code) {
+        c.Prompt.Error(QString::fromStdString(code.Failure().Reason));
         return;
     }
-    if (*parsed.Code < font->RangeFrom || *parsed.Code > font->RangeTo || !c.Window.GoToCode(int(*parsed.Code)))
-        c.Prompt.Error(QString::fromStdString(dw::CodeOutsideRange(*parsed.Code, font->RangeFrom, font->RangeTo)));
+    if (*code < font->RangeFrom || *code > font->RangeTo || !c.Window.GoToCode(int(*code)))
+        c.Prompt.Error(QString::fromStdString(dw::CodeOutsideRange(*code, font->RangeFrom, font->RangeTo)));
 }

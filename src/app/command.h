@@ -6,6 +6,7 @@
 
 #include "app/prompter.h"
 #include "editor/font_document.h"
+#include "widgets/stroke_painter.h"
 
 #include <QString>
 
@@ -45,6 +46,10 @@ public:
     virtual TRecentFiles& RecentFiles() = 0;
     // Leaves the program after the unsaved-work question.
     virtual void Quit() = 0;
+    // The editor's view: steps > 0 zoom in, < 0 out; a fit shows the whole character.
+    virtual void ZoomEditor(int steps) = 0;
+    virtual void FitEditor() = 0;
+    virtual void SetDrawTool(dw::TDrawTool tool) = 0;
 };
 
 struct TCommandContext {
@@ -65,9 +70,16 @@ struct TCommand {
     std::string Shortcuts; // "" for none; several as "Ctrl+Y; Ctrl+Shift+Z"
     std::string Theme;     // freedesktop icon name; "" for our own icon (resources/icons) only
     std::function<bool(const TCommandContext&)> Enabled;
-    // Empty for a check item whose state is read where it is used (Roll Over, Show Grid).
+    // Empty for a check item whose state is read where it is used (Roll Over, Show Grid). A
+    // check item with one runs when it is checked.
     std::function<void(TCommandContext&)> Execute;
     bool Checkable = false;
+    bool Checked = false;  // a check item's state at start
+    std::string Group = {}; // check items of one group: exactly one is checked (drawing tools)
+    // Where a command that main_menus.cpp does not place goes: appended to the menu and the
+    // toolbar of these object names ("mnuEdit", "tbCharacter"), in table order.
+    std::string Menu = {};
+    std::string ToolBar = {};
     bool Hidden = false; // kept out of sight (a command with nothing to talk to on this system)
 };
 

@@ -8,6 +8,7 @@
 #include "app/import_commands.h"
 #include "app/project_commands.h"
 #include "app/recent_files.h"
+#include "app/view_commands.h"
 #include "export/export_registry.h"
 
 namespace {
@@ -37,9 +38,27 @@ TCommand Cmd(const char* id, const char* caption, const char* tip, const char* k
     return TCommand{id, caption, tip, keys, theme, enabled, run};
 }
 
-TCommand Check(const char* id, const char* caption, const char* tip, bool (*enabled)(const TCommandContext&)) {
+TCommand Check(const char* id, const char* caption, const char* tip, bool (*enabled)(const TCommandContext&),
+               bool checked) {
     TCommand c{id, caption, tip, "", "", enabled, {}};
     c.Checkable = true;
+    c.Checked = checked;
+    return c;
+}
+
+// One of the drawing tools: a check item of the group "tools".
+template <dw::TDrawTool Tool>
+TCommand DrawTool(const char* id, const char* caption, const char* tip) {
+    TCommand c{id, caption, tip, "", "", Always, [](TCommandContext& c) { ChooseDrawTool(c, Tool); }};
+    c.Checkable = true;
+    c.Group = "tools";
+    return c;
+}
+
+// A command placed by its entry: appended to the menu (and toolbar) of that object name.
+[[maybe_unused]] TCommand In(const char* menu, const char* toolBar, TCommand c) {
+    c.Menu = menu;
+    c.ToolBar = toolBar;
     return c;
 }
 
@@ -109,12 +128,23 @@ std::vector<TCommand> MakeTable() {
         Cmd("actScrollDown", "Shift Down", "Shift down", "", "go-down", CharReady, Shift<false, 1>),
         Cmd("actScrollLeft", "Shift Left", "Shift left", "", "go-previous", CharReady, Shift<true, -1>),
         Cmd("actScrollRight", "Shift Right", "Shift right", "", "go-next", CharReady, Shift<true, 1>),
-        Check("actRollOver", "Roll Over", "Rollover", Always),
+        Check("actRollOver", "Roll Over", "Rollover", Always, true),
         Cmd("actSnapLeft", "Snap Left", "Snap char to left border", "", "go-first", CharReady, Transform<&G::SnapLeft>),
         Cmd("actSnapRight", "Snap Right", "Snap char to right border", "", "go-last", CharReady, Transform<&G::SnapRight>),
         Cmd("actSnapTop", "Snap Top", "Snap char to top border", "", "go-top", CharReady, Transform<&G::SnapTop>),
         Cmd("actSnapBottom", "Snap Bottom", "Snap char to bottom border", "", "go-bottom", CharReady, Transform<&G::SnapBottom>),
-        Check("actShowGrid", "Show Grid", "Show/Hide grid", Project),
+        // The editor's view
+        Check("actShowGrid", "Show Grid", "Show/Hide grid", Project, true),
+        Check("actShowGuides", "Show Guides", "Show/Hide the baseline and the char cell's edges", Project, false),
+        // Ctrl+= too: on many keyboards "+" needs Shift.
+        Cmd("actZoomIn", "Zoom In", "Larger grid (Ctrl+wheel)", "Ctrl++; Ctrl+=", "zoom-in", Project, ZoomIn),
+        Cmd("actZoomOut", "Zoom Out", "Smaller grid (Ctrl+wheel)", "Ctrl+-", "zoom-out", Project, ZoomOut),
+        Cmd("actZoomFit", "Fit", "Largest grid that shows the whole char", "Ctrl+0", "zoom-fit-best", Project, ZoomFit),
+        DrawTool<dw::TDrawTool::Pencil>("actToolPencil", "Pencil", "Draw freehand (Ctrl: whole column, Shift: whole row)"),
+        DrawTool<dw::TDrawTool::Line>("actToolLine", "Line", "Draw a straight line"),
+        DrawTool<dw::TDrawTool::Rectangle>("actToolRectangle", "Rectangle", "Draw a rectangle's outline"),
+        DrawTool<dw::TDrawTool::FilledRectangle>("actToolFilledRectangle", "Filled Rectangle", "Draw a filled rectangle"),
+        DrawTool<dw::TDrawTool::Fill>("actToolFill", "Fill", "Fill the area around the clicked pixel"),
         // All characters
         Cmd("actBatchInvert", "Invert all chars", "Invert all font chars", "", "", Rows, Batch<B::Invert>),
         Cmd("actBatchOutline", "Outline all chars", "Outline all font chars", "", "", Rows, Batch<B::Outline>),

@@ -8,6 +8,7 @@
 #include "widgets/char_list_view.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -67,6 +68,7 @@ QIcon ActionIcon(const QString& actionName, const char* theme) {
 }
 
 void TfrmMain::CreateActions() {
+    QHash<QString, QActionGroup*> groups;
     for (const TCommand& cmd : CommandTable()) {
         auto* a = new QAction(QString::fromLatin1(cmd.Caption.c_str()), this);
         a->setObjectName(QString::fromLatin1(cmd.Id.c_str()));
@@ -75,10 +77,20 @@ void TfrmMain::CreateActions() {
         if (!cmd.Shortcuts.empty()) a->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(cmd.Shortcuts.c_str())));
         a->setIcon(ActionIcon(a->objectName(), cmd.Theme.c_str()));
         a->setCheckable(cmd.Checkable);
-        a->setChecked(cmd.Checkable); // Roll Over and Show Grid start on
+        a->setChecked(cmd.Checked);
         a->setVisible(!cmd.Hidden);
-        if (cmd.Execute)
-            connect(a, &QAction::triggered, this, [this, &cmd] { RunCommand([this, &cmd] { cmd.Execute(FContext); }); });
+        if (!cmd.Group.empty()) {
+            QActionGroup*& group = groups[QString::fromStdString(cmd.Group)];
+            if (!group) group = new QActionGroup(this);
+            group->addAction(a);
+        }
+        auto run = [this, &cmd] { RunCommand([this, &cmd] { cmd.Execute(FContext); }); };
+        if (cmd.Execute && cmd.Checkable)
+            connect(a, &QAction::toggled, this, [run](bool on) {
+                if (on) run();
+            });
+        else if (cmd.Execute)
+            connect(a, &QAction::triggered, this, run);
         RegisterAction(a); // shortcuts work while the menus are closed
     }
 }
@@ -229,6 +241,16 @@ void TfrmMain::CreateToolBars() {
     }
 }
 
+void TfrmMain::PlaceTableCommands() {
+    for (const TCommand& cmd : CommandTable()) {
+        QAction* a = Action(QString::fromStdString(cmd.Id));
+        if (!cmd.Menu.empty())
+            if (auto* menu = findChild<QMenu*>(QString::fromStdString(cmd.Menu))) menu->addAction(a);
+        if (!cmd.ToolBar.empty())
+            if (auto* bar = findChild<QToolBar*>(QString::fromStdString(cmd.ToolBar))) bar->addAction(a);
+    }
+}
+
 void TfrmMain::FitToolBarRows() {
     if (!FFontToolBar || !FCharToolBar) return;
     const bool sharing = toolBarArea(FFontToolBar) == Qt::TopToolBarArea &&
@@ -251,7 +273,6 @@ void TfrmMain::UpdateActions() {
         if (QAction* a = Action(QString::fromLatin1(cmd.Id.c_str()))) a->setEnabled(cmd.Enabled(FContext));
     // The window's own view controls wait for a project, the list for the end of a busy period.
     const bool project = HasProject();
-    if (QAction* a = Action("actShowGuides")) a->setEnabled(project);
     if (QAction* a = Action("tbiQuickHelp")) a->setEnabled(project);
     if (FGridSize) FGridSize->setEnabled(project);
     if (FFontViewer) FFontViewer->setEnabled(!Busy());

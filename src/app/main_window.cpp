@@ -9,6 +9,7 @@
 #include "widgets/char_list_view.h"
 #include "widgets/pixel_grid_view.h"
 #include "widgets/single_char_viewer.h"
+#include "widgets/stroke_painter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,6 +47,7 @@ TfrmMain::TfrmMain(Prompter& prompter, const QString& iniPath, QWidget* parent)
     FDefaultLayout = saveState();
     LoadSettings();
     CreateEditor();
+    PlaceTableCommands();
     MakeFontChooser(this);
     FRecentFiles->Changed = [this] { RebuildRecentMenu(); };
     // A project or font file dropped onto the window opens it (main_files.cpp).
@@ -184,6 +186,10 @@ void TfrmMain::UpdateStatusBar() {
 bool TfrmMain::RollOver() const {
     const QAction* a = Action("actRollOver");
     return !a || a->isChecked();
+}
+
+void TfrmMain::SetDrawTool(dw::TDrawTool tool) {
+    if (FStrokePainter) FStrokePainter->SetTool(tool);
 }
 
 void TfrmMain::Quit() {

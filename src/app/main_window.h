@@ -78,6 +78,10 @@ public:
     TRecentFiles& RecentFiles() override { return *FRecentFiles; }
     // The Quit command: asks, then closes without asking again.
     void Quit() override;
+    // main_zoom.cpp
+    void ZoomEditor(int steps) override;
+    void FitEditor() override;
+    void SetDrawTool(dw::TDrawTool tool) override;
 
     int BusyCount() const { return FBusyCount; }
     // Gives the widget the focus now, or when the window is idle again if it is busy (a busy
@@ -140,6 +144,8 @@ private:
     void CreateActions();
     void CreateMenus();
     void CreateToolBars();
+    // The commands whose table entry names their menu or toolbar, after everything else.
+    void PlaceTableCommands();
     // The Character toolbar takes a row of its own when the Font toolbar's row cannot hold it,
     // so no button hides behind the toolbar's extension arrow; it comes back when there is room.
     void FitToolBarRows();

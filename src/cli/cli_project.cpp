@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +19,8 @@ namespace dwcli {
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 std::unique_ptr<dw::TGLCDFont> LoadProject(const QString& path) {
+    // What the command prints would land in the file it reads.
+    if (auto refusal = OutputIsInput(path, "-")) throw std::runtime_error(*refusal);
     auto font = std::make_unique<dw::TGLCDFont>();
     if (const auto kept = dw::FindKeptCopy(LocalPath(path)))
         std::fprintf(stderr, "dotwright-cli: warning: %s; to put it back: %s\n", dw::KeptCopyMessage(*kept).c_str(),

@@ -18,7 +18,7 @@ std::string LocalPath(const QString& path);
 // Reads a project. Throws dw::TFontLoadError, whose what() names the file and the problem; the
 // CLI refuses a file that fails at any stage, also one that failed while filling characters.
 // A copy of the previous version that an interrupted save left beside it is named on stderr first,
-// with the command that puts it back.
+// with the command that puts it back. A file that is also standard output ("1<>IN") is refused.
 std::unique_ptr<dw::TGLCDFont> LoadProject(const QString& path);
 
 // Whether an output name means standard output ("-", as usual).

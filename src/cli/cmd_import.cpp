@@ -96,6 +96,8 @@ int RunImport(const QStringList& args) {
     trim.ColsLeft = !noTrim && !p.isSet("no-trim-left");
     trim.ColsRight = !noTrim && !p.isSet("no-trim-right");
 
+    if (fromFile)
+        if (auto refusal = OutputIsInput(p.value("file"), p.value("output"))) return Fail(*refusal);
     std::unique_ptr<dw::TGLCDFont> font;
     bool drawn = true;
     if (fromFile) {

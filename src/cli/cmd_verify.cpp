@@ -40,6 +40,10 @@ int RunVerify(const QStringList& args) {
     if (std::find(formats.begin(), formats.end(), word) == formats.end())
         return UsageError("verify cannot read --target " + word + " (use gfx, u8g2, lvgl or bdf)");
 
+    // What verify prints would land in a file it reads.
+    for (const QString& input : {positional.at(0), parser.value("against")})
+        if (!input.isEmpty())
+            if (auto refusal = OutputIsInput(input, "-")) return Fail(*refusal);
     // Every failure to read or decode the file is a clean refusal that names it.
     const dw::TDecodedFont font = dw::ReadFontFile(word, LocalPath(positional.at(0)));
     Print("format", font.Format);

@@ -18,7 +18,7 @@ const TCValue& ListNamed(const TCSource& src, const std::string& name, const std
 
 std::vector<long long> Numbers(const TCValue& list, long long hi, const std::string& what) {
     std::vector<long long> out;
-    for (const TCValue& v : list.Items) out.push_back(NumberIn(&v, 0, hi, "LVGL: a value of " + what));
+    for (const TCValue& v : list.Items()) out.push_back(NumberIn(&v, 0, hi, "LVGL: a value of " + what));
     return out;
 }
 
@@ -38,8 +38,8 @@ TDecodedFont DecodeLvgl(std::string_view text) {
     const TCValue& glyphDsc = ListNamed(src, NameOf(dsc.Field("glyph_dsc")), "glyph descriptor");
     const TCValue& cmaps = ListNamed(src, NameOf(dsc.Field("cmaps")), "cmaps");
     const long long cmapNum = NumberIn(dsc.Field("cmap_num"), 0, 65535, "LVGL: cmap_num");
-    if (std::size_t(cmapNum) != cmaps.Items.size())
-        Bad("cmap_num is " + std::to_string(cmapNum) + " but cmaps holds " + std::to_string(cmaps.Items.size()) + ".");
+    if (std::size_t(cmapNum) != cmaps.Items().size())
+        Bad("cmap_num is " + std::to_string(cmapNum) + " but cmaps holds " + std::to_string(cmaps.Items().size()) + ".");
 
     TDecodedFont out;
     out.Format = "lvgl";
@@ -51,8 +51,8 @@ TDecodedFont DecodeLvgl(std::string_view text) {
 
     // Codes to glyph ids, subtable by subtable.
     std::map<int, long long> ids;
-    for (std::size_t k = 0; k < cmaps.Items.size(); ++k) {
-        const TCValue& c = cmaps.Items[k];
+    for (std::size_t k = 0; k < cmaps.Items().size(); ++k) {
+        const TCValue& c = cmaps.Items()[k];
         const std::string what = "LVGL: cmap " + std::to_string(k);
         const long long start = NumberIn(c.Field("range_start"), 0, 0x10FFFF, what + " range_start");
         const long long length = NumberIn(c.Field("range_length"), 0, 65535, what + " range_length");
@@ -96,9 +96,9 @@ TDecodedFont DecodeLvgl(std::string_view text) {
     int fractional = 0;
     for (const auto& [code, id] : ids) {
         const std::string what = "LVGL: glyph of character " + std::to_string(code);
-        if (id <= 0 || std::size_t(id) >= glyphDsc.Items.size())
+        if (id <= 0 || std::size_t(id) >= glyphDsc.Items().size())
             Bad("character " + std::to_string(code) + " maps to glyph id " + std::to_string(id) + ", which does not exist.");
-        const TCValue& e = glyphDsc.Items[std::size_t(id)];
+        const TCValue& e = glyphDsc.Items()[std::size_t(id)];
         TDecodedGlyph g;
         g.Code = code;
         const long long index = NumberIn(e.Field("bitmap_index"), 0, (1 << 20) - 1, what + " bitmap_index");
@@ -122,7 +122,7 @@ TDecodedFont DecodeLvgl(std::string_view text) {
         out.Facts.push_back({"note", std::to_string(fractional) + " characters advance by a fraction of a pixel (rounded here)"});
     out.Facts.insert(out.Facts.begin(), {{"line_height", std::to_string(out.LineHeight)},
                                          {"base_line", std::to_string(baseLine)},
-                                         {"cmaps", std::to_string(cmaps.Items.size())},
+                                         {"cmaps", std::to_string(cmaps.Items().size())},
                                          {"bitmap bytes", std::to_string(bitmap.size())}});
     return out;
 }

@@ -5,15 +5,12 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace dw {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -42,7 +39,6 @@ TAtomicFileWriter::TAtomicFileWriter(const std::string& path) {
     // stays.
     FPath = path;
     FTarget = SaveTargetOf(path);
-    const std::string& target = FTarget;
 
     struct stat st {};
     const bool exists = ::stat(FTarget.c_str(), &st) == 0;
@@ -75,7 +71,7 @@ TAtomicFileWriter::TAtomicFileWriter(const std::string& path) {
         return;
     }
     if (exists && (FError = WriteRefusal(FTarget, st))) return;
-    RemoveStaleTemporaries(target);
+    RemoveStaleTemporaries(FTarget);
 
     // The old file is read for its attributes and, when it is written in place, its copy.
     const int oldFd = exists ? ::open(FTarget.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
@@ -84,7 +80,7 @@ TAtomicFileWriter::TAtomicFileWriter(const std::string& path) {
     bool inPlace = exists && st.st_nlink > 1;
     if (!inPlace) {
         for (int attempt = 0; attempt < 100 && FFd < 0; ++attempt) {
-            FTemp = OwnNameBeside(target, ".tmp");
+            FTemp = OwnNameBeside(FTarget, ".tmp");
             FFd = ::open(FTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
             if (FFd < 0 && errno != EEXIST) break;
         }
@@ -126,7 +122,7 @@ void TAtomicFileWriter::StartInPlace(int oldFd, int openError) {
     std::string making;
     int backupFd = -1;
     for (int attempt = 0; attempt < 100 && backupFd < 0; ++attempt) {
-        making = OwnNameBeside(FTarget, ".tmp");
+        making = CopyNameBeside(FTarget, ".tmp");
         backupFd = ::open(making.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (backupFd < 0 && errno != EEXIST) break;
     }

@@ -33,6 +33,20 @@ std::string NameHash(const std::string& name) {
 
 std::string OwnPrefix(const fs::path& target) { return ".dw-" + NameHash(target.filename().string()) + "-"; }
 
+// Nothing when the file does not exist.
+std::optional<std::string> CopyPrefix(const fs::path& target) {
+    struct stat st {};
+    if (::stat(target.c_str(), &st) != 0) return std::nullopt;
+    return ".dw-" + NameHash("#" + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino)) + "-";
+}
+
+std::string NameBeside(const fs::path& target, const std::string& prefix, const char* suffix) {
+    static std::atomic<unsigned> counter{0};
+    const std::string name = prefix + std::to_string(::getpid()) + "-" + std::to_string(counter++) + suffix;
+    const auto dir = target.parent_path();
+    return (dir.empty() ? fs::path(name) : dir / name).string();
+}
+
 fs::path FolderOf(const fs::path& target) {
     const auto dir = target.parent_path();
     return dir.empty() ? fs::path(".") : dir;
@@ -74,15 +88,19 @@ std::string SaveTargetOf(const std::string& path) {
         const fs::path next(to);
         p = next.is_absolute() ? next : p.parent_path() / next;
     }
+    // A link the system follows to something its text does not name (/dev/stdout on a pipe:
+    // "pipe:[1234]") is left to the system.
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0 && ::stat(path.c_str(), &st) == 0) return path;
     return p.string();
 }
 
 std::string OwnNameBeside(const std::string& target, const char* suffix) {
-    static std::atomic<unsigned> counter{0};
-    const fs::path t(target);
-    const std::string name = OwnPrefix(t) + std::to_string(::getpid()) + "-" + std::to_string(counter++) + suffix;
-    const auto dir = t.parent_path();
-    return (dir.empty() ? fs::path(name) : dir / name).string();
+    return NameBeside(target, OwnPrefix(target), suffix);
+}
+
+std::string CopyNameBeside(const std::string& target, const char* suffix) {
+    return NameBeside(target, CopyPrefix(target).value_or(OwnPrefix(target)), suffix);
 }
 
 std::string KeptNameFor(const std::string& temporary) {
@@ -95,13 +113,14 @@ std::string KeptNameFor(const std::string& temporary) {
 void RemoveStaleTemporaries(const std::string& target) {
     const fs::path t(target);
     const std::string name = t.filename().string();
-    const std::string ours = OwnPrefix(t);
+    const std::string ours = OwnPrefix(t), copies = CopyPrefix(t).value_or(ours);
     const std::string older = "." + name + ".tmp-";
     std::error_code ec;
     for (fs::directory_iterator it(FolderOf(t), ec), end; !ec && it != end; it.increment(ec)) {
         const std::string entry = it->path().filename().string();
         long pid = 0;
         if (entry.rfind(ours, 0) == 0) pid = OwnerPid(std::string_view(entry).substr(ours.size()), ".tmp");
+        else if (entry.rfind(copies, 0) == 0) pid = OwnerPid(std::string_view(entry).substr(copies.size()), ".tmp");
         else if (entry.rfind(older, 0) == 0) pid = OwnerPid(std::string_view(entry).substr(older.size()), "");
         if (pid == 0 || ProcessMayBeAlive(pid)) continue;
         if (IsRegular(it->path())) ::unlink(it->path().c_str());
@@ -110,14 +129,19 @@ void RemoveStaleTemporaries(const std::string& target) {
 
 std::optional<TKeptCopy> FindKeptCopy(const std::string& path) {
     const fs::path file(SaveTargetOf(path));
+    const auto copies = CopyPrefix(file);
+    // Also the name's own prefix, which earlier versions gave their copies.
     const std::string ours = OwnPrefix(file);
     std::optional<TKeptCopy> found;
     fs::file_time_type newest{};
     std::error_code ec;
     for (fs::directory_iterator it(FolderOf(file), ec), end; !ec && it != end; it.increment(ec)) {
         const std::string entry = it->path().filename().string();
-        if (entry.rfind(ours, 0) != 0) continue;
-        const long pid = OwnerPid(std::string_view(entry).substr(ours.size()), ".bak");
+        const std::size_t prefix = copies && entry.rfind(*copies, 0) == 0 ? copies->size()
+                                   : entry.rfind(ours, 0) == 0               ? ours.size()
+                                                                             : 0;
+        if (prefix == 0) continue;
+        const long pid = OwnerPid(std::string_view(entry).substr(prefix), ".bak");
         if (pid == 0 || ProcessMayBeAlive(pid) || !IsRegular(it->path())) continue;
         // Versions before this one could leave several: the latest is the one to offer.
         std::error_code timeError;

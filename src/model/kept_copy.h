@@ -15,6 +15,10 @@ std::string SaveTargetOf(const std::string& path);
 
 // A name of ours beside target: ".dw-HASH-PID-N" + suffix (".tmp" while a file is made).
 std::string OwnNameBeside(const std::string& target, const char* suffix);
+// The same for the copy of an existing target written in place: its HASH stands for the file
+// (device and inode) rather than the name, so that an open under any of its hard links in that
+// folder finds the copy.
+std::string CopyNameBeside(const std::string& target, const char* suffix);
 // The name a made copy of target takes once it is whole and synced.
 std::string KeptNameFor(const std::string& temporary);
 

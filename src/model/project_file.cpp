@@ -157,8 +157,10 @@ void PutCharLine(TTextOut& out, const TCharClass& ch, int code, int fontW, int f
     out.Advance(PutText(p, "/>\r\n"));
 }
 
-// Every code of the range must hold a character before anything is written.
-std::optional<TFailure> MissingChar(const TGLCDFont& font) {
+// A name of a sane length, and every code of the range holding a character, before anything is
+// written.
+std::optional<TFailure> SaveProblem(const TGLCDFont& font) {
+    if (auto problem = FontNameLengthProblem(font.FontName.size())) return TFailure{"Error saving font", *problem};
     for (long long code = font.RangeFrom; code <= font.RangeTo; ++code)
         if (!font.CharByCode(code)) return TFailure{"Error saving font", Format("code %lld has no character", code)};
     return std::nullopt;
@@ -218,8 +220,13 @@ void WriteFontText(const TGLCDFont& font, const std::function<void(std::string_v
 
 } // namespace
 
+std::optional<std::string> FontNameLengthProblem(std::size_t length) {
+    if (length <= kMaxFontNameLength) return std::nullopt;
+    return Format("the font name is %zu characters long; a font name has at most %zu", length, kMaxFontNameLength);
+}
+
 std::string FontToText(const TGLCDFont& font) {
-    if (const auto failure = MissingChar(font)) throw std::runtime_error(failure->Line());
+    if (const auto failure = SaveProblem(font)) throw std::runtime_error(failure->Line());
     std::string text;
     text.reserve(TextSizeEstimate(font));
     WriteFontText(font, [&text](std::string_view piece) { text += piece; });
@@ -230,7 +237,7 @@ std::optional<TFailure> SaveProjectFile(TGLCDFont& font, const std::string& name
     // The font takes the new name only once the file is written.
     const std::string target = name.empty() ? font.FileName : name;
     if (target.empty()) return TFailure{"Error saving font", "no file name given"};
-    if (auto failure = MissingChar(font)) return failure;
+    if (auto failure = SaveProblem(font)) return failure;
     TAtomicFileWriter file(target);
     WriteFontText(font, [&file](std::string_view piece) { file.Write(piece); });
     if (auto reason = file.Commit()) return TFailure{{}, "Cannot write " + target + ": " + *reason};

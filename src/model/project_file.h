@@ -46,6 +46,12 @@ private:
 // failure's Line() as its error text.
 std::optional<TFailure> SaveProjectFile(TGLCDFont& font, const std::string& name);
 
+// A font's name is a name, not a document: longer ones are refused when a project is read or
+// written, so that a file of one huge name costs no more memory than its own size.
+inline constexpr std::size_t kMaxFontNameLength = 4096;
+// "the font name is N characters long; a font name has at most 4096", or nothing.
+std::optional<std::string> FontNameLengthProblem(std::size_t length);
+
 // The bytes SaveToFile writes. Throws std::runtime_error("Error saving font: ...") when a code
 // of the range has no character.
 std::string FontToText(const TGLCDFont& font);

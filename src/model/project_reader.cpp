@@ -261,7 +261,11 @@ private:
         switch (kind) {
         case TKind::FontName:
             FSeenName = true;
+            // Checked on the raw text first (a character takes at most 10 bytes as a reference),
+            // so that a huge one is never copied.
+            if (text.size() > kMaxFontNameLength * 10) Fail(Stage::BeforeChars, *FontNameLengthProblem(text.size()));
             FName = XmlValueText(text);
+            if (auto problem = FontNameLengthProblem(FName.size())) Fail(Stage::BeforeChars, *problem);
             break;
         case TKind::FontSize:
             FSeenSize = true;

@@ -3,7 +3,9 @@
 // dialog writing exactly the bytes the command line writes.
 
 #include "app_fixture.h"
+#include "app/import_commands.h"
 #include "export/export_registry.h"
+#include "platform/import_source.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,6 +45,30 @@ private slots:
         // One entry for each target of the generic dialog, none for the six with their own.
         for (const dw::TExportTarget* t : dw::ExportTargets())
             QCOMPARE(Act(frm, ("actExportAs_" + t->Id()).c_str()) != nullptr, !t->HasOwnDialog());
+    }
+
+    // The menu's hint and the files a drop takes follow the import registry: every kind it reads
+    // is named and taken, a project file opens as a project, anything else is refused.
+    void fontFileKindsComeFromTheImportRegistry() {
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        const QString hint = Act(frm, "actImportFontFile")->statusTip();
+        QVERIFY2(hint.startsWith("New font project from a ") && hint.endsWith(" file"), qPrintable(hint));
+        int kinds = 0;
+        for (const dwplatform::TImportSource* source : dwplatform::ImportSources()) {
+            for (const QString& pattern : QString::fromStdString(source->Patterns()).split(' ')) {
+                const QString name = "font" + pattern.mid(1);
+                if (source->Id() == "lcd") {
+                    QVERIFY(!IsImportableFontFile(name));
+                    continue;
+                }
+                ++kinds;
+                QVERIFY2(IsImportableFontFile(name) && IsImportableFontFile(name.toUpper()), qPrintable(name));
+                QVERIFY2(hint.contains(pattern.section('.', 1, 1).toUpper()), qPrintable(pattern));
+            }
+        }
+        QVERIFY(kinds > 0);
+        for (const char* other : {"notes.txt", "font.bdf.txt", "bdf"}) QVERIFY2(!IsImportableFontFile(other), other);
     }
 
     void importsAFontFileAndReportsWhatItLacks() {

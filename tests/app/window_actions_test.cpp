@@ -53,7 +53,8 @@ private slots:
             }
         }
         // The keys the manual promises are among them.
-        for (const char* k : {"Ctrl+S", "Ctrl+Z", "Ctrl+Y", "Ctrl+G", "Ctrl+N", "Ctrl+O", "Ctrl+Q", "F1"})
+        for (const char* k : {"Ctrl+S", "Ctrl+Z", "Ctrl+Y", "Ctrl+G", "Ctrl+N", "Ctrl+O", "Ctrl+Q", "F1", "Ctrl++",
+                              "Ctrl+=", "Ctrl+-", "Ctrl+0"})
             QVERIFY2(owner.contains(k), k);
     }
 

@@ -119,6 +119,10 @@ TEST(KilledSave, InPlaceSaveIsOldNewOrRefusedWithTheOldKept) {
         const auto found = dw::FindKeptCopy(file);
         ASSERT_TRUE(found);
         EXPECT_EQ(fs::path(found->Copy), kept[0]);
+        // The file's other name finds it too.
+        const auto throughLink = dw::FindKeptCopy(link);
+        ASSERT_TRUE(throughLink);
+        EXPECT_EQ(throughLink->Copy, found->Copy);
         if (!reportChecked && !loaded) {
             reportChecked = true;
             // The next open names the copy and the way back, the next save refuses to pass it over.
@@ -150,7 +154,7 @@ std::string CopyLeftByAnEndedSave(const std::string& file, const std::string& by
     EXPECT_EQ(::pipe(names), 0);
     const pid_t pid = ::fork();
     if (pid == 0) {
-        const std::string copy = dw::OwnNameBeside(file, ".bak");
+        const std::string copy = dw::CopyNameBeside(file, ".bak");
         std::ofstream(copy, std::ios::binary) << bytes;
         (void)!::write(names[1], copy.data(), copy.size());
         ::_exit(0);
@@ -172,7 +176,7 @@ TEST(KilledSave, AKeptCopyIsFoundPutBackOrDiscarded) {
     std::ofstream(file) << "cut";
     fs::create_hard_link(file, link);
     // A save that still runs is not interrupted: its copy is not offered.
-    std::ofstream(dw::OwnNameBeside(file, ".bak")) << "in use";
+    std::ofstream(dw::CopyNameBeside(file, ".bak")) << "in use";
     EXPECT_FALSE(dw::FindKeptCopy(file));
     for (const fs::path& p : OurFiles(t.path, ".bak")) fs::remove(p);
 

@@ -99,13 +99,32 @@ TEST(OddPaths, StandardOutputClosedOrTheInputItself) {
         EXPECT_EQ(closed.err, "dotwright-cli: Cannot write to standard output: Bad file descriptor\n");
         EXPECT_EQ(ReadAll(project), before);
     }
-    for (const std::string& command : {"export " + in + " --target glcd", "transform " + in + " invert -o -"}) {
+    const std::string font = t / "f.h";
+    ASSERT_EQ(RunCli({"export", project, "--target", "gfx", "-o", font}).exitCode, 0);
+    const std::string fontBefore = ReadAll(font);
+    const std::vector<std::pair<std::string, std::string>> sameFile = {
+        {"export " + in + " --target glcd", project},
+        {"transform " + in + " invert -o -", project},
+        {"info " + in, project},
+        {"verify " + ShellQuote(font) + " --target gfx", font},
+        {"verify " + ShellQuote(font) + " --target gfx --against " + in, project},
+    };
+    for (const auto& [command, input] : sameFile) {
         SCOPED_TRACE(command);
-        const CliResult same = RunShell(command, "1<>" + in, t);
+        const CliResult same = RunShell(command, "1<>" + ShellQuote(input), t);
         EXPECT_EQ(same.exitCode, 1);
-        EXPECT_EQ(same.err, "dotwright-cli: input file '" + project + "' is the same as standard output; nothing written\n");
+        EXPECT_EQ(same.err, "dotwright-cli: input file '" + input + "' is the same as standard output; nothing written\n");
         EXPECT_EQ(ReadAll(project), before);
+        EXPECT_EQ(ReadAll(font), fontBefore);
     }
+    // The import's output named as its own input.
+    const std::string bdf = t / "f.bdf";
+    ASSERT_EQ(RunCli({"export", project, "--target", "bdf", "-o", bdf}).exitCode, 0);
+    const std::string bdfBefore = ReadAll(bdf);
+    const CliResult import = RunCli({"import", "--file", bdf, "-o", bdf});
+    EXPECT_EQ(import.exitCode, 1);
+    EXPECT_NE(import.err.find("is the same as output file"), std::string::npos) << import.err;
+    EXPECT_EQ(ReadAll(bdf), bdfBefore);
 }
 
 TEST(OddPaths, VerifyNamesTheFileInEveryFailure) {
