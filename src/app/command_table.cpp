@@ -145,6 +145,7 @@ std::vector<TCommand> MakeTable() {
         DrawTool<dw::TDrawTool::Rectangle>("actToolRectangle", "Rectangle", "Draw a rectangle's outline"),
         DrawTool<dw::TDrawTool::FilledRectangle>("actToolFilledRectangle", "Filled Rectangle", "Draw a filled rectangle"),
         DrawTool<dw::TDrawTool::Fill>("actToolFill", "Fill", "Fill the area around the clicked pixel"),
+        In("mnuTools", "", Cmd("actResetLayout", "Reset Layout", "Put the panels and toolbars back where they were at the first start", "", "", Always, ResetLayout)),
         // All characters
         Cmd("actBatchInvert", "Invert all chars", "Invert all font chars", "", "", Rows, Batch<B::Invert>),
         Cmd("actBatchOutline", "Outline all chars", "Outline all font chars", "", "", Rows, Batch<B::Outline>),

@@ -1,18 +1,16 @@
 // The window's room on the screen: it fits the screen's available area at first start and after
 // it moves to another screen, saved panel sizes that would crowd the editor out are brought back
-// within the window, and Tools > Reset Layout gives the panels their first places and sizes.
+// within the window, and Reset Layout gives the panels their first places and sizes; the status
+// bar's passing notes.
 
 #include "app/main_window.h"
-
-#include "app/window_action.h"
 
 #include <QAction>
 #include <QDockWidget>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QMenu>
-#include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
 
@@ -29,13 +27,16 @@ public:
     explicit TWindowRoom(TfrmMain& frm) : QObject(&frm), FFrm(frm) {
         setObjectName("WindowRoom");
         frm.installEventFilter(this);
-        QAction* reset = NewWindowAction(frm, "actResetLayout", "Reset Layout",
-                                         "Put the panels and toolbars back where they were at the first start");
-        connect(reset, &QAction::triggered, this, &TWindowRoom::ResetLayout);
-        if (auto* tools = frm.menuBar()->findChild<QMenu*>("mnuTools")) {
-            tools->addSeparator();
-            tools->addAction(reset);
+    }
+
+    void ResetLayout() {
+        FFrm.restoreState(FFrm.DefaultLayout());
+        for (QDockWidget* dk : FFrm.findChildren<QDockWidget*>()) {
+            dk->setFloating(false);
+            dk->show();
         }
+        FFrm.RemeasureCharList();
+        QTimer::singleShot(0, this, [this] { ClampDocks(); });
     }
 
 protected:
@@ -111,16 +112,6 @@ private:
         if (!tall.isEmpty()) FFrm.resizeDocks(tall, tallSizes, Qt::Vertical);
     }
 
-    void ResetLayout() {
-        FFrm.restoreState(FFrm.DefaultLayout());
-        for (QDockWidget* dk : FFrm.findChildren<QDockWidget*>()) {
-            dk->setFloating(false);
-            dk->show();
-        }
-        FFrm.RemeasureCharList();
-        QTimer::singleShot(0, this, [this] { ClampDocks(); });
-    }
-
     TfrmMain& FFrm;
     bool FShown = false;
 };
@@ -128,3 +119,9 @@ private:
 } // namespace
 
 void InstallWindowRoom(TfrmMain& frm) { new TWindowRoom(frm); }
+
+void TfrmMain::ResetLayout() {
+    if (auto* room = findChild<TWindowRoom*>("WindowRoom", Qt::FindDirectChildrenOnly)) room->ResetLayout();
+}
+
+void TfrmMain::ShowStatusMessage(const QString& text) { statusBar()->showMessage(text, 5000); }

@@ -82,6 +82,9 @@ public:
     void ZoomEditor(int steps) override;
     void FitEditor() override;
     void SetDrawTool(dw::TDrawTool tool) override;
+    // main_room.cpp
+    void ResetLayout() override;
+    void ShowStatusMessage(const QString& text) override;
 
     int BusyCount() const { return FBusyCount; }
     // Gives the widget the focus now, or when the window is idle again if it is busy (a busy

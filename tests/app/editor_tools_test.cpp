@@ -88,6 +88,32 @@ private slots:
         QCOMPARE(f.View().CellAt(f.View().mapFrom(area->viewport(), before)), cell);
     }
 
+    // From a fitted start, where the grid is smaller than the area and nothing scrolls yet.
+    void zoomFromAFitKeepsTheCellUnderThePointer() {
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        dw::TNewFontParams p;
+        p.Width = 27;
+        p.Height = 19;
+        f.NewFont(p);
+        QTest::qWait(50);
+        QScrollArea* area = EditorArea(frm);
+        for (const QPoint cell : {QPoint(20, 10), QPoint(8, 9), QPoint(13, 6)}) {
+            f.Trigger("actZoomFit");
+            QCoreApplication::processEvents();
+            const QPoint before = f.View().mapTo(area->viewport(), f.CellPoint(cell.x(), cell.y()));
+            for (int i = 0; i < 3; ++i) {
+                const QPoint inGrid = f.View().mapFrom(area->viewport(), before);
+                QWheelEvent e(inGrid, f.View().mapToGlobal(inGrid), {}, {0, 120}, Qt::NoButton, Qt::ControlModifier,
+                              Qt::NoScrollPhase, false);
+                QApplication::sendEvent(&f.View(), &e);
+                QCoreApplication::processEvents();
+            }
+            const QPoint under = f.View().CellAt(f.View().mapFrom(area->viewport(), before));
+            QCOMPARE(under, cell);
+        }
+    }
+
     void newAndOpenedProjectsStartFitted() {
         AppFixture f;
         TfrmMain& frm = f.Start();
