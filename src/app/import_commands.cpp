@@ -61,7 +61,7 @@ void TakeImported(TCommandContext& c, std::unique_ptr<dw::TGLCDFont> font, const
     font->FontKind = 0;
     c.Doc.NewProject(std::move(font));
     if (c.Doc.Font()->CharCount() > 0 && (trim.ColsLeft || trim.ColsRight || trim.RowsTop || trim.RowsBottom))
-        ReportRefusals(c, RunTrims(c, trim));
+        if (const auto results = RunTrims(c, trim)) ReportRefusals(c, *results);
 }
 
 // The installed face a chosen font is shown with: the chooser also lists generic names such as

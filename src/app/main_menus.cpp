@@ -84,7 +84,13 @@ void TfrmMain::CreateActions() {
             if (!group) group = new QActionGroup(this);
             group->addAction(a);
         }
-        auto run = [this, &cmd] { RunCommand([this, &cmd] { cmd.Execute(FContext); }); };
+        auto run = [this, &cmd] {
+            // The boxes the command shows name it in their titles.
+            const QString outer = FPrompter.Action;
+            FPrompter.Action = QString::fromLatin1(cmd.Caption.c_str()).remove('&').remove(QStringLiteral("..."));
+            RunCommand([this, &cmd] { cmd.Execute(FContext); });
+            FPrompter.Action = outer;
+        };
         if (cmd.Execute && cmd.Checkable)
             connect(a, &QAction::toggled, this, [run](bool on) {
                 if (on) run();

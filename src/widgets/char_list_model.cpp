@@ -53,8 +53,11 @@ int TCharListModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-// The character of a code as one UTF-16 unit; a lone surrogate half is no character at all.
+// The character of a code as one UTF-16 unit; a lone surrogate half is no character at all. The
+// layout codes (tab, line feed, vertical tab, form feed, carriage return) would draw nothing, so
+// they show their control pictures (U+2409 ...).
 static QString CharText(int code) {
+    if (code >= 9 && code <= 13) return QString(QChar(char16_t(0x2400 + code)));
     const QChar ch{char16_t(code)};
     return ch.isSurrogate() ? QString() : QString(ch);
 }

@@ -80,6 +80,13 @@ void TCharListView::changeEvent(QEvent* event) {
 void TCharListView::keyPressEvent(QKeyEvent* event) {
     // A printable character typed with no command modifier goes to its own code; one outside
     // the range goes nowhere (and starts no search by the text of the rows).
+    // Home and End go to the first and the last code (a table's own would go along the row).
+    if ((event->key() == Qt::Key_Home || event->key() == Qt::Key_End) && event->modifiers() == Qt::NoModifier &&
+        FModel.rowCount() > 0) {
+        SelectCode(FModel.CodeAt(event->key() == Qt::Key_Home ? 0 : FModel.rowCount() - 1));
+        event->accept();
+        return;
+    }
     const QString text = event->text();
     const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (!command && text.size() == 1 && text[0].isPrint()) {
