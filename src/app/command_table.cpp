@@ -74,9 +74,6 @@ void WithEditSettled(TCommandContext& c) {
     if (SettlePendingEdit(c)) Run(c);
 }
 
-bool SaveFont(TCommandContext& c) { return SaveFontProject(c); }
-bool QuickSave(TCommandContext& c) { return QuickSaveFontProject(c); }
-
 template <void (dw::TPixelGrid::*Op)()>
 void Transform(TCommandContext& c) {
     TransformChar(c, Op);
@@ -104,9 +101,9 @@ std::vector<TCommand> MakeTable() {
         Cmd("actNewAlphaLCDProject", "New HD44780 LCD Custom Characters Set", "New HD44780 LCD custom characters set", "", "", Idle, NewHd44780Project),
         Cmd("actImportFontFile", "Import a Font File...", "", "", "", Idle, ImportFontFile),
         Cmd("actOpenFontProject", "Open Font", "Open font project", "Ctrl+O", "document-open", Idle, OpenFontProject),
-        Cmd("actSaveFontProject", "Save Font", "Save font project", "", "document-save", IdleProject, WithEditSettled<SaveFont>),
-        Cmd("actQuickSave", "Save", "Save font project to its file", "", "document-save", IdleProject, WithEditSettled<QuickSave>),
-        Cmd("actSaveFontAs", "Save Font As...", "Save font project under another name", "Ctrl+Shift+S", "document-save-as", IdleProject, WithEditSettled<SaveFont>),
+        Cmd("actSaveFontProject", "Save Font", "Save font project", "", "document-save", IdleProject, WithEditSettled<SaveFontProject>),
+        Cmd("actQuickSave", "Save", "Save font project to its file", "", "document-save", IdleProject, WithEditSettled<QuickSaveFontProject>),
+        Cmd("actSaveFontAs", "Save Font As...", "Save font project under another name", "Ctrl+Shift+S", "document-save-as", IdleProject, WithEditSettled<SaveFontProject>),
         Cmd("actRecentRemoveMissing", "Remove Missing Files", "Remove the files that no longer exist from the list", "", "", HasRecentFiles, ForgetMissingRecentFiles),
         Cmd("actRecentClear", "Clear List", "Forget the recent files", "", "", HasRecentFiles, ClearRecentFiles),
         Cmd("actApplicationExit", "&Quit", "Quit the program", "Ctrl+Q", "application-exit", Idle, [](TCommandContext& c) { c.Window.Quit(); }),

@@ -53,7 +53,6 @@ public:
     TfrmMain(Prompter& prompter, const QString& iniPath, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
-    Prompter& Prompt() { return FPrompter; }
     dw::TFontDocument& Document() { return FDocument; }
     const dw::TFontDocument& Document() const { return FDocument; }
     // What the commands run on: the document, the prompter and this window.
@@ -87,9 +86,6 @@ public:
     void ShowStatusMessage(const QString& text) override;
 
     int BusyCount() const { return FBusyCount; }
-    // Gives the widget the focus now, or when the window is idle again if it is busy (a busy
-    // window disables the list and the editor, and Qt moves their focus on).
-    void FocusAfterBusy(QWidget* widget);
     int ListRowCount() const;
 
     dw::TPixelGridView* CharEditorView() const { return FCharEditorView; }
@@ -101,9 +97,6 @@ public:
 
     // The action with that object name; null when there is none.
     QAction* Action(const QString& name) const;
-    // Makes an action created elsewhere one of the window's: its shortcut works while the menus
-    // are closed and Action() finds it.
-    void RegisterAction(QAction* action);
     // Runs a command: exceptions become error boxes, and the enabled states are re-evaluated
     // after it.
     void RunCommand(const std::function<void()>& command);
@@ -145,6 +138,9 @@ protected:
 private:
     // main_menus.cpp: one action per entry of the command table, the menus and toolbars.
     void CreateActions();
+    // Makes the action one of the window's: its shortcut works while the menus are closed and
+    // Action() finds it.
+    void RegisterAction(QAction* action);
     void CreateMenus();
     void CreateToolBars();
     // The commands whose table entry names their menu or toolbar, after everything else.
@@ -163,6 +159,9 @@ private:
     void LoadSettings();
     void SaveSettings();
     void ApplyWindowBounds(const TToolBarItems& items);
+    // Gives the widget the focus now, or when the window is idle again if it is busy (a busy
+    // window disables the list and the editor, and Qt moves their focus on).
+    void FocusAfterBusy(QWidget* widget);
     // main_char_list.cpp
     void CodeSelected(int code);
     // Another project: the list refilled with the first character selected, status bar.

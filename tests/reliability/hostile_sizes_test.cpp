@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace dwtest;
 namespace fs = std::filesystem;
 
@@ -22,11 +24,22 @@ long long BasePeak(const TempDir& t) {
     return CliPeak({"info", small}).second;
 }
 
-std::string WithFontName(const std::string& project, const std::string& name) {
+// head, count times c, tail: written in pieces, so that this process does not grow by the file
+// (the child that runs the program starts as a copy of it, and its peak counts from there).
+void WriteSpread(const std::string& path, const std::string& head, char c, long long count, const std::string& tail) {
+    std::ofstream out(path, std::ios::binary);
+    out << head;
+    const std::string piece(1 << 16, c);
+    for (long long left = count; left > 0; left -= (long long)piece.size())
+        out.write(piece.data(), std::streamsize(std::min<long long>(left, (long long)piece.size())));
+    out << tail;
+}
+
+// The project with a font name of count times 'N'.
+void WriteWithLongName(const std::string& path, const std::string& project, long long count) {
     const std::string from = "<FONTNAME>Untitled</FONTNAME>";
-    std::string text = project;
-    text.replace(text.find(from), from.size(), "<FONTNAME>" + name + "</FONTNAME>");
-    return text;
+    const std::size_t at = project.find(from);
+    WriteSpread(path, project.substr(0, at) + "<FONTNAME>", 'N', count, "</FONTNAME>" + project.substr(at + from.size()));
 }
 
 } // namespace
@@ -37,7 +50,7 @@ TEST(HostileSizes, AHugeFontNameIsRefusedAtTheCostOfTheFile) {
     const std::string small = t / "s.lcd", huge = t / "huge.lcd";
     ASSERT_EQ(RunCli({"new", "-o", small, "--from", "65", "--to", "70"}).exitCode, 0);
     const std::string project = ReadAll(small);
-    std::ofstream(huge, std::ios::binary) << WithFontName(project, std::string(64 * kMB, 'N'));
+    WriteWithLongName(huge, project, 64 * kMB);
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"info", huge}, {"transform", huge, "invert", "-o", t / "t.lcd"}, {"export", huge, "--target", "bdf", "-o", t / "b.bdf"}}) {
         SCOPED_TRACE(args[0]);
@@ -53,7 +66,7 @@ TEST(HostileSizes, AHugeFontNameIsRefusedAtTheCostOfTheFile) {
     // The longest name reads and saves; one longer cannot be saved, so no file is made that
     // could not be opened again.
     const std::string longest = t / "longest.lcd";
-    std::ofstream(longest, std::ios::binary) << WithFontName(project, std::string(dw::kMaxFontNameLength, 'n'));
+    WriteWithLongName(longest, project, dw::kMaxFontNameLength);
     EXPECT_EQ(RunCli({"transform", longest, "invert"}).exitCode, 0);
     const CliResult made = RunCli({"new", "-o", t / "over.lcd", "--name", std::string(dw::kMaxFontNameLength + 1, 'o')});
     EXPECT_EQ(made.exitCode, 1);
@@ -67,7 +80,7 @@ TEST(HostileSizes, VerifyOfABracketFloodCostsTheFile) {
     const std::string project = t / "s.lcd", font = t / "f.h", flood = t / "flood.h";
     ASSERT_EQ(RunCli({"new", "-o", project, "--from", "65", "--to", "70"}).exitCode, 0);
     ASSERT_EQ(RunCli({"export", project, "--target", "gfx", "-o", font}).exitCode, 0);
-    std::ofstream(flood, std::ios::binary) << std::string(20 * kMB, '{') << "\n" << ReadAll(font);
+    WriteSpread(flood, "", '{', 20 * kMB, "\n" + ReadAll(font));
     const auto [exitCode, peak] = CliPeak({"verify", flood, "--target", "gfx", "--against", project});
     EXPECT_EQ(exitCode, 0);
     EXPECT_LT(peak, base + 20 * kMB + 16 * kMB) << peak / kMB << " MB, " << base / kMB << " MB for a small job";

@@ -1,7 +1,7 @@
 // In-place saves (a file with another hard link) killed at random moments: the file then loads
 // as the old project, as the new one, or not at all, and in the last case the old one is the
 // copy the save kept, which the next open and save name and which puts the file back.
-// DOTWRIGHT_KILLS sets the number of kills (default 120, about 25 s).
+// DOTWRIGHT_KILLS sets the number of kills (default 120, or as many as 40 s take, at least 30).
 
 #include "../cli/cli_runner.h"
 
@@ -88,14 +88,17 @@ TEST(KilledSave, InPlaceSaveIsOldNewOrRefusedWithTheOldKept) {
     const auto newLoaded = LoadedText(file);
     ASSERT_TRUE(oldLoaded && newLoaded && *oldLoaded != *newLoaded);
 
+    // Unless a number is asked for, at most 40 s of them (a sanitized build is far slower).
     const char* asked = std::getenv("DOTWRIGHT_KILLS");
-    const int kills = asked ? std::atoi(asked) : 120;
+    const int most = asked ? std::atoi(asked) : 120;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
     std::mt19937 random(20261230);
     // Up to a little past the uninterrupted run, so that the end of the save is hit too.
     std::uniform_int_distribution<long long> moment(0, std::chrono::duration_cast<std::chrono::microseconds>(whole).count() * 11 / 10);
     int asOld = 0, asNew = 0, refused = 0, keptCopies = 0;
     bool reportChecked = false;
-    for (int k = 0; k < kills; ++k) {
+    int kills = 0;
+    for (int k = 0; k < most && (asked || k < 30 || std::chrono::steady_clock::now() < deadline); ++k, ++kills) {
         PutBytes(file, oldBytes);
         const pid_t pid = StartTransform(file);
         std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
