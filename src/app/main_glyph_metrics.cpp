@@ -1,5 +1,5 @@
 // The edited character's metrics in the window: the origin and advance guide lines of the editor
-// (the advance dragged there), the Advance field with Auto on the editor's toolbar, and the
+// (the advance dragged there), the Advance field (with Auto) on the editor's toolbar, and the
 // status bar's advance and ink offsets. A change of the advance is one step of the character's
 // undo history, like a stroke.
 
@@ -8,14 +8,37 @@
 #include "editor/glyph_guides.h"
 #include "widgets/pixel_grid_view.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace {
+
+// The advance, or "Auto" (the font's rule) just below 0. A step up from Auto makes the advance the
+// rule gives the character's own; a step down from 0 goes back to Auto.
+class TAdvanceBox : public QSpinBox {
+public:
+    explicit TAdvanceBox(QWidget* parent) : QSpinBox(parent) {
+        setRange(-1, dw::kMaxAdvance);
+        setSpecialValueText("Auto");
+        // One undo step per value taken, not per digit typed.
+        setKeyboardTracking(false);
+    }
+    int RuleAdvance = 0;
+
+    void stepBy(int steps) override {
+        if (value() < 0 && steps > 0) {
+            setValue(std::min(maximum(), RuleAdvance + steps - 1));
+            return;
+        }
+        if (value() < 0) return;
+        QSpinBox::stepBy(steps);
+    }
+};
 
 class TGlyphMetricsControls : public QObject {
 public:
@@ -55,23 +78,13 @@ private:
         auto* label = new QLabel("Advance ", tb);
         label->setObjectName("lblAdvance");
         tb->addWidget(label);
-        FField = new QSpinBox(tb);
+        FField = new TAdvanceBox(tb);
         FField->setObjectName("edtAdvance");
-        FField->setRange(0, dw::kMaxAdvance);
-        FField->setToolTip("Pixels the pen moves after the character, from the origin column");
-        // One undo step per value taken, not per digit typed.
-        FField->setKeyboardTracking(false);
+        FField->setToolTip("Pixels the pen moves after the character, from the origin column; "
+                           "Auto (below 0) is the font's rule");
         tb->addWidget(FField);
-        FAuto = new QCheckBox("Auto", tb);
-        FAuto->setObjectName("chkAdvanceAuto");
-        FAuto->setToolTip("The font's rule: the cell width, or the used width of a proportional font");
-        tb->addWidget(FAuto);
         connect(FField, &QSpinBox::valueChanged, this, [this](int v) {
-            if (!FSyncing) SetAdvance(v);
-        });
-        connect(FAuto, &QCheckBox::toggled, this, [this](bool on) {
-            if (FSyncing) return;
-            SetAdvance(on ? std::nullopt : std::optional<int>(FField->value()));
+            if (!FSyncing) SetAdvance(v < 0 ? std::nullopt : std::optional<int>(v));
         });
     }
 
@@ -108,12 +121,10 @@ private:
     void Refresh() {
         const bool editable = Editable();
         FField->setEnabled(editable);
-        FAuto->setEnabled(editable);
-        const QSignalBlocker b1(FField), b2(FAuto);
+        const QSignalBlocker blocked(FField);
         FSyncing = true;
         if (!editable) {
-            FAuto->setChecked(false);
-            FField->clear();
+            FField->setValue(-1);
             const bool absent = FFrm.CurrentFont() && FFrm.HasRows() && FFrm.Document().Editor().Absent();
             FStatusAdvance->setText(absent ? "No glyph" : QString());
             FStatusInk->setText(QString());
@@ -121,8 +132,8 @@ private:
             const dw::TGLCDFont& font = *FFrm.CurrentFont();
             const dw::TPixelGrid& grid = FFrm.Document().Editor();
             const dw::TGlyphGuides g = dw::GlyphGuides(font, grid);
-            FField->setValue(g.Advance);
-            FAuto->setChecked(!g.OwnAdvance);
+            FField->RuleAdvance = g.OwnAdvance ? 0 : g.Advance;
+            FField->setValue(g.OwnAdvance ? g.Advance : -1);
             FStatusAdvance->setText(QString("Advance: %1%2").arg(g.Advance).arg(g.OwnAdvance ? "" : " (auto)"));
             const dw::TInkOffsets ink = dw::InkOffsets(grid, font.OriginColumn(), font.BaselineRow());
             FStatusInk->setText(ink.Empty ? QString("Ink: none")
@@ -135,8 +146,7 @@ private:
 
     TfrmMain& FFrm;
     dw::TPixelGridView& FView;
-    QSpinBox* FField = nullptr;
-    QCheckBox* FAuto = nullptr;
+    TAdvanceBox* FField = nullptr;
     QLabel* FStatusAdvance = nullptr;
     QLabel* FStatusInk = nullptr;
     bool FSyncing = false;

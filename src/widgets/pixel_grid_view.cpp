@@ -151,7 +151,8 @@ void TPixelGridView::paintEvent(QPaintEvent* event) {
                 painter.fillRect(CellRect(x, y), ToQColor(FGrid->GetCellValue(x, y)));
     }
 
-    if (FGridVisible && FGridDrawStyle != Qt::NoPen) {
+    // Below 3 pixels a cell the lines would cover the cells themselves.
+    if (FGridVisible && FGridDrawStyle != Qt::NoPen && FCellWidth >= 3) {
         QPen pen(ToQColor(FGridColor));
         pen.setWidth(0);
         pen.setStyle(FGridDrawStyle);

@@ -2,7 +2,7 @@
 // advance line's drag, the status bar's advance and ink, absent codes and Add/Remove Glyph.
 #include "app_fixture.h"
 
-#include <QCheckBox>
+#include <QToolBar>
 #include <QLabel>
 
 namespace {
@@ -24,14 +24,12 @@ private slots:
         AppFixture f;
         TfrmMain& frm = f.Start();
         auto* field = frm.findChild<QSpinBox*>("edtAdvance");
-        auto* autoBox = frm.findChild<QCheckBox*>("chkAdvanceAuto");
-        QVERIFY(field && autoBox);
+        QVERIFY(field);
         QVERIFY(!field->isEnabled()); // nothing to set without a project
         f.NewFont();
         f.Select(65);
         QVERIFY(field->isEnabled());
-        QCOMPARE(field->value(), 8);
-        QVERIFY(autoBox->isChecked());
+        QCOMPARE(field->text(), QString("Auto"));
         QCOMPARE(StatusText(frm, "lblStatusAdvance"), QString("Advance: 8 (auto)"));
         QCOMPARE(StatusText(frm, "lblStatusInk"), QString("Ink: none"));
         const auto guides = f.View().Metrics();
@@ -43,27 +41,45 @@ private slots:
         f.Release(2, 3);
         QCOMPARE(StatusText(frm, "lblStatusInk"), QString("Ink: x 2, y 4, 1 x 1"));
 
+        // A step up from Auto makes the rule's advance the character's own.
         const int steps = frm.Document().History().Count();
+        field->stepUp();
+        QCOMPARE(f.Editor().Advance(), std::optional<int>(8));
+        QCOMPARE(StatusText(frm, "lblStatusAdvance"), QString("Advance: 8"));
         field->setValue(5);
         QCOMPARE(f.Editor().Advance(), std::optional<int>(5));
-        QVERIFY(!autoBox->isChecked());
-        QCOMPARE(StatusText(frm, "lblStatusAdvance"), QString("Advance: 5"));
-        QCOMPARE(frm.Document().History().Count(), steps + 1);
+        QCOMPARE(frm.Document().History().Count(), steps + 2);
         QCOMPARE(f.View().Metrics()->AdvanceBoundary, 5);
-        autoBox->setChecked(true);
-        QCOMPARE(f.Editor().Advance(), std::nullopt);
+        f.Trigger("actUndo");
+        QCOMPARE(f.Editor().Advance(), std::optional<int>(8));
         QCOMPARE(field->value(), 8);
         f.Trigger("actUndo");
-        QCOMPARE(f.Editor().Advance(), std::optional<int>(5));
-        QCOMPARE(field->value(), 5);
-        QVERIFY(!autoBox->isChecked());
-        f.Trigger("actUndo");
         QCOMPARE(f.Editor().Advance(), std::nullopt);
-        QVERIFY(autoBox->isChecked());
+        QCOMPARE(field->text(), QString("Auto"));
+        // Below 0 is Auto again.
+        field->setValue(0);
+        QCOMPARE(f.Editor().Advance(), std::optional<int>(0));
+        field->stepDown();
+        QCOMPARE(f.Editor().Advance(), std::nullopt);
         // The stored character keeps what Save Char stores.
         field->setValue(6);
         f.Trigger("actSaveModifiedChar");
         QCOMPARE(f.Char(65).Advance(), std::optional<int>(6));
+    }
+
+    // At the smallest window the editor's toolbar shows every control, the Advance field too.
+    void theEditorToolbarHoldsTheFieldAt800() {
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        f.NewFont();
+        frm.resize(800, 600);
+        QTest::qWait(50);
+        auto* tb = frm.findChild<QToolBar*>("tbPnlEditor");
+        for (QAction* a : tb->actions()) {
+            if (a->isSeparator() || !a->isVisible()) continue;
+            QWidget* w = tb->widgetForAction(a);
+            QVERIFY2(w && w->isVisible() && tb->rect().contains(w->geometry()), qPrintable(a->objectName()));
+        }
     }
 
     void draggingTheAdvanceLineIsOneUndoStep() {

@@ -29,7 +29,7 @@ private slots:
 
     void questionsNameTheActionInTheirTitle() {
         AppFixture f;
-        TfrmMain& frm = f.Start();
+        f.Start();
         f.NewFont();
         f.Prompt.TextAnswers = {QString("999")};
         f.Trigger("actGoToCode");
@@ -42,7 +42,7 @@ private slots:
         f.Trigger("actClearAllPixels");
         QCOMPARE(f.Prompt.Log.back().Action, QString("Clear All Pixels"));
         // Outside a command the title is the program's alone.
-        QVERIFY(frm.Prompt().Action.isEmpty());
+        QVERIFY(f.Prompt.Action.isEmpty());
     }
 
     void saveSaysSoInTheStatusBar() {
