@@ -47,9 +47,11 @@ TCommand Check(const char* id, const char* caption, const char* tip, bool (*enab
 }
 
 // One of the drawing tools: a check item of the group "tools".
+// Its single key works while the editor or another part of the window without text entry has the
+// focus, and only with a project.
 template <dw::TDrawTool Tool>
-TCommand DrawTool(const char* id, const char* caption, const char* tip) {
-    TCommand c{id, caption, tip, "", "", Always, [](TCommandContext& c) { ChooseDrawTool(c, Tool); }};
+TCommand DrawTool(const char* id, const char* caption, const char* tip, const char* key) {
+    TCommand c{id, caption, tip, key, "", Project, [](TCommandContext& c) { ChooseDrawTool(c, Tool); }};
     c.Checkable = true;
     c.Group = "tools";
     return c;
@@ -137,11 +139,11 @@ std::vector<TCommand> MakeTable() {
         Cmd("actZoomIn", "Zoom In", "Larger grid (Ctrl+wheel)", "Ctrl++; Ctrl+=", "zoom-in", Project, ZoomIn),
         Cmd("actZoomOut", "Zoom Out", "Smaller grid (Ctrl+wheel)", "Ctrl+-", "zoom-out", Project, ZoomOut),
         Cmd("actZoomFit", "Fit", "Largest grid that shows the whole char", "Ctrl+0", "zoom-fit-best", Project, ZoomFit),
-        DrawTool<dw::TDrawTool::Pencil>("actToolPencil", "Pencil", "Draw freehand (Ctrl: whole column, Shift: whole row)"),
-        DrawTool<dw::TDrawTool::Line>("actToolLine", "Line", "Draw a straight line"),
-        DrawTool<dw::TDrawTool::Rectangle>("actToolRectangle", "Rectangle", "Draw a rectangle's outline"),
-        DrawTool<dw::TDrawTool::FilledRectangle>("actToolFilledRectangle", "Filled Rectangle", "Draw a filled rectangle"),
-        DrawTool<dw::TDrawTool::Fill>("actToolFill", "Fill", "Fill the area around the clicked pixel"),
+        DrawTool<dw::TDrawTool::Pencil>("actToolPencil", "Pencil", "Draw freehand (Ctrl: whole column, Shift: whole row)", "P"),
+        DrawTool<dw::TDrawTool::Line>("actToolLine", "Line", "Draw a straight line", "L"),
+        DrawTool<dw::TDrawTool::Rectangle>("actToolRectangle", "Rectangle", "Draw a rectangle's outline", "R"),
+        DrawTool<dw::TDrawTool::FilledRectangle>("actToolFilledRectangle", "Filled Rectangle", "Draw a filled rectangle", "Shift+R"),
+        DrawTool<dw::TDrawTool::Fill>("actToolFill", "Fill", "Fill the area around the clicked pixel", "F"),
         In("mnuTools", "", Cmd("actResetLayout", "Reset Layout", "Put the panels and toolbars back where they were at the first start", "", "", Always, ResetLayout)),
         // All characters
         Cmd("actBatchInvert", "Invert all chars", "Invert all font chars", "", "", Rows, Batch<B::Invert>),

@@ -72,7 +72,9 @@ void TfrmMain::CreateActions() {
     for (const TCommand& cmd : CommandTable()) {
         auto* a = new QAction(QString::fromLatin1(cmd.Caption.c_str()), this);
         a->setObjectName(QString::fromLatin1(cmd.Id.c_str()));
-        a->setToolTip(QString::fromLatin1(cmd.StatusTip.c_str()));
+        // The tool tip names the keys, as the menus do.
+        const QString keys = QKeySequence::listFromString(QString::fromLatin1(cmd.Shortcuts.c_str())).value(0).toString(QKeySequence::NativeText);
+        a->setToolTip(QString::fromLatin1(cmd.StatusTip.c_str()) + (keys.isEmpty() ? QString() : " (" + keys + ")"));
         a->setStatusTip(QString::fromLatin1(cmd.StatusTip.c_str()));
         if (!cmd.Shortcuts.empty()) a->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(cmd.Shortcuts.c_str())));
         a->setIcon(ActionIcon(a->objectName(), cmd.Theme.c_str()));

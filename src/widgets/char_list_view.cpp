@@ -77,6 +77,22 @@ void TCharListView::changeEvent(QEvent* event) {
         setColumnWidth(TCharListModel::ColCode, std::max(columnWidth(TCharListModel::ColCode), CodeColumnWidth()));
 }
 
+namespace {
+bool TypedCharacter(const QKeyEvent* event) {
+    const QString text = event->text();
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return !command && text.size() == 1 && text[0].isPrint();
+}
+} // namespace
+
+bool TCharListView::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && TypedCharacter(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QTableView::event(event);
+}
+
 void TCharListView::keyPressEvent(QKeyEvent* event) {
     // A printable character typed with no command modifier goes to its own code; one outside
     // the range goes nowhere (and starts no search by the text of the rows).
@@ -87,10 +103,8 @@ void TCharListView::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    const QString text = event->text();
-    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (!command && text.size() == 1 && text[0].isPrint()) {
-        SelectCode(text[0].unicode());
+    if (TypedCharacter(event)) {
+        SelectCode(event->text()[0].unicode());
         event->accept();
         return;
     }

@@ -200,6 +200,33 @@ private slots:
         QVERIFY(!frm.Action("actToolLine")->isChecked());
     }
 
+    void singleKeysPickTheToolsInTheEditorOnly() {
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        frm.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frm));
+        // Without a project the keys do nothing.
+        QTest::keyClick(&frm, Qt::Key_L);
+        QVERIFY(frm.Action("actToolPencil")->isChecked());
+        f.NewFont();
+        f.View().setFocus();
+        const struct { Qt::Key key; Qt::KeyboardModifiers mods; const char* tool; } keys[] = {
+            {Qt::Key_L, {}, "actToolLine"}, {Qt::Key_R, {}, "actToolRectangle"},
+            {Qt::Key_R, Qt::ShiftModifier, "actToolFilledRectangle"}, {Qt::Key_F, {}, "actToolFill"},
+            {Qt::Key_P, {}, "actToolPencil"},
+        };
+        for (const auto& k : keys) {
+            QTest::keyClick(&f.View(), k.key, k.mods);
+            QVERIFY2(frm.Action(k.tool)->isChecked(), k.tool);
+        }
+        QVERIFY(frm.Action("actToolLine")->toolTip().endsWith("(L)"));
+        // In the list a typed letter still goes to its code.
+        frm.grdFontViewer()->setFocus();
+        QTest::keyClick(frm.grdFontViewer(), 'L', Qt::ShiftModifier);
+        QCOMPARE(frm.grdFontViewer()->CurrentCode(), int('L'));
+        QVERIFY(frm.Action("actToolPencil")->isChecked());
+    }
+
     void guidesFollowTheFontsBaseline() {
         AppFixture f;
         TfrmMain& frm = f.Start();

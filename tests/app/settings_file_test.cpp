@@ -108,6 +108,9 @@ private slots:
             QCOMPARE(frm.LiveGLCSViewer()->InactiveDotColor(), dw::TColor(0x000080));
             frm.SetQuickHelpVisible(false);
             frm.Action("actShowGrid")->setChecked(false);
+            // The drawing tools wait for a project.
+            f.NewFont();
+            frm.Document().SetModified(false);
             frm.Action("actToolRectangle")->trigger();
             frm.Action("actShowGuides")->setChecked(false);
             frm.findChild<QAction*>("mnuToolsTools")->trigger(); // hide the Tools panel
