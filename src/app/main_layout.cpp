@@ -281,7 +281,7 @@ void TfrmMain::CreateEditor() {
     FCharEditorView->installEventFilter(this);
     FEditorPanel->setWidget(holder);
     FStrokePainter = new dw::TStrokePainter(
-        *FCharEditorView, [this] { FDocument.BeginEdit(); }, this);
+        *FCharEditorView, [this] { FDocument.BeginEdit(); }, this, [this] { FDocument.CancelEdit(); });
     connect(FStrokePainter, &dw::TStrokePainter::charModified, this, [this] {
         FDocument.EditorTouched();
         UpdateActions();

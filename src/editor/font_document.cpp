@@ -100,6 +100,11 @@ void TFontDocument::ReloadEditor() {
 
 void TFontDocument::BeginEdit() { FHistory.PushState(&FEditor); }
 
+void TFontDocument::CancelEdit() {
+    FHistory.Withdraw(&FEditor);
+    Notify(TDocumentChange::Modified);
+}
+
 void TFontDocument::Edit(const std::function<void(TPixelGrid&)>& change) {
     BeginEdit();
     change(FEditor);

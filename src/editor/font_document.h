@@ -102,6 +102,9 @@ public:
     const TUndoRedoMgr& History() const { return FHistory; }
     // Records the edit buffer for Undo before a change to it (a stroke of the editor).
     void BeginEdit();
+    // The change BeginEdit was recorded for was abandoned (a shape cancelled with Escape): the
+    // edit buffer gets the recorded state back and the history forgets it.
+    void CancelEdit();
     // One undoable change of the edit buffer.
     void Edit(const std::function<void(TPixelGrid&)>& change);
     void Undo();

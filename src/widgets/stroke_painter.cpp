@@ -2,12 +2,16 @@
 
 #include "widgets/pixel_grid_view.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 #include <algorithm>
 
 namespace dw {
 
-TStrokePainter::TStrokePainter(TPixelGridView& view, std::function<void()> pushState, QObject* parent)
-    : QObject(parent), FView(view), FPushState(std::move(pushState)) {
+TStrokePainter::TStrokePainter(TPixelGridView& view, std::function<void()> pushState, QObject* parent,
+                               std::function<void()> cancelState)
+    : QObject(parent), FView(view), FPushState(std::move(pushState)), FCancelState(std::move(cancelState)) {
     connect(&view, &TPixelGridView::cellMouseDown, this, &TStrokePainter::CellMouseDown);
     connect(&view, &TPixelGridView::cellMouseMove, this, &TStrokePainter::CellMouseMove);
     connect(&view, &TPixelGridView::cellMouseUp, this, &TStrokePainter::CellMouseUp);
@@ -40,6 +44,8 @@ void TStrokePainter::CellMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers
             FAnchor = cell;
             FCovered.clear();
             DrawShape(cell);
+            // Escape may come to any widget while the mouse drags the shape.
+            QCoreApplication::instance()->installEventFilter(this);
         }
         emit charModified();
         return;
@@ -56,7 +62,10 @@ void TStrokePainter::CellMouseMove(Qt::KeyboardModifiers modifiers, int col, int
     if (!FDrawing) return;
     const TCellPos cell{col, row};
     if (FShapeTool != TDrawTool::Pencil) {
-        if (!(cell == FShapeEnd)) DrawShape(cell);
+        TCellPos end = cell;
+        if (modifiers & Qt::ShiftModifier)
+            end = FShapeTool == TDrawTool::Line ? ConstrainedLineEnd(FAnchor, cell) : SquareCorner(FAnchor, cell);
+        if (!(end == FShapeEnd)) DrawShape(end);
         return;
     }
     // Motion events come far apart in a fast drag: every cell on the way counts, the one of
@@ -85,14 +94,19 @@ void TStrokePainter::PencilCell(Qt::KeyboardModifiers modifiers, TCellPos cell) 
     emit charModified();
 }
 
-void TStrokePainter::DrawShape(TCellPos end) {
+void TStrokePainter::RestoreCovered() {
     TPixelGrid& grid = FView.Grid();
-    FShapeEnd = end;
-    TPaintLock lock(grid);
     // An undo during the drag may have changed the grid's size under the shape.
     for (auto it = FCovered.rbegin(); it != FCovered.rend(); ++it)
         if (grid.Contains(it->first.X, it->first.Y)) grid.SetCellValue(it->first.X, it->first.Y, it->second);
     FCovered.clear();
+}
+
+void TStrokePainter::DrawShape(TCellPos end) {
+    TPixelGrid& grid = FView.Grid();
+    FShapeEnd = end;
+    TPaintLock lock(grid);
+    RestoreCovered();
     TCellList cells;
     if (FShapeTool == TDrawTool::Line) {
         cells = LineCells(FAnchor, end);
@@ -114,6 +128,29 @@ void TStrokePainter::DrawShape(TCellPos end) {
 void TStrokePainter::EndShape() {
     FCovered.clear();
     FShapeTool = TDrawTool::Pencil;
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+void TStrokePainter::CancelShape() {
+    if (FShapeTool == TDrawTool::Pencil || !FDrawing) return;
+    TPixelGrid& grid = FView.Grid();
+    {
+        const TPaintLock lock(grid);
+        RestoreCovered();
+    }
+    EndShape();
+    FDrawing = false;
+    if (FCancelState) FCancelState();
+    emit charModified();
+}
+
+bool TStrokePainter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        FShapeTool != TDrawTool::Pencil && FDrawing) {
+        CancelShape();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void TStrokePainter::CellMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, int, int) {

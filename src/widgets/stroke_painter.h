@@ -5,7 +5,8 @@
 //   of a fast drag; Ctrl adds the whole column and Shift the whole row; any other button only
 //   marks the character modified.
 // - Line, Rectangle, Filled Rectangle: drawn from the pressed cell to the pointer, shown while
-//   dragging, kept when the button is released.
+//   dragging, kept when the button is released; Shift keeps a line at 0, 45 or 90 degrees and a
+//   rectangle square, and Escape during the drag cancels the shape (no undo step is left).
 // - Fill: the region around the clicked cell (FloodFillCells).
 // The app creates one for "CharEditor" and hands it the undo manager's PushState:
 //     TStrokePainter strokes(editor, [&] { undoMgr.PushState(&editor.Grid()); });
@@ -30,7 +31,10 @@ class TStrokePainter : public QObject {
 public:
     // Connects itself to the view's cell events. pushState records one undo state of the grid
     // and is called once at the start of every drawing action.
-    TStrokePainter(TPixelGridView& view, std::function<void()> pushState, QObject* parent = nullptr);
+    // cancelState takes back the state pushState recorded, when Escape cancels a shape being
+    // dragged (without one, the shape is only taken off the grid).
+    TStrokePainter(TPixelGridView& view, std::function<void()> pushState, QObject* parent = nullptr,
+                   std::function<void()> cancelState = {});
 
     TDrawTool Tool() const { return FTool; }
     // Takes effect from the next press; a shape being dragged is kept as it stands.
@@ -46,6 +50,9 @@ public slots:
     void CellMouseMove(Qt::KeyboardModifiers modifiers, int col, int row);
     void CellMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int col, int row);
 
+    // Escape: the shape being dragged is taken off and the action forgotten.
+    void CancelShape();
+
 signals:
     // The grid's Modified flag was just set by a drawing action.
     void charModified();
@@ -56,10 +63,14 @@ private:
     // Puts back what the shape being dragged covered, then draws it to the given end.
     void DrawShape(TCellPos end);
     void EndShape();
+    // Puts back the cells under the shape being dragged, with painting locked by the caller.
+    void RestoreCovered();
     TColor PaintValue() const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     TPixelGridView& FView;
     std::function<void()> FPushState;
+    std::function<void()> FCancelState;
     TDrawTool FTool = TDrawTool::Pencil;
     TDrawTool FShapeTool = TDrawTool::Pencil;
     bool FDrawing = false;

@@ -200,6 +200,44 @@ private slots:
         QVERIFY(!frm.Action("actToolLine")->isChecked());
     }
 
+    void shiftConstrainsAShapeAndEscapeCancelsIt() {
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        dw::TNewFontParams p;
+        p.Width = 10;
+        p.Height = 10;
+        f.NewFont(p);
+        f.Select(65);
+        f.Trigger("actToolLine");
+        f.Press(1, 1);
+        f.MoveTo(8, 2, Qt::ShiftModifier);
+        f.Release(8, 2);
+        // Held to the row of the press.
+        QCOMPARE(f.EditorPicture().count('x'), 8);
+        QCOMPARE(f.Editor().GetCellBit(8, 1), 1);
+        QCOMPARE(f.Editor().GetCellBit(8, 2), 0);
+        f.Trigger("actToolRectangle");
+        f.Press(0, 3);
+        f.MoveTo(3, 9, Qt::ShiftModifier);
+        f.Release(3, 9);
+        // A square of side 7 from (0, 3) to (6, 9).
+        QCOMPARE(f.Editor().GetCellBit(6, 9), 1);
+        QCOMPARE(f.Editor().GetCellBit(6, 3), 1);
+        const QString before = f.EditorPicture();
+        const int steps = frm.Document().History().Count();
+        // Escape during a drag: the shape goes, and so does its undo step.
+        f.Trigger("actToolFilledRectangle");
+        f.Press(5, 5);
+        f.MoveTo(9, 9);
+        QVERIFY(f.EditorPicture() != before);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &frm, Qt::Key_Escape);
+        QCOMPARE(f.EditorPicture(), before);
+        f.MoveTo(9, 8);
+        f.Release(9, 8);
+        QCOMPARE(f.EditorPicture(), before);
+        QCOMPARE(frm.Document().History().Count(), steps);
+    }
+
     void singleKeysPickTheToolsInTheEditorOnly() {
         AppFixture f;
         TfrmMain& frm = f.Start();
