@@ -2,6 +2,7 @@
 
 #include "app/batch_commands.h"
 #include "app/edit_questions.h"
+#include "dialogs/file_system_names.h"
 #include "dialogs/font_file_dialog.h"
 #include "dialogs/import_dialog.h"
 #include "editor/import_summary.h"
@@ -172,7 +173,7 @@ void ImportSystemFont(TCommandContext& c) {
 namespace {
 
 void ImportChosenFile(TCommandContext& c, const QString& path) {
-    const std::string file = QFile::encodeName(path).toStdString();
+    const std::string file = FileSystemName(path);
     // A file that cannot be read is refused here, before any question: the project stays.
     const dwplatform::TFontFileFacts facts = dwplatform::ProbeFontFile(file);
     TfrmImportFontFile dlg([&c](const QString& e) { c.Prompt.Error(e); }, c.Window.DialogParent());

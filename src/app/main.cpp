@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/qt_prompter.h"
 #include "app/start_up.h"
+#include "dialogs/file_system_names.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -22,6 +23,6 @@ int main(int argc, char** argv) {
     TfrmMain frm(prompter, IniFileName());
     prompter.SetParent(&frm);
     frm.show();
-    OpenFileArgument(frm, QCoreApplication::arguments());
+    OpenFileArgument(frm, ArgumentTexts(argc, argv));
     return app.exec();
 }

@@ -5,6 +5,7 @@
 
 #include "app/project_commands.h"
 #include "app/recent_files.h"
+#include "dialogs/file_system_names.h"
 
 #include <QAction>
 #include <QDir>
@@ -21,7 +22,7 @@ QStringList LocalFiles(const QMimeData* data) {
     QStringList files;
     if (!data || !data->hasUrls()) return files;
     for (const QUrl& url : data->urls())
-        if (url.isLocalFile()) files << url.toLocalFile();
+        if (url.isLocalFile()) files << LocalFileText(url);
     return files;
 }
 
@@ -54,7 +55,7 @@ void TfrmMain::RebuildRecentMenu() {
         a->setObjectName(QString("mnuRecentFile%1").arg(i + 1));
         a->setData(file);
         // A file that is gone is shown greyed until it is removed from the list.
-        a->setEnabled(QFileInfo(file).isFile());
+        a->setEnabled(IsRegularFile(file));
         connect(a, &QAction::triggered, this, [this, file] { RunCommand([this, file] { OpenRecentFile(FContext, file); }); });
     }
     if (!files.isEmpty()) menu->addSeparator();

@@ -5,6 +5,7 @@
 #include "app/import_commands.h"
 #include "app/recent_files.h"
 #include "app/settings_file.h"
+#include "dialogs/file_system_names.h"
 #include "model/product_info.h"
 #include "widgets/char_list_view.h"
 #include "widgets/pixel_grid_view.h"
@@ -73,11 +74,11 @@ void TfrmMain::RegisterAction(QAction* action) {
     FActions.insert(action->objectName(), action);
 }
 
-QString TfrmMain::ProjectFileName() const { return QFile::decodeName(FDocument.FileName().c_str()); }
+QString TfrmMain::ProjectFileName() const { return FileNameText(FDocument.FileName()); }
 
 QString TfrmMain::Caption() const {
     QString caption = QString::fromLatin1(GlobalSettings.Title.c_str());
-    if (!FDocument.DisplayName().empty()) caption += " - " + QFile::decodeName(FDocument.DisplayName().c_str());
+    if (!FDocument.DisplayName().empty()) caption += " - " + FileNameText(FDocument.DisplayName());
     return caption;
 }
 

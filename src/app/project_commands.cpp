@@ -3,6 +3,7 @@
 #include "app/edit_questions.h"
 #include "app/import_commands.h"
 #include "app/recent_files.h"
+#include "dialogs/file_system_names.h"
 #include "dialogs/new_font_dialog.h"
 #include "model/kept_copy.h"
 #include "model/new_font.h"
@@ -11,9 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
+#include <filesystem>
 
-std::string FileSystemName(const QString& name) { return QFile::encodeName(name).toStdString(); }
+namespace {
 
 QString Text(const std::string& s) { return QString::fromLocal8Bit(s.c_str()); }
 
@@ -62,10 +63,13 @@ bool SettleKeptCopy(TCommandContext& c, const QString& name) {
 } // namespace
 
 QString WhyCannotOpen(const QString& name) {
+    // The file system's own bytes: a name that is not UTF-8 still names its file.
+    std::error_code ec;
+    const auto status = std::filesystem::status(FileSystemName(name), ec);
+    if (std::filesystem::is_directory(status)) return QString("%1 is a folder, not a font project.").arg(name);
+    if (!std::filesystem::exists(status)) return QString("File %1 does not exist.").arg(name);
     const QFileInfo info(name);
-    if (info.isDir()) return QString("%1 is a folder, not a font project.").arg(name);
-    if (!info.exists()) return QString("File %1 does not exist.").arg(name);
-    if (!info.isFile() || (!IsProjectFile(info) && !IsImportableFontFile(name)))
+    if (!std::filesystem::is_regular_file(status) || (!IsProjectFile(info) && !IsImportableFontFile(name)))
         return QString("%1 is not a font project (*.lcd).").arg(name);
     return {};
 }
@@ -147,12 +151,12 @@ bool SaveFontProject(TCommandContext& c) {
     if (!c.Doc.Font()) return false;
     c.Prompt.StartFolder = c.Window.FileFolder();
     const QString confirmed =
-        c.Prompt.SaveFileName(kProjectFilter, QFile::decodeName(c.Doc.FileName().c_str()));
+        c.Prompt.SaveFileName(kProjectFilter, FileNameText(c.Doc.FileName()));
     if (confirmed.isEmpty()) return false;
     c.Window.NoteFileFolder(confirmed);
     const QString name = WithProjectExtension(confirmed);
     // The chooser asked about overwriting the name it confirmed, not the one with ".lcd" added.
-    if (name != confirmed && QFileInfo::exists(name) &&
+    if (name != confirmed && std::filesystem::exists(FileSystemName(name)) &&
         c.Prompt.Ask(QString("File %1 already exists.\r\nDo you want to replace it?").arg(name), TButtons::YesNo) !=
             mrYes)
         return false;
@@ -188,7 +192,7 @@ bool QuickSaveFontProject(TCommandContext& c) {
     const dw::TFontDocument& doc = c.Doc;
     if (!doc.Font()) return false;
     if (doc.FileName().empty() || !doc.HasFileStamp()) return SaveFontProject(c);
-    return SaveFontProjectTo(c, QFile::decodeName(doc.FileName().c_str()));
+    return SaveFontProjectTo(c, FileNameText(doc.FileName()));
 }
 
 void ForgetMissingRecentFiles(TCommandContext& c) { c.Window.RecentFiles().RemoveMissing(); }

@@ -1,5 +1,7 @@
 #include "app/recent_files.h"
 
+#include "dialogs/file_system_names.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -35,7 +37,7 @@ void TRecentFiles::Remove(const QString& name) {
 void TRecentFiles::RemoveMissing() {
     QStringList files;
     for (const QString& f : FFiles)
-        if (QFileInfo(f).isFile()) files << f;
+        if (IsRegularFile(f)) files << f;
     Set(files);
 }
 

@@ -3,22 +3,22 @@
 #include "cli/cli_support.h"
 #include "editor/baseline_rules.h"
 
+#include <climits>
 #include <stdexcept>
 
 namespace dwcli {
 
-QCommandLineOption BaselineOption() {
+TCliOption BaselineOption() {
     return {"baseline", "Baseline row, 0-based from the top (the row of the bottom pixels of capitals).", "B"};
 }
 
-std::optional<int> ApplyBaselineOption(const QCommandLineParser& parser, dw::TGLCDFont& font) {
-    if (!parser.isSet("baseline")) return std::nullopt;
-    const QString text = parser.value("baseline").trimmed();
-    bool ok = false;
-    const int row = text.toInt(&ok);
-    if (!ok) return UsageError("--baseline needs a row number, not '" + text.toStdString() + "'");
+std::optional<int> ApplyBaselineOption(const TArgParser& parser, dw::TGLCDFont& font) {
+    if (!parser.IsSet("baseline")) return std::nullopt;
+    const std::string text = Trimmed(parser.Value("baseline"));
+    const auto row = ParseWholeNumber(text);
+    if (!row || *row < INT_MIN || *row > INT_MAX) return UsageError("--baseline needs a row number, not '" + text + "'");
     try {
-        dw::SetBaseline(font, row);
+        dw::SetBaseline(font, int(*row));
     } catch (const std::runtime_error& e) {
         return Fail(e.what());
     }

@@ -3,15 +3,14 @@
 
 #include "model/font_model.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
+#include "cli/cli_args.h"
 
 #include <optional>
 
 namespace dwcli {
 
-QCommandLineOption BaselineOption();
+TCliOption BaselineOption();
 // Sets the baseline when the option is given; answers an exit code when its value is refused.
-std::optional<int> ApplyBaselineOption(const QCommandLineParser& parser, dw::TGLCDFont& font);
+std::optional<int> ApplyBaselineOption(const TArgParser& parser, dw::TGLCDFont& font);
 
 } // namespace dwcli

@@ -9,9 +9,9 @@
 
 namespace dwcli {
 
-int RunPassesOnProject(const QString& in, const QString& out, const PassPlanner& plan) {
+int RunPassesOnProject(const std::string& in, const std::string& out, const PassPlanner& plan) {
     // Runs on one project take turns: each reads the file the one before it wrote.
-    const dw::TFileLock lock(LocalPath(in));
+    const dw::TFileLock lock(in);
     const std::unique_ptr<dw::TGLCDFont> loaded = LoadProject(in);
     dw::TGLCDFont& font = *loaded;
     for (const dw::TGridStep& step : plan(font)) {
@@ -20,13 +20,13 @@ int RunPassesOnProject(const QString& in, const QString& out, const PassPlanner&
             return Fail(result.Refusal + " (" + std::to_string(result.Refused) +
                         (result.Refused == 1 ? " character" : " characters") + "); nothing written");
     }
-    const QString target = out.isEmpty() ? in : out;
+    const std::string target = out.empty() ? in : out;
     if (IsStdout(target))
         if (auto refusal = OutputIsInput(in, target)) return Fail(*refusal);
     if (const auto error = SaveProject(font, target)) return Fail(*error);
     // On standard output the project is all there is to print.
     if (!IsStdout(target))
-        std::printf("%s: %d characters, %s\n", LocalPath(target).c_str(), font.CharCount(), font.SizeText().c_str());
+        std::printf("%s: %d characters, %s\n", ShownText(target).c_str(), font.CharCount(), font.SizeText().c_str());
     return kOk;
 }
 

@@ -5,8 +5,6 @@
 #include "editor/grid_step.h"
 #include "model/font_model.h"
 
-#include <QString>
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +18,6 @@ using PassPlanner = std::function<std::vector<dw::TGridStep>(const dw::TGLCDFont
 // output for "-"), atomically; `in` stays locked meanwhile, so that runs on one file take turns.
 // A pass that any character refuses ends the command before anything is written: its refusal
 // is printed once with the number of characters concerned and the answer is kFailed.
-int RunPassesOnProject(const QString& in, const QString& out, const PassPlanner& plan);
+int RunPassesOnProject(const std::string& in, const std::string& out, const PassPlanner& plan);
 
 } // namespace dwcli

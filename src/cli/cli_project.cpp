@@ -5,7 +5,7 @@
 #include "model/kept_copy.h"
 #include "model/project_file.h"
 
-#include <QFile>
+#include "export/utf8_text.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -16,27 +16,25 @@
 
 namespace dwcli {
 
-std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-std::unique_ptr<dw::TGLCDFont> LoadProject(const QString& path) {
+std::unique_ptr<dw::TGLCDFont> LoadProject(const std::string& path) {
     // What the command prints would land in the file it reads.
     if (auto refusal = OutputIsInput(path, "-")) throw std::runtime_error(*refusal);
     auto font = std::make_unique<dw::TGLCDFont>();
-    if (const auto kept = dw::FindKeptCopy(LocalPath(path)))
-        std::fprintf(stderr, "dotwright-cli: warning: %s; to put it back: %s\n", dw::KeptCopyMessage(*kept).c_str(),
-                     dw::RestoreCommand(*kept).c_str());
-    font->LoadFromFile(LocalPath(path));
+    if (const auto kept = dw::FindKeptCopy(path))
+        std::fprintf(stderr, "dotwright-cli: warning: %s; to put it back: %s\n", ShownText(dw::KeptCopyMessage(*kept), true).c_str(),
+                     ShownText(dw::RestoreCommand(*kept), true).c_str());
+    font->LoadFromFile(path);
     return font;
 }
 
-bool IsStdout(const QString& path) { return path == "-"; }
+bool IsStdout(const std::string& path) { return path == "-"; }
 
-std::optional<std::string> WriteOutput(const QString& path, std::string_view bytes) {
-    if (!IsStdout(path)) return dw::WriteFileOrExplain(LocalPath(path), bytes);
+std::optional<std::string> WriteOutput(const std::string& path, std::string_view bytes) {
+    if (!IsStdout(path)) return dw::WriteFileOrExplain(path, bytes);
     return WriteStdout(bytes);
 }
 
-std::optional<std::string> SaveProject(dw::TGLCDFont& font, const QString& path) {
+std::optional<std::string> SaveProject(dw::TGLCDFont& font, const std::string& path) {
     if (IsStdout(path)) {
         std::string text;
         try {
@@ -47,32 +45,40 @@ std::optional<std::string> SaveProject(dw::TGLCDFont& font, const QString& path)
         return WriteOutput(path, text);
     }
     std::string error;
-    if (font.SaveToFile(LocalPath(path), &error)) return std::nullopt;
+    if (font.SaveToFile(path, &error)) return std::nullopt;
     return error;
 }
 
-std::optional<std::string> OutputIsInput(const QString& in, const QString& out) {
+std::optional<std::string> OutputIsInput(const std::string& in, const std::string& out) {
     if (IsStdout(out)) {
         // "1<>IN" hands the input over as standard output: printing would overwrite it.
         struct stat input {}, printed {};
-        if (::stat(LocalPath(in).c_str(), &input) != 0 || ::fstat(STDOUT_FILENO, &printed) != 0) return std::nullopt;
+        if (::stat(in.c_str(), &input) != 0 || ::fstat(STDOUT_FILENO, &printed) != 0) return std::nullopt;
         if (input.st_dev != printed.st_dev || input.st_ino != printed.st_ino) return std::nullopt;
-        return "input file '" + LocalPath(in) + "' is the same as standard output; nothing written";
+        return "input file '" + in + "' is the same as standard output; nothing written";
     }
     std::error_code ec;
-    if (!std::filesystem::equivalent(LocalPath(in), LocalPath(out), ec) || ec) return std::nullopt;
-    return "input file '" + LocalPath(in) + "' is the same as output file; nothing written";
+    if (!std::filesystem::equivalent(in, out, ec) || ec) return std::nullopt;
+    return "input file '" + in + "' is the same as output file; nothing written";
 }
 
-std::optional<std::string> Latin1Name(const QString& name) {
-    for (const QChar c : name)
-        if (c.unicode() > 0xFF) return std::nullopt;
-    const QByteArray bytes = name.toLatin1();
-    return std::string(bytes.constData(), std::size_t(bytes.size()));
+std::optional<std::string> Latin1Name(const std::string& name) {
+    std::string latin1;
+    try {
+        for (const long c : dw::DecodeUtf8(name)) {
+            if (c > 0xFF) return std::nullopt;
+            latin1 += char(c);
+        }
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+    return latin1;
 }
 
 std::string ForTerminal(const std::string& latin1) {
-    return QString::fromLatin1(latin1.data(), qsizetype(latin1.size())).toLocal8Bit().toStdString();
+    std::string utf8;
+    for (const char c : latin1) dw::AppendUtf8(utf8, static_cast<unsigned char>(c));
+    return ShownText(utf8);
 }
 
 } // namespace dwcli

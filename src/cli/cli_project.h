@@ -3,8 +3,6 @@
 
 #include "model/font_model.h"
 
-#include <QString>
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,35 +10,33 @@
 
 namespace dwcli {
 
-// A command-line path as the file system spells it.
-std::string LocalPath(const QString& path);
-
 // Reads a project. Throws dw::TFontLoadError, whose what() names the file and the problem; the
 // CLI refuses a file that fails at any stage, also one that failed while filling characters.
 // A copy of the previous version that an interrupted save left beside it is named on stderr first,
 // with the command that puts it back. A file that is also standard output ("1<>IN") is refused.
-std::unique_ptr<dw::TGLCDFont> LoadProject(const QString& path);
+std::unique_ptr<dw::TGLCDFont> LoadProject(const std::string& path);
 
 // Whether an output name means standard output ("-", as usual).
-bool IsStdout(const QString& path);
+bool IsStdout(const std::string& path);
 
 // Writes bytes to path atomically, or to standard output for "-"; answers the message to print
 // on failure ("Cannot write OUT: Permission denied").
-std::optional<std::string> WriteOutput(const QString& path, std::string_view bytes);
+std::optional<std::string> WriteOutput(const std::string& path, std::string_view bytes);
 
 // Writes the project atomically (to standard output for "-"); answers the message to print on
 // failure ("Cannot write OUT: No space left on device", "Error saving font: ...").
-std::optional<std::string> SaveProject(dw::TGLCDFont& font, const QString& path);
+std::optional<std::string> SaveProject(dw::TGLCDFont& font, const std::string& path);
 
 // The refusal of an output that is the input file itself, under any name (same device and
 // inode), also as the file standard output was given for "-": writing it would replace what
 // the command reads. Nothing when they differ.
-std::optional<std::string> OutputIsInput(const QString& in, const QString& out);
+std::optional<std::string> OutputIsInput(const std::string& in, const std::string& out);
 
-// A name for the font file (ISO 8859-1 text); nothing when it holds other characters.
-std::optional<std::string> Latin1Name(const QString& name);
+// A name for the font file (ISO 8859-1 text) from UTF-8 text; nothing when it holds other
+// characters or is not UTF-8.
+std::optional<std::string> Latin1Name(const std::string& name);
 
-// Text from the file (ISO 8859-1) for the terminal.
+// Text from the file (ISO 8859-1) for the terminal (UTF-8, as ShownText).
 std::string ForTerminal(const std::string& latin1);
 
 } // namespace dwcli

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,12 +12,12 @@
 namespace dwcli {
 
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "dotwright-cli: %s\n", message.c_str());
+    std::fprintf(stderr, "dotwright-cli: %s\n", ShownText(message, true).c_str());
     return kFailed;
 }
 
 int UsageError(const std::string& message) {
-    std::fprintf(stderr, "dotwright-cli: %s\nTry 'dotwright-cli --help'.\n", message.c_str());
+    std::fprintf(stderr, "dotwright-cli: %s\nTry 'dotwright-cli --help'.\n", ShownText(message, true).c_str());
     return kUsage;
 }
 
@@ -53,27 +52,42 @@ int FinishStdout() {
     return kOk;
 }
 
-namespace {
-std::vector<std::string>& RawArguments() {
-    static std::vector<std::string> args;
-    return args;
-}
-} // namespace
-
-void SetRawArguments(int argc, char** argv) {
-    RawArguments().assign(argv, argv + argc);
-}
-
-std::optional<std::string> RawOptionValue(const std::string& option) {
-    const std::vector<std::string>& args = RawArguments();
-    const std::string flag = "--" + option, withValue = flag + "=";
-    std::optional<std::string> value;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--") break;
-        if (args[i] == flag && i + 1 < args.size()) value = args[++i];
-        else if (args[i].rfind(withValue, 0) == 0) value = args[i].substr(withValue.size());
+std::string ShownText(std::string_view text, bool message) {
+    static const char kHex[] = "0123456789abcdef";
+    std::string shown;
+    shown.reserve(text.size());
+    const auto escape = [&shown](unsigned char c) {
+        shown += "\\x";
+        shown += kHex[c >> 4];
+        shown += kHex[c & 15];
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            if ((b < 0x20 && !(message && b == '\n')) || b == 0x7F) escape(b);
+            else shown += char(b);
+            continue;
+        }
+        const std::size_t n = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+        bool sequence = n > 0 && i + n <= text.size();
+        for (std::size_t k = 1; sequence && k < n; ++k)
+            sequence = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (sequence) {
+            const unsigned char second = static_cast<unsigned char>(text[i + 1]);
+            if (b == 0xC2 && second <= 0x9F) escape(second); // U+0080..U+009F
+            else shown.append(text.substr(i, n));
+            i += n - 1;
+        } else if (b <= 0x9F) {
+            escape(b); // a lone C1 byte: a control to an 8-bit terminal
+        } else {
+            shown += char(b); // a name that is not UTF-8 is shown as its bytes
+        }
     }
-    return value;
+    return shown;
+}
+
+void Warn(const std::string& warning) {
+    std::fprintf(stderr, "dotwright-cli: warning: %s\n", ShownText(warning, true).c_str());
 }
 
 } // namespace dwcli

@@ -1,7 +1,7 @@
 #pragma once
 // What every subcommand shares: exit codes and the way failures are reported.
 
-#include <QStringList>
+#include "cli/cli_args.h"
 
 #include <optional>
 #include <string>
@@ -11,7 +11,7 @@ namespace dwcli {
 
 enum Exit { kOk = 0, kFailed = 1, kUsage = 2 };
 
-// Prints "dotwright-cli: " + message on stderr and answers kFailed.
+// Prints "dotwright-cli: " + message (as a ShownText message) on stderr and answers kFailed.
 int Fail(const std::string& message);
 // Prints "dotwright-cli: " + message and a pointer to --help on stderr and answers kUsage.
 int UsageError(const std::string& message);
@@ -27,13 +27,14 @@ int FinishStdout();
 // The same check as a message: "Cannot write to standard output: REASON", or nothing.
 std::optional<std::string> StdoutFailure();
 
-// The arguments as the system passed them, before any decoding, for options whose bytes matter
-// (a text that must be UTF-8). main() records them once.
-void SetRawArguments(int argc, char** argv);
-// The value of the last "--option VALUE" or "--option=VALUE" among them, or nothing.
-std::optional<std::string> RawOptionValue(const std::string& option);
+// Text for the terminal, from a file or naming one: control characters (C0, DEL, C1) are shown as
+// "\x1b", so that a name can neither drive the terminal nor break a line; other bytes unchanged.
+// A message keeps its own line breaks (several problems, one a line).
+std::string ShownText(std::string_view text, bool message = false);
+// Prints "dotwright-cli: warning: " + warning on stderr.
+void Warn(const std::string& warning);
 
-// A subcommand gets its own name first, then its arguments, as QCommandLineParser expects.
-using Command = int (*)(const QStringList& args);
+// A subcommand gets its own name first, then its arguments.
+using Command = int (*)(const TArgs& args);
 
 } // namespace dwcli

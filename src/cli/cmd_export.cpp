@@ -7,9 +7,8 @@
 #include "export/export_registry.h"
 #include "model/atomic_file.h"
 
-#include <QCommandLineParser>
-
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <map>
 
@@ -27,21 +26,20 @@ std::string TargetList() {
 }
 
 // Answers an exit code when the value is refused; otherwise stores it.
-std::optional<int> ReadCode(const QCommandLineParser& parser, const QString& option, std::optional<int>& value) {
-    if (!parser.isSet(option)) return std::nullopt;
-    const QString text = parser.value(option).trimmed();
-    bool ok = false;
-    const int v = text.toInt(&ok);
-    if (!ok) return UsageError("--" + option.toStdString() + " needs a character code, not '" + text.toStdString() + "'");
-    value = v;
+std::optional<int> ReadCode(const TArgParser& parser, const std::string& option, std::optional<int>& value) {
+    if (!parser.IsSet(option)) return std::nullopt;
+    const std::string text = Trimmed(parser.Value(option));
+    const auto v = ParseWholeNumber(text);
+    if (!v || *v < INT_MIN || *v > INT_MAX) return UsageError("--" + option + " needs a character code, not '" + text + "'");
+    value = int(*v);
     return std::nullopt;
 }
 
-std::optional<int> ReadLatin1(const QCommandLineParser& parser, const QString& option,
+std::optional<int> ReadLatin1(const TArgParser& parser, const std::string& option,
                               std::optional<std::string>& value) {
-    if (!parser.isSet(option)) return std::nullopt;
-    value = Latin1Name(parser.value(option));
-    if (!value) return Fail("--" + option.toStdString() + " must use ISO 8859-1 characters only");
+    if (!parser.IsSet(option)) return std::nullopt;
+    value = Latin1Name(parser.Value(option));
+    if (!value) return Fail("--" + option + " must use ISO 8859-1 characters only");
     return std::nullopt;
 }
 
@@ -75,7 +73,7 @@ private:
 };
 
 void PrintWarnings(const std::vector<std::string>& warnings) {
-    for (const auto& warning : warnings) std::fprintf(stderr, "dotwright-cli: warning: %s\n", warning.c_str());
+    for (const auto& warning : warnings) Warn(warning);
 }
 
 } // namespace
@@ -88,41 +86,55 @@ std::string ExportSynopsis() {
     return s + " [-o OUT]";
 }
 
-int RunExport(const QStringList& args) {
+std::string ExportOptionsHelp() {
+    const auto own = TargetOptions();
+    std::vector<std::pair<std::string, std::string>> rows;
+    std::size_t width = 0;
+    for (const auto& [word, entry] : own) {
+        const auto& [option, owners] = entry;
+        std::string left = "--" + word + (option.ValueName.empty() ? "" : " " + option.ValueName);
+        // Most texts begin with their target ("gfx: ..."); the others say which targets take them.
+        std::string help = option.Help;
+        if (owners.size() != 1 || help.rfind(owners.front() + ":", 0) != 0) help += " (" + Joined(owners) + ")";
+        width = std::max(width, left.size());
+        rows.emplace_back(std::move(left), std::move(help));
+    }
+    std::string s = "Options of some targets only:\n";
+    for (const auto& [left, help] : rows) s += "  " + left + std::string(width - left.size() + 2, ' ') + help + "\n";
+    return s;
+}
+
+int RunExport(const TArgs& args) {
     const std::string targets = TargetList();
-    QCommandLineParser parser;
-    parser.addPositionalArgument("IN.lcd", "The project to export.");
-    parser.addOptions({
-        {"target", QString::fromStdString(targets) + ".", "TARGET"},
+    TArgParser parser;
+    parser.AddOptions({
+        {"target", targets + ".", "TARGET"},
         {"lang", "basic (default), pascal or c: the language tab.", "LANG"},
         {"from", "First code (default: the font's first).", "A"},
         {"to", "Last code (default: the font's last).", "B"},
         {"name", "The array's name (default: what the dialog proposes).", "NAME"},
         {"module", "Tick the module/unit declaration with this name.", "NAME"},
-        {{"o", "output"}, "Write to OUT (- or none: standard output).", "OUT"},
+        {"output", "Write to OUT (- or none: standard output).", "OUT", 'o'},
     });
     const auto own = TargetOptions();
     for (const auto& [word, entry] : own) {
         const dw::TTargetOption& o = entry.first;
-        if (o.ValueName.empty()) parser.addOption({QString::fromStdString(word), QString::fromStdString(o.Help)});
-        else
-            parser.addOption({QString::fromStdString(word), QString::fromStdString(o.Help),
-                              QString::fromStdString(o.ValueName)});
+        parser.AddOption({word, o.Help, o.ValueName});
     }
-    if (!parser.parse(args)) return UsageError(parser.errorText().toStdString());
-    const QStringList positional = parser.positionalArguments();
+    if (!parser.Parse(args)) return UsageError(parser.ErrorText());
+    const TArgs& positional = parser.Positionals();
     if (positional.size() != 1) return UsageError("export needs exactly one IN.lcd");
-    if (!parser.isSet("target")) return UsageError("export needs --target " + targets);
+    if (!parser.IsSet("target")) return UsageError("export needs --target " + targets);
 
     dw::TExportRequest request;
-    const std::string targetWord = parser.value("target").toStdString();
+    const std::string targetWord = parser.Value("target");
     const dw::TExportTarget* target = dw::FindExportTarget(targetWord);
     if (!target) return UsageError("unknown target '" + targetWord + "' (use " + targets + ")");
 
-    if (parser.isSet("lang")) {
+    if (parser.IsSet("lang")) {
         const auto languages = target->Languages();
         if (languages.empty()) return UsageError("--lang does not go with --target " + targetWord);
-        const std::string lang = parser.value("lang").toStdString();
+        const std::string lang = parser.Value("lang");
         const auto language = dw::LanguageByCliWord(lang);
         if (!language) return UsageError("unknown language '" + lang + "' (use basic, pascal or c)");
         if (std::find(languages.begin(), languages.end(), *language) == languages.end())
@@ -130,16 +142,14 @@ int RunExport(const QStringList& args) {
         request.Language = *language;
     }
     for (const auto& [word, entry] : own) {
-        if (!parser.isSet(QString::fromStdString(word))) continue;
+        if (!parser.IsSet(word)) continue;
         const auto& owners = entry.second;
         if (std::find(owners.begin(), owners.end(), targetWord) == owners.end())
             return UsageError("--" + word + " goes with --target " + Joined(owners) + " only");
         // A text of characters keeps the bytes it was given, so that one not in UTF-8 is refused.
-        request.Options[word] = entry.first.Utf8Text
-                                    ? RawOptionValue(word).value_or(parser.value(QString::fromStdString(word)).toStdString())
-                                    : parser.value(QString::fromStdString(word)).toStdString();
+        request.Options[word] = parser.Value(word);
     }
-    if (parser.isSet("module") && !target->TakesModule()) {
+    if (parser.IsSet("module") && !target->TakesModule()) {
         const std::string reason = target->NoModuleReason();
         return UsageError("--module does not go with --target " + targetWord +
                           (reason.empty() ? "" : " (" + reason + ")"));
@@ -149,12 +159,12 @@ int RunExport(const QStringList& args) {
     if (auto refused = ReadLatin1(parser, "name", request.Name)) return *refused;
     if (auto refused = ReadLatin1(parser, "module", request.Module)) return *refused;
 
-    const QString out = parser.isSet("o") ? parser.value("o") : QString("-");
+    const std::string out = parser.IsSet("o") ? parser.Value("o") : std::string("-");
     if (auto refusal = OutputIsInput(positional.at(0), out)) return Fail(*refusal);
 
     const auto font = LoadProject(positional.at(0));
     if (!IsStdout(out)) {
-        const std::string path = LocalPath(out);
+        const std::string& path = out;
         dw::TAtomicFileWriter writer(path);
         TAtomicFileSink sink(writer);
         PrintWarnings(dw::ExportFontTo(*font, *target, request, sink));

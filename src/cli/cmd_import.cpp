@@ -9,8 +9,6 @@
 #include "platform/font_backend.h"
 #include "platform/font_file_import.h"
 
-#include <QCommandLineParser>
-
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -19,22 +17,21 @@ namespace dwcli {
 
 namespace {
 
-std::optional<int> ParseInt(const QString& text, int low, int high) {
-    bool ok = false;
-    const int v = text.toInt(&ok);
-    if (!ok || v < low || v > high) return std::nullopt;
-    return v;
+std::optional<int> ParseInt(const std::string& text, int low, int high) {
+    const auto v = ParseWholeNumber(text);
+    if (!v || *v < low || *v > high) return std::nullopt;
+    return int(*v);
 }
 
 } // namespace
 
-int RunImport(const QStringList& args) {
-    QCommandLineParser p;
-    p.setApplicationDescription("Rasterizes an installed font (--family) or a scalable font file (--file: TTF, "
-                                "OTF) into a new project, then trims the blank margins all characters share; "
-                                "a bitmap font file (BDF, PCF, OTB) gives its pixels as they are.");
-    p.addOptions({
-        {{"o", "output"}, "Project file to write (- for standard output).", "OUT.lcd"},
+// Rasterizes an installed font (--family) or a scalable font file (--file: TTF, OTF) into a new
+// project, then trims the blank margins all characters share; a bitmap font file (BDF, PCF, OTB)
+// gives its pixels as they are.
+int RunImport(const TArgs& args) {
+    TArgParser p;
+    p.AddOptions({
+        {"output", "Project file to write (- for standard output).", "OUT.lcd", 'o'},
         {"family", "Face name of the installed font.", "FACE"},
         {"file", "A font file: BDF, PCF (.pcf.gz), OTB, TTF, OTF.", "PATH"},
         {"size", "Size in points (pixels at 96 DPI).", "PT"},
@@ -52,62 +49,62 @@ int RunImport(const QStringList& args) {
         {"no-trim-left", "Keep the common blank columns at the left."},
         {"no-trim-right", "Keep the common blank columns at the right."},
     });
-    p.addOption(BaselineOption());
-    if (!p.parse(args)) return UsageError(p.errorText().toStdString());
-    if (!p.positionalArguments().isEmpty())
-        return UsageError("unexpected argument '" + p.positionalArguments().first().toStdString() + "'");
-    if (!p.isSet("output")) return UsageError("--output is required");
-    const bool fromFile = p.isSet("file");
-    if (fromFile == p.isSet("family")) return UsageError("give either --family FACE or --file PATH");
-    if (p.isSet("size") && p.isSet("pixels")) return UsageError("give either --size or --pixels");
-    if (!fromFile && !p.isSet("size") && !p.isSet("pixels")) return UsageError("--size or --pixels is required");
+    p.AddOption(BaselineOption());
+    if (!p.Parse(args)) return UsageError(p.ErrorText());
+    if (!p.Positionals().empty())
+        return UsageError("unexpected argument '" + p.Positionals().front() + "'");
+    if (!p.IsSet("output")) return UsageError("--output is required");
+    const bool fromFile = p.IsSet("file");
+    if (fromFile == p.IsSet("family")) return UsageError("give either --family FACE or --file PATH");
+    if (p.IsSet("size") && p.IsSet("pixels")) return UsageError("give either --size or --pixels");
+    if (!fromFile && !p.IsSet("size") && !p.IsSet("pixels")) return UsageError("--size or --pixels is required");
     if (fromFile)
         for (const char* style : {"bold", "italic", "underline", "strikeout"})
-            if (p.isSet(style)) return UsageError(std::string("--") + style + " goes with --family only");
+            if (p.IsSet(style)) return UsageError(std::string("--") + style + " goes with --family only");
 
-    const QString family = p.value("family");
+    const std::string family = p.Value("family");
     std::optional<int> size, pixels;
-    if (p.isSet("size") && !(size = ParseInt(p.value("size"), 1, 1000)))
+    if (p.IsSet("size") && !(size = ParseInt(p.Value("size"), 1, 1000)))
         return UsageError("--size must be a whole number of points from 1 to 1000");
-    if (p.isSet("pixels") && !(pixels = ParseInt(p.value("pixels"), 1, 1000)))
+    if (p.IsSet("pixels") && !(pixels = ParseInt(p.Value("pixels"), 1, 1000)))
         return UsageError("--pixels must be a whole number from 1 to 1000");
     std::optional<int> from, to;
     for (const auto& [option, value] : {std::pair{"from", &from}, {"to", &to}})
-        if (p.isSet(option) && !(*value = ParseInt(p.value(option), 0, dw::kMaxCode)))
+        if (p.IsSet(option) && !(*value = ParseInt(p.Value(option), 0, dw::kMaxCode)))
             return UsageError("codes must be whole numbers from 0 to 65535");
     std::optional<std::string> latin1Name;
-    if (p.isSet("name") || !fromFile) {
-        const QString name = p.isSet("name") ? p.value("name") : family;
+    if (p.IsSet("name") || !fromFile) {
+        const std::string name = p.IsSet("name") ? p.Value("name") : family;
         // The import dialog's check; a name of blanks is accepted and kept as typed.
-        if (name.isEmpty()) return Fail("You must give a NAME to the new font");
+        if (name.empty()) return Fail("You must give a NAME to the new font");
         latin1Name = Latin1Name(name);
         if (!latin1Name) return Fail("the font name must use ISO 8859-1 characters only");
     }
 
     dw::TFontStyles style;
-    style.Bold = p.isSet("bold");
-    style.Italic = p.isSet("italic");
-    style.Underline = p.isSet("underline");
-    style.StrikeOut = p.isSet("strikeout");
+    style.Bold = p.IsSet("bold");
+    style.Italic = p.IsSet("italic");
+    style.Underline = p.IsSet("underline");
+    style.StrikeOut = p.IsSet("strikeout");
     dw::TOptimizeChoice trim;
-    const bool noTrim = p.isSet("no-trim");
-    trim.RowsTop = !noTrim && !p.isSet("no-trim-top");
-    trim.RowsBottom = !noTrim && !p.isSet("no-trim-bottom");
-    trim.ColsLeft = !noTrim && !p.isSet("no-trim-left");
-    trim.ColsRight = !noTrim && !p.isSet("no-trim-right");
+    const bool noTrim = p.IsSet("no-trim");
+    trim.RowsTop = !noTrim && !p.IsSet("no-trim-top");
+    trim.RowsBottom = !noTrim && !p.IsSet("no-trim-bottom");
+    trim.ColsLeft = !noTrim && !p.IsSet("no-trim-left");
+    trim.ColsRight = !noTrim && !p.IsSet("no-trim-right");
 
     if (fromFile)
-        if (auto refusal = OutputIsInput(p.value("file"), p.value("output"))) return Fail(*refusal);
+        if (auto refusal = OutputIsInput(p.Value("file"), p.Value("output"))) return Fail(*refusal);
     std::unique_ptr<dw::TGLCDFont> font;
     bool drawn = true;
     if (fromFile) {
         dwplatform::TFontFileRequest request;
-        request.Path = LocalPath(p.value("file"));
+        request.Path = p.Value("file");
         request.Range = {from, to};
         request.Points = size;
         request.Pixels = pixels;
         dwplatform::TFontFileImport imported = dwplatform::ImportFontFile(request);
-        for (const auto& warning : imported.Warnings) std::fprintf(stderr, "dotwright-cli: warning: %s\n", warning.c_str());
+        for (const auto& warning : imported.Warnings) Warn(warning);
         font = std::move(imported.Font);
         drawn = imported.Scalable;
         if (latin1Name) font->FontName = *latin1Name;
@@ -116,8 +113,9 @@ int RunImport(const QStringList& args) {
         // a size in pixels is a size in points at 72 DPI.
         const auto rasterizer = dwplatform::MakeFontRasterizer(pixels ? 72.0 : 96.0);
         font = std::make_unique<dw::TGLCDFont>(*latin1Name);
-        dw::ImportSystemFont(*font, *rasterizer, family.toStdString(), pixels ? *pixels : *size, style,
-                             from.value_or(32), to.value_or(127));
+        const dw::TSystemFontImport imported = dw::ImportSystemFont(
+            *font, *rasterizer, family, pixels ? *pixels : *size, style, from.value_or(32), to.value_or(127));
+        for (const auto& warning : imported.Warnings) Warn(warning);
     }
     // A bitmap font's cell is part of its design: it stays as the file has it.
     if (!drawn) trim = {false, false, false, false};
@@ -133,13 +131,13 @@ int RunImport(const QStringList& args) {
             const dw::TBatchResult result = dw::RunBatch(*font, step);
             if (result.Refused > 0)
                 std::fprintf(stderr, "dotwright-cli: %s (%d characters left as they were)\n",
-                             result.Refusal.c_str(), result.Refused);
+                             ShownText(result.Refusal, true).c_str(), result.Refused);
         }
     }
     font->FontKind = 0;
     if (auto refused = ApplyBaselineOption(p, *font)) return *refused;
 
-    if (auto failure = SaveProject(*font, p.value("output"))) return Fail(*failure);
+    if (auto failure = SaveProject(*font, p.Value("output"))) return Fail(*failure);
     return kOk;
 }
 

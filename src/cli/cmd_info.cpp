@@ -4,18 +4,15 @@
 #include "cli/commands.h"
 #include "model/char_metrics.h"
 
-#include <QCommandLineParser>
-
 #include <algorithm>
 #include <cstdio>
 
 namespace dwcli {
 
-int RunInfo(const QStringList& args) {
-    QCommandLineParser parser;
-    parser.addPositionalArgument("FILE.lcd", "The project to describe.");
-    if (!parser.parse(args)) return UsageError(parser.errorText().toStdString());
-    const QStringList files = parser.positionalArguments();
+int RunInfo(const TArgs& args) {
+    TArgParser parser;
+    if (!parser.Parse(args)) return UsageError(parser.ErrorText());
+    const TArgs& files = parser.Positionals();
     if (files.size() != 1) return UsageError("info takes exactly one FILE.lcd");
 
     const auto font = LoadProject(files.at(0));

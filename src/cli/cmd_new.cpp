@@ -6,8 +6,6 @@
 #include "cli/commands.h"
 #include "model/new_font.h"
 
-#include <QCommandLineParser>
-
 #include <climits>
 
 namespace dwcli {
@@ -15,25 +13,22 @@ namespace dwcli {
 namespace {
 
 // Answers an exit code when the option's value is refused; otherwise stores it.
-std::optional<int> ReadIntOption(const QCommandLineParser& parser, const QString& option, int& value) {
-    if (!parser.isSet(option)) return std::nullopt;
-    const QString text = parser.value(option).trimmed();
-    bool ok = false;
-    const qlonglong v = text.toLongLong(&ok);
-    if (!ok) return UsageError("--" + option.toStdString() + " needs a whole number, not '" +
-                               text.toStdString() + "'");
-    if (v < INT_MIN || v > INT_MAX)
-        return Fail("--" + option.toStdString() + " " + text.toStdString() + " is out of range");
-    value = int(v);
+std::optional<int> ReadIntOption(const TArgParser& parser, const std::string& option, int& value) {
+    if (!parser.IsSet(option)) return std::nullopt;
+    const std::string text = Trimmed(parser.Value(option));
+    const auto v = ParseWholeNumber(text);
+    if (!v) return UsageError("--" + option + " needs a whole number, not '" + text + "'");
+    if (*v < INT_MIN || *v > INT_MAX) return Fail("--" + option + " " + text + " is out of range");
+    value = int(*v);
     return std::nullopt;
 }
 
 } // namespace
 
-int RunNew(const QStringList& args) {
-    QCommandLineParser parser;
-    parser.addOptions({
-        {{"o", "output"}, "The project file to write (- for standard output).", "OUT.lcd"},
+int RunNew(const TArgs& args) {
+    TArgParser parser;
+    parser.AddOptions({
+        {"output", "The project file to write (- for standard output).", "OUT.lcd", 'o'},
         {"name", "Font name (default Untitled).", "NAME"},
         {"width", "Character width (default 8).", "W"},
         {"height", "Character height (default 8).", "H"},
@@ -41,19 +36,19 @@ int RunNew(const QStringList& args) {
         {"to", "Last code (default 127).", "B"},
         {"hd44780", "HD44780 custom characters: 5 x 8, codes 0 to 7."},
     });
-    parser.addOption(BaselineOption());
-    if (!parser.parse(args)) return UsageError(parser.errorText().toStdString());
-    if (!parser.positionalArguments().isEmpty())
-        return UsageError("unexpected argument '" + parser.positionalArguments().at(0).toStdString() + "'");
-    if (!parser.isSet("o")) return UsageError("new needs -o OUT.lcd");
+    parser.AddOption(BaselineOption());
+    if (!parser.Parse(args)) return UsageError(parser.ErrorText());
+    if (!parser.Positionals().empty())
+        return UsageError("unexpected argument '" + parser.Positionals().at(0) + "'");
+    if (!parser.IsSet("o")) return UsageError("new needs -o OUT.lcd");
 
-    const bool hd = parser.isSet("hd44780");
+    const bool hd = parser.IsSet("hd44780");
     // The HD44780 dialog has its size fixed; only the name and the range can change.
-    if (hd && (parser.isSet("width") || parser.isSet("height")))
+    if (hd && (parser.IsSet("width") || parser.IsSet("height")))
         return UsageError("--width and --height do not go with --hd44780 (its characters are 5 x 8)");
     dw::TNewFontParams params = hd ? dw::HD44780FontParams() : dw::TNewFontParams{};
-    if (parser.isSet("name")) {
-        const auto name = Latin1Name(parser.value("name"));
+    if (parser.IsSet("name")) {
+        const auto name = Latin1Name(parser.Value("name"));
         if (!name) return Fail("the font name must use ISO 8859-1 characters only");
         params.Name = *name;
     }
@@ -64,7 +59,7 @@ int RunNew(const QStringList& args) {
 
     const auto font = dw::CreateBlankFont(params);
     if (auto refused = ApplyBaselineOption(parser, *font)) return *refused;
-    if (auto failure = SaveProject(*font, parser.value("o"))) return Fail(*failure);
+    if (auto failure = SaveProject(*font, parser.Value("o"))) return Fail(*failure);
     return kOk;
 }
 

@@ -4,8 +4,6 @@
 #include "cli/commands.h"
 #include "editor/batch_commands.h"
 
-#include <QCommandLineParser>
-
 namespace dwcli {
 
 namespace {
@@ -18,27 +16,27 @@ std::string OperationNames() {
 
 } // namespace
 
-int RunTransform(const QStringList& args) {
-    QCommandLineParser parser;
-    parser.addPositionalArgument("IN.lcd", "The project to transform.");
-    parser.addPositionalArgument("OP", "Batch command(s), applied in order.");
-    const QCommandLineOption output({"o", "output"}, "Write to OUT.lcd instead of IN.lcd (- for standard output).", "OUT.lcd");
-    const QCommandLineOption noRollOver("no-rollover", "Shifts lose the cells pushed over the edge.");
-    parser.addOptions({output, noRollOver});
-    if (!parser.parse(args)) return UsageError(parser.errorText().toStdString());
+int RunTransform(const TArgs& args) {
+    TArgParser parser;
+    parser.AddOptions({
+        {"output", "Write to OUT.lcd instead of IN.lcd (- for standard output).", "OUT.lcd", 'o'},
+        {"no-rollover", "Shifts lose the cells pushed over the edge."},
+    });
+    if (!parser.Parse(args)) return UsageError(parser.ErrorText());
 
-    const QStringList positional = parser.positionalArguments();
+    const TArgs& positional = parser.Positionals();
     if (positional.size() < 2) return UsageError("transform needs IN.lcd and at least one OP");
     // The main window starts with roll-over on; so does the command line.
-    const bool rollOver = !parser.isSet(noRollOver);
+    const bool rollOver = !parser.IsSet("no-rollover");
     std::vector<dw::TGridStep> steps;
-    for (const QString& word : positional.mid(1)) {
-        const dw::TBatchCommandInfo* info = dw::FindBatchCommand(word.toStdString());
+    for (std::size_t k = 1; k < positional.size(); ++k) {
+        const std::string& word = positional[k];
+        const dw::TBatchCommandInfo* info = dw::FindBatchCommand(word);
         if (!info)
-            return UsageError("unknown operation '" + word.toStdString() + "' (known: " + OperationNames() + ")");
+            return UsageError("unknown operation '" + word + "' (known: " + OperationNames() + ")");
         steps.push_back(dw::BatchStep(info->Command, rollOver));
     }
-    return RunPassesOnProject(positional.at(0), parser.value(output),
+    return RunPassesOnProject(positional.at(0), parser.Value("output"),
                               [&](const dw::TGLCDFont&) { return steps; });
 }
 

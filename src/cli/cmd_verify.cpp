@@ -8,8 +8,6 @@
 #include "export/decoded_render.h"
 #include "export/font_file_decode.h"
 
-#include <QCommandLineParser>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -18,34 +16,34 @@ namespace dwcli {
 namespace {
 
 void Print(const std::string& key, const std::string& value) {
-    std::printf("%s: %s\n", key.c_str(), value.c_str());
+    std::printf("%s: %s\n", ShownText(key).c_str(), ShownText(value).c_str());
 }
 
 } // namespace
 
-int RunVerify(const QStringList& args) {
-    QCommandLineParser parser;
-    parser.addPositionalArgument("FILE", "The font file to decode.");
-    parser.addOptions({
+int RunVerify(const TArgs& args) {
+    TArgParser parser;
+    parser.AddOptions({
         {"target", "gfx, u8g2, lvgl or bdf: the file's format.", "TARGET"},
         {"against", "Compare every glyph with this project.", "IN.lcd"},
         {"render", "Draw this UTF-8 text with the decoded font.", "TEXT"},
     });
-    if (!parser.parse(args)) return UsageError(parser.errorText().toStdString());
-    const QStringList positional = parser.positionalArguments();
+    if (!parser.Parse(args)) return UsageError(parser.ErrorText());
+    const TArgs& positional = parser.Positionals();
     if (positional.size() != 1) return UsageError("verify needs exactly one FILE");
-    if (!parser.isSet("target")) return UsageError("verify needs --target gfx, u8g2, lvgl or bdf");
-    const std::string word = parser.value("target").toStdString();
+    if (!parser.IsSet("target")) return UsageError("verify needs --target gfx, u8g2, lvgl or bdf");
+    const std::string word = parser.Value("target");
     const auto& formats = dw::DecodableFormats();
     if (std::find(formats.begin(), formats.end(), word) == formats.end())
         return UsageError("verify cannot read --target " + word + " (use gfx, u8g2, lvgl or bdf)");
 
+    const std::string& path = positional.at(0);
     // What verify prints would land in a file it reads.
-    for (const QString& input : {positional.at(0), parser.value("against")})
-        if (!input.isEmpty())
+    for (const std::string& input : {path, parser.Value("against")})
+        if (!input.empty())
             if (auto refusal = OutputIsInput(input, "-")) return Fail(*refusal);
     // Every failure to read or decode the file is a clean refusal that names it.
-    const dw::TDecodedFont font = dw::ReadFontFile(word, LocalPath(positional.at(0)));
+    const dw::TDecodedFont font = dw::ReadFontFile(word, path);
     Print("format", font.Format);
     Print("name", font.Name);
     Print("line height", std::to_string(font.LineHeight));
@@ -57,31 +55,27 @@ int RunVerify(const QStringList& args) {
     for (const auto& [key, value] : font.Facts) Print(key, value);
 
     int status = kOk;
-    if (parser.isSet("against")) {
-        const auto project = LoadProject(parser.value("against"));
+    if (parser.IsSet("against")) {
+        const auto project = LoadProject(parser.Value("against"));
         // GFX's fillers (no ink, no advance) stand for codes that were not exported.
         std::vector<int> codes;
         for (const dw::TDecodedGlyph& g : font.Glyphs)
             if (!(word == "gfx" && g.Advance == 0 && g.W == 0)) codes.push_back(g.Code);
-        dw::TCheckRules rules;
-        rules.SameLineHeight = word != "u8g2";
-        for (const auto& [key, value] : font.Facts)
-            if (key == "build mode" && value == "2") rules.CommonAdvance = true;
-        const auto difference = dw::FirstDifference(*project, codes, font, rules);
+        const auto difference = dw::FirstDifference(*project, codes, font, dw::FileCheckRules(word, font));
         if (difference) {
-            std::printf("differs from %s: %s\n", parser.value("against").toStdString().c_str(), difference->c_str());
+            std::printf("differs from %s: %s\n", ShownText(parser.Value("against")).c_str(), ShownText(*difference).c_str());
             status = kFailed;
         } else {
-            std::printf("matches %s: %zu characters\n", parser.value("against").toStdString().c_str(), codes.size());
+            std::printf("matches %s: %zu characters\n", ShownText(parser.Value("against")).c_str(), codes.size());
         }
     }
-    if (parser.isSet("render")) {
-        std::string text = RawOptionValue("render").value_or(parser.value("render").toStdString());
+    if (parser.IsSet("render")) {
+        std::string text = parser.Value("render");
         std::vector<int> missing;
         const std::string art = dw::RenderDecoded(font, dw::DecodeUtf8(text), &missing);
         std::fwrite(art.data(), 1, art.size(), stdout);
         if (!missing.empty())
-            std::fprintf(stderr, "dotwright-cli: warning: %s\n", dw::OutsideWarning(missing).c_str());
+            Warn(dw::OutsideWarning(missing));
     }
     const int flushed = FinishStdout();
     return flushed != kOk ? flushed : status;

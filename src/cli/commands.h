@@ -9,17 +9,20 @@ struct CommandEntry {
     const char* name;
     Command run;
     std::string synopsis;
+    std::string details = {}; // printed after the synopsis by COMMAND --help
 };
 
-int RunImport(const QStringList& args);
-int RunInfo(const QStringList& args);
-int RunNew(const QStringList& args);
-int RunTransform(const QStringList& args);
-int RunOptimize(const QStringList& args);
-int RunExport(const QStringList& args);
-int RunVerify(const QStringList& args);
+int RunImport(const TArgs& args);
+int RunInfo(const TArgs& args);
+int RunNew(const TArgs& args);
+int RunTransform(const TArgs& args);
+int RunOptimize(const TArgs& args);
+int RunExport(const TArgs& args);
+int RunVerify(const TArgs& args);
 // The export line of the help, from the export registry.
 std::string ExportSynopsis();
+// The targets' own options, one line each with its help, for export --help.
+std::string ExportOptionsHelp();
 
 // Defined in main.cpp: the table of subcommands.
 extern const CommandEntry kCommands[];

@@ -1,8 +1,6 @@
 #include "cli/commands.h"
 #include "model/product_info.h"
 
-#include <QCoreApplication>
-
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -16,7 +14,7 @@ const CommandEntry kCommands[] = {
     {"new", RunNew, "dotwright-cli new -o OUT.lcd [--name NAME] [--width W] [--height H] [--from A] [--to B] [--hd44780] [--baseline B]"},
     {"transform", RunTransform, "dotwright-cli transform IN.lcd OP [OP ...] [-o OUT.lcd] [--no-rollover]"},
     {"optimize", RunOptimize, "dotwright-cli optimize IN.lcd [-o OUT.lcd] [--keep-top] [--keep-bottom] [--keep-left] [--keep-right]"},
-    {"export", RunExport, ExportSynopsis()},
+    {"export", RunExport, ExportSynopsis(), ExportOptionsHelp()},
     {"verify", RunVerify, "dotwright-cli verify FILE --target gfx|u8g2|lvgl|bdf [--against IN.lcd] [--render TEXT]"},
     {"import", RunImport, "dotwright-cli import -o OUT.lcd (--family FACE | --file PATH) (--size PT | --pixels N) [--bold] [--italic] [--underline] [--strikeout] [--from A] [--to B] [--name NAME] [--no-trim] [--no-trim-top] [--no-trim-bottom] [--no-trim-left] [--no-trim-right] [--baseline B]"},
 };
@@ -36,15 +34,13 @@ static void PrintHelp() {
 int main(int argc, char** argv) {
     using namespace dwcli;
     GuardStandardStreams();
-    SetRawArguments(argc, argv);
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName("dotwright-cli");
-    const QStringList args = QCoreApplication::arguments();
+    // The bytes as the system passed them: a file name is whatever its bytes are.
+    const TArgs args(argv, argv + argc);
     if (args.size() < 2) {
         PrintHelp();
         return kUsage;
     }
-    const QString name = args.at(1);
+    const std::string& name = args.at(1);
     if (name == "--help" || name == "-h" || name == "help") {
         PrintHelp();
         return kOk;
@@ -54,21 +50,22 @@ int main(int argc, char** argv) {
         return kOk;
     }
     for (int i = 0; i < kCommandCount; ++i) {
-        if (kCommands[i].run && name == QLatin1String(kCommands[i].name)) {
+        if (kCommands[i].run && name == kCommands[i].name) {
             // COMMAND --help: its synopsis; after "--" the word is a file name.
-            for (const QString& a : args.mid(2)) {
-                if (a == "--") break;
-                if (a == "--help" || a == "-h") {
-                    std::printf("Usage: %s\n\nSee dotwright-cli(1) for the details.\n", kCommands[i].synopsis.c_str());
+            for (std::size_t k = 2; k < args.size(); ++k) {
+                if (args[k] == "--") break;
+                if (args[k] == "--help" || args[k] == "-h") {
+                    std::printf("Usage: %s\n\n%sSee dotwright-cli(1) for the details.\n", kCommands[i].synopsis.c_str(),
+                                kCommands[i].details.empty() ? "" : (kCommands[i].details + "\n").c_str());
                     return kOk;
                 }
             }
             try {
-                return kCommands[i].run(args.mid(1));
+                return kCommands[i].run(TArgs(args.begin() + 1, args.end()));
             } catch (const std::exception& e) {
                 return Fail(e.what());
             }
         }
     }
-    return UsageError("unknown command '" + name.toStdString() + "'");
+    return UsageError("unknown command '" + name + "'");
 }

@@ -1,5 +1,6 @@
 #include "dialogs/export_services.h"
 
+#include "dialogs/file_system_names.h"
 #include "model/atomic_file.h"
 
 #include <QFile>
@@ -29,7 +30,7 @@ QString ExportTargetName(const TExportDialogServices& services, const QString& c
 }
 
 std::optional<QString> WriteExportFile(const QString& name, const std::string& text) {
-    if (auto failure = dw::WriteFileAtomically(QFile::encodeName(name).toStdString(), text))
+    if (auto failure = dw::WriteFileAtomically(FileSystemName(name), text))
         return "Error Saving file " + name + ".\r\n" + QString::fromLocal8Bit(failure->c_str());
     return std::nullopt;
 }

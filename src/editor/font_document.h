@@ -152,9 +152,9 @@ public:
 
 private:
     void Notify(TDocumentChange change);
+    void FollowOriginInEditor();
     void Take(std::unique_ptr<TGLCDFont> font, const std::string& fileName, std::optional<TFileStamp> stamp,
               bool modified);
-    void FollowOriginInEditor();
 
     std::unique_ptr<TGLCDFont> FFont;
     std::string FFileName;

@@ -327,12 +327,16 @@ std::vector<std::string> TCSource::NamesOfType(const std::string& type) const {
 
 std::vector<std::string> TCSource::StringNames() const { return FStrings; }
 
+long long CheckedNumber(long long v, long long lo, long long hi, const std::string& what) {
+    if (v < lo || v > hi)
+        throw TDecodeError(what + " is " + std::to_string(v) + ", outside " + std::to_string(lo) + ".." +
+                           std::to_string(hi) + ".");
+    return v;
+}
+
 long long NumberIn(const TCValue* v, long long lo, long long hi, const std::string& what) {
     if (!v || v->Type != TCValue::Kind::Number) throw TDecodeError(what + " is missing or not a number.");
-    if (v->Number < lo || v->Number > hi)
-        throw TDecodeError(what + " is " + std::to_string(v->Number) + ", outside " + std::to_string(lo) + ".." +
-                           std::to_string(hi) + ".");
-    return v->Number;
+    return CheckedNumber(v->Number, lo, hi, what);
 }
 
 std::string NameOf(const TCValue* v) {

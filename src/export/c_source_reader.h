@@ -68,6 +68,9 @@ private:
     std::vector<std::string> FStrings;
 };
 
+// A number checked against a range (also one an encoder put into its arrays); what names it in
+// the message.
+long long CheckedNumber(long long v, long long lo, long long hi, const std::string& what);
 // A number from a value, checked against a range; what names it in the message.
 long long NumberIn(const TCValue* v, long long lo, long long hi, const std::string& what);
 // A name (an identifier, the target of &, or of a cast) from a value; "" for NULL or a number.

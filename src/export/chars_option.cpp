@@ -15,7 +15,7 @@ const TTargetOption& CharsOption() {
 
 const TTargetOption& CharsFileOption() {
     static const TTargetOption o{"chars-file", "Characters from file", "Export only the characters of this UTF-8 file.",
-                                 "F", false};
+                                 "F", false, true};
     return o;
 }
 

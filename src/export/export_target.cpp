@@ -22,17 +22,8 @@ int CheckedCode(const char* which, int code, const TGLCDFont& font) {
     return code;
 }
 
-} // namespace
-
-TExportResult ExportFont(const TGLCDFont& font, const TExportTarget& target, const TExportRequest& request) {
-    TExportResult result;
-    TStringSink sink(result.Text);
-    result.Warnings = ExportFontTo(font, target, request, sink);
-    return result;
-}
-
-std::vector<std::string> ExportFontTo(const TGLCDFont& font, const TExportTarget& target,
-                                      const TExportRequest& request, TTextSink& sink) {
+// The checks every export passes before it is built; the range it takes.
+std::pair<int, int> CheckedRequest(const TGLCDFont& font, const TExportTarget& target, const TExportRequest& request) {
     const int from = CheckedCode("First", request.RangeFrom.value_or(font.RangeFrom), font);
     const int to = CheckedCode("Last", request.RangeTo.value_or(font.RangeTo), font);
     const std::vector<std::string> problems = target.Validate(font, request, from, to);
@@ -41,6 +32,22 @@ std::vector<std::string> ExportFontTo(const TGLCDFont& font, const TExportTarget
         for (const auto& p : problems) joined += (joined.empty() ? "" : "\n") + p;
         throw std::runtime_error(joined);
     }
+    return {from, to};
+}
+
+} // namespace
+
+TExportResult ExportFont(const TGLCDFont& font, const TExportTarget& target, const TExportRequest& request) {
+    TExportResult result;
+    const auto [from, to] = CheckedRequest(font, target, request);
+    TStringSink sink(result.Text);
+    result.Warnings = target.WriteDecoded(font, request, from, to, sink, result.Decoded);
+    return result;
+}
+
+std::vector<std::string> ExportFontTo(const TGLCDFont& font, const TExportTarget& target,
+                                      const TExportRequest& request, TTextSink& sink) {
+    const auto [from, to] = CheckedRequest(font, target, request);
     return target.Write(font, request, from, to, sink);
 }
 

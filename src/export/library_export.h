@@ -3,6 +3,7 @@
 // own decoder, compare with the project, and only then hand out the text.
 
 #include "export/gfx_export.h"
+#include "export/decode_check.h"
 #include "export/decoded_font.h"
 #include "export/decoded_render.h"
 #include "export/library_glyphs.h"
@@ -33,9 +34,10 @@ std::string ProposedLibraryName(const TGLCDFont& font, TLibraryTarget target, co
 // The file text (LF line ends, as the libraries' own converters write). Throws
 // TLibraryExportError for a refusal at the format's limits, and TExportCheckError when the
 // decoded bytes differ from the project (naming the first differing character) — our fault, so
-// nothing is to be written then.
+// nothing is to be written then. decoded, when given, receives the font the check decoded.
 std::string ExportLibraryFont(const TGLCDFont& font, TLibraryTarget target, const std::vector<int>& codes,
-                              const std::string& name, const TLibraryOptions& options);
+                              const std::string& name, const TLibraryOptions& options,
+                              TDecodedFont* decoded = nullptr);
 
 // A logic error, not a refusal: the decoded bytes differ from the project, so the encoder (or its
 // decoder) is at fault. Callers show its message like any other; fuzzing counts it as a finding.
@@ -53,6 +55,9 @@ inline constexpr const char* kPreviewPangram = "The quick brown fox jumps over t
 TDecodedPicture PreviewLibraryExport(const TGLCDFont& font, TLibraryTarget target, const std::vector<int>& codes,
                                      const std::string& name, const TLibraryOptions& options,
                                      const std::string& sample, std::vector<int>* missing);
+
+// How a decoded file of the target (in that u8g2 build mode) must agree with the project.
+TCheckRules LibraryCheckRules(TLibraryTarget target, TU8g2Mode mode);
 
 // Decodes a file of the target's format (ours or another tool's); throws TDecodeError.
 TDecodedFont DecodeLibraryFont(TLibraryTarget target, const std::string& text);

@@ -2,6 +2,7 @@
 // LVGL fonts (lv_font_t, "fmt_txt", 1 bit per pixel, uncompressed) in the C layout lv_font_conv
 // 1.5 writes, with the same split of the character map into subtables.
 
+#include "export/lvgl_decode.h"
 #include "model/font_model.h"
 
 #include <string>
@@ -22,7 +23,9 @@ struct TLvglCmapPart {
 std::vector<TLvglCmapPart> PlanLvglCmaps(const std::vector<int>& codes);
 
 // Throws TLibraryExportError at the limits of the small format (boxes over 255, offsets
-// outside -128..127, advances over 255 pixels, more than 1 MiB of bitmaps).
-std::string BuildLvglText(const TGLCDFont& font, const std::vector<int>& codes, const std::string& name);
+// outside -128..127, advances over 255 pixels, more than 1 MiB of bitmaps). data, when given,
+// receives the tables as the text holds them (for the check that decodes them).
+std::string BuildLvglText(const TGLCDFont& font, const std::vector<int>& codes, const std::string& name,
+                          TLvglFontData* data = nullptr);
 
 } // namespace dw

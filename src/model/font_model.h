@@ -166,6 +166,12 @@ public:
     // before it existed: column 0.
     std::optional<int> Origin;
     int OriginColumn() const { return Origin ? *Origin : 0; }
+    // Properties of the font file the font was imported from that a BDF writer can give back,
+    // in the file's order, each name once: FOUNDRY, FAMILY_NAME, WEIGHT_NAME, SLANT,
+    // SETWIDTH_NAME, ADD_STYLE_NAME, COPYRIGHT, NOTICE (strings, without their quotes) and
+    // DEFAULT_CHAR (a Unicode code), FONT_ASCENT, FONT_DESCENT (whole numbers as decimal text).
+    // Empty for a font made here or imported from a file without them.
+    std::vector<std::pair<std::string, std::string>> FileProperties;
 
     void SetCurrentCode(int code) { CurrentCode = code; }
     void SetProportional(bool value) { Proportional = value; }

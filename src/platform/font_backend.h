@@ -1,7 +1,7 @@
 #pragma once
 // The back end imports draw with, in the window and on the command line alike, so that both give
 // the same project. FreeType directly: it draws the same pixels as Qt's text path for text and
-// takes a fraction of its time over whole code tables. No Qt: the command line links only QtCore.
+// takes a fraction of its time over whole code tables. No Qt: the command line links none.
 
 #include "model/system_font_import.h"
 

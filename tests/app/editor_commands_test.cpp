@@ -7,6 +7,8 @@
 #include "app/project_commands.h"
 #include "app/qt_prompter.h"
 #include "app/recent_files.h"
+#include "app/start_up.h"
+#include "dialogs/file_system_names.h"
 #include "model/project_file.h"
 
 #include <QDropEvent>
@@ -14,6 +16,9 @@
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -339,6 +344,59 @@ private slots:
         drop({file});
         QCOMPARE(frm.CurrentFont()->FontName, std::string("Small"));
         QCOMPARE(frm.ProjectFileName(), file);
+    }
+
+    // Names are bytes: one that is not UTF-8 is saved, dropped, given at start-up and saved again
+    // under its own bytes.
+    void namesThatAreNotUtf8NameTheirOwnFiles() {
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        const std::string dir = f.Path("").toStdString();
+        const std::string made = dir + "/new\xfe.lcd", existing = dir + "/bad\xff.lcd";
+        f.NewFont({"Small", 5, 7, 65, 70});
+        f.Prompt.FileNames = {FileNameText(made)};
+        f.Trigger("actSaveFontProject");
+        QVERIFY(f.Prompt.Texts("error").isEmpty());
+        QVERIFY(std::filesystem::exists(made));
+        QVERIFY(!std::filesystem::exists(dir + "/new\xef\xbf\xbd.lcd"));
+        QCOMPARE(FileSystemName(frm.ProjectFileName()), made);
+
+        std::filesystem::copy_file(made, existing);
+        f.NewFont({"Other", 8, 8, 32, 40});
+        f.Prompt.Answers = {mrNo};
+        QMimeData data;
+        data.setUrls({QUrl::fromEncoded("file://" + QByteArray::fromStdString(existing).toPercentEncoding("/"))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&frm, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&frm, &dropped);
+        QVERIFY(f.Prompt.Texts("error").isEmpty());
+        QCOMPARE(frm.CurrentFont()->FontName, std::string("Small"));
+        QCOMPARE(FileSystemName(frm.ProjectFileName()), existing);
+        QCOMPARE(RecentEntries(frm, true), (QStringList{FileNameText(existing), FileNameText(made)}));
+        Stroke(f, 1, 1);
+        f.Trigger("actSaveModifiedChar");
+        f.Trigger("actQuickSave");
+        QVERIFY(f.Prompt.Texts("error").isEmpty());
+        std::ifstream in(existing, std::ios::binary);
+        const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        QCOMPARE(saved, dw::FontToText(*frm.CurrentFont()));
+
+        f.NewFont({"Third", 8, 8, 32, 40});
+        f.Prompt.Answers = {mrNo};
+        std::string program = "dotwright", argument = existing;
+        char* argv[] = {program.data(), argument.data()};
+        OpenFileArgument(frm, ArgumentTexts(2, argv));
+        QCOMPARE(frm.CurrentFont()->FontName, std::string("Small"));
+        QCOMPARE(FileSystemName(frm.ProjectFileName()), existing);
+        // Every name survives the way through Qt's text, UTF-8 or not.
+        for (const std::string name : {"plain", "caf\xc3\xa9 \xf0\x9f\x98\x80", "\xff\xfe", "\xc3", "\xed\xa0\x80",
+                                       "\xc0\xaf", "\xf4\x90\x80\x80", "\xef\xbf\xbd"})
+            QCOMPARE(FileSystemName(FileNameText(name)), name);
+        // QTemporaryDir cannot remove them.
+        std::filesystem::remove(made);
+        std::filesystem::remove(existing);
     }
 
     void shortcutsOfTheFileCommands() {

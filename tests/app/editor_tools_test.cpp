@@ -132,8 +132,8 @@ private slots:
 
         // Fit after the window became smaller; the size chosen by hand stays the one to store.
         frm.resize(820, 620);
-        QTest::qWait(50);
-        QVERIFY(!ShowsWhole(frm));
+        // The layout settles in its own time on a loaded machine.
+        QTRY_VERIFY(!ShowsWhole(frm));
         f.Trigger("actZoomFit");
         QVERIFY(ShowsWhole(frm));
         const int small = frm.edtGridSize()->value();
@@ -141,8 +141,7 @@ private slots:
         QCOMPARE(ChosenGridSize(frm), fitted + 1);
         // Fitted and not zoomed since, it keeps fitting as the window grows.
         frm.resize(start);
-        QTest::qWait(50);
-        QCOMPARE(frm.edtGridSize()->value(), fitted);
+        QTRY_COMPARE(frm.edtGridSize()->value(), fitted);
         QCOMPARE(ChosenGridSize(frm), fitted + 1);
 
         // An opened project of another size starts fitted as well.

@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(asked.size(), 1);
         QVERIFY2(asked[0].contains("glyphs for codes 65 - 67") && asked[0].contains("cell 3 x 4, origin column 0, baseline row 2"),
                  qPrintable(asked[0]));
-        QCOMPARE(f.Prompt.TakeTexts("warning"), QStringList{"1 codes of the range 65 - 67 have no glyph in the file; they are blank"});
+        QCOMPARE(f.Prompt.TakeTexts("warning"), QStringList{"1 codes of the range 65 - 67 have no glyph in the file; they are absent"});
         dw::TGLCDFont* font = frm.CurrentFont();
         QVERIFY(font);
         QCOMPARE(font->FontName, std::string("Small"));

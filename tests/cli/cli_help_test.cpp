@@ -36,14 +36,14 @@ TEST(Cli, HelpListsEveryTargetOfTheRegistry) {
         EXPECT_NE(help.out.find(target), std::string::npos) << target;
 }
 
-// A firmware build image has FreeType and fontconfig but no display stack.
-TEST(Cli, LinksNoQtGuiModule) {
+// A firmware build image has FreeType and fontconfig but no Qt and no display stack.
+TEST(Cli, LinksNoQt) {
     dwtest::TempDir t;
     const std::string listing = t / "needed";
     ASSERT_EQ(std::system(("readelf -d " + dwtest::ShellQuote(DOTWRIGHT_CLI) + " > " + dwtest::ShellQuote(listing)).c_str()), 0);
     const std::string needed = dwtest::ReadAll(listing);
-    EXPECT_NE(needed.find("libQt6Core"), std::string::npos);
-    for (const char* gui : {"libQt6Gui", "libQt6Widgets", "libGL", "libX11", "libxcb"})
+    EXPECT_NE(needed.find("libfreetype"), std::string::npos);
+    for (const char* gui : {"libQt6", "libicu", "libGL", "libX11", "libxcb"})
         EXPECT_EQ(needed.find(gui), std::string::npos) << gui;
 }
 

@@ -114,7 +114,8 @@ TEST(CliImport, RefusesWhatItCannotDo) {
     auto missing = RunCli({"import", "-o", out, "--family", "No Such Face", "--size", "12"});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.err.find("\"No Such Face\" is not installed"), std::string::npos) << missing.err;
-    EXPECT_NE(missing.err.find("DejaVu"), std::string::npos) << missing.err; // the substitute
+    // The substitute, whichever the installed fonts make it.
+    EXPECT_NE(missing.err.find("(the system would use \""), std::string::npos) << missing.err;
     EXPECT_FALSE(std::filesystem::exists(out));
 
     auto noName = RunCli({"import", "-o", out, "--family", "DejaVu Sans", "--size", "12", "--name", ""});
