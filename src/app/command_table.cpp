@@ -23,6 +23,7 @@ bool IdleProject(const TCommandContext& c) { return c.Idle() && c.HasProject(); 
 bool Project(const TCommandContext& c) { return c.HasProject(); }
 bool CharReady(const TCommandContext& c) { return c.Idle() && c.HasCurrentChar(); }
 bool Rows(const TCommandContext& c) { return c.Idle() && c.Window.HasRows(); }
+bool HasSelection(const TCommandContext& c) { return CharReady(c) && c.Doc.Selection().Active(); }
 bool CanPaste(const TCommandContext& c) { return CharReady(c) && !c.Doc.ClipboardEmpty(); }
 bool AbsentChar(const TCommandContext& c) { return CharReady(c) && c.Doc.Editor().Absent(); }
 bool PresentChar(const TCommandContext& c) { return CharReady(c) && !c.Doc.Editor().Absent(); }
@@ -114,6 +115,8 @@ std::vector<TCommand> MakeTable() {
         Cmd("actUndo", "Undo", "Undo last edit action", "Ctrl+Z", "edit-undo", CanUndo, UndoEdit),
         Cmd("actRedo", "Redo", "Redo last undone edit action", "Ctrl+Y; Ctrl+Shift+Z", "edit-redo", CanRedo, RedoEdit),
         Cmd("actCopyCharToClip", "Copy", "Copy char to clipboard", "Ctrl+C", "edit-copy", CharReady, CopyChar),
+        Cmd("actCutSelection", "Cut", "Cut the selected pixels to the clipboard", "Ctrl+X", "edit-cut", HasSelection, CutSelection),
+        Cmd("actDeleteSelection", "Delete", "Clear the selected pixels", "Del", "edit-delete", HasSelection, DeleteSelection),
         Cmd("actPasteCharFromClip", "Paste", "Paste char from clipboard", "Ctrl+V", "edit-paste", CanPaste, PasteChar),
         Cmd("actClearAllPixels", "Clear All Pixels", "Clear all pixels of current char", "", "edit-clear", CharReady, ClearAllPixels),
         Cmd("actAddGlyph", "Add Glyph", "Give the code a blank glyph of its own", "", "", AbsentChar, [](TCommandContext& c) { SetGlyphAbsent(c, false); }),
@@ -144,6 +147,7 @@ std::vector<TCommand> MakeTable() {
         DrawTool<dw::TDrawTool::Rectangle>("actToolRectangle", "Rectangle", "Draw a rectangle's outline", "R"),
         DrawTool<dw::TDrawTool::FilledRectangle>("actToolFilledRectangle", "Filled Rectangle", "Draw a filled rectangle", "Shift+R"),
         DrawTool<dw::TDrawTool::Fill>("actToolFill", "Fill", "Fill the area around the clicked pixel", "F"),
+        DrawTool<dw::TDrawTool::Select>("actToolSelect", "Select", "Select a rectangle to move, cut, copy, flip or shift (arrows move it, Shift+arrows by 8)", "S"),
         In("mnuTools", "", Cmd("actResetLayout", "Reset Layout", "Put the panels and toolbars back where they were at the first start", "", "", Always, ResetLayout)),
         // All characters
         Cmd("actBatchInvert", "Invert all chars", "Invert all font chars", "", "", Rows, Batch<B::Invert>),

@@ -18,7 +18,7 @@ namespace {
 
 // The tools in the order the settings number them.
 const char* const kTools[] = {"actToolPencil", "actToolLine", "actToolRectangle", "actToolFilledRectangle",
-                              "actToolFill"};
+                              "actToolFill", "actToolSelect"};
 
 } // namespace
 
@@ -49,7 +49,9 @@ void InstallDrawTools(TfrmMain& frm) {
     QObject::connect(&frm, &TfrmMain::projectReplaced, view, [view] { view->update(); });
 
     if (auto* tb = frm.findChild<QToolBar*>("tbPnlEditor")) tb->addAction(guides);
-    if (auto* tb = frm.findChild<QToolBar*>("tbDrawTools")) tb->addActions(tools);
+    // The drawing tools only: a sixth button makes the tools panel taller than the editor's
+    // room at 800 x 600 allows. Select is in the menu and on its key.
+    if (auto* tb = frm.findChild<QToolBar*>("tbDrawTools")) tb->addActions(tools.mid(0, 5));
     if (auto* edit = frm.menuBar()->findChild<QMenu*>("mnuEdit")) {
         edit->addSeparator();
         QMenu* sub = edit->addMenu("&Drawing Tool");

@@ -279,6 +279,8 @@ void TfrmMain::CreateEditor() {
     FCharEditorView->ShowGrid(&FDocument.Editor());
     FCharEditorView->move(3, 3);
     FCharEditorView->installEventFilter(this);
+    // A click gives it the keys: the selection's and the pixel cursor's arrows.
+    FCharEditorView->setFocusPolicy(Qt::ClickFocus);
     FEditorPanel->setWidget(holder);
     FStrokePainter = new dw::TStrokePainter(
         *FCharEditorView, [this] { FDocument.BeginEdit(); }, this, [this] { FDocument.CancelEdit(); });
@@ -287,6 +289,12 @@ void TfrmMain::CreateEditor() {
         UpdateActions();
     });
     connect(FCharEditorView, &dw::TPixelGridView::cellMouseDown, this, [this] { UpdateActions(); });
+    FStrokePainter->SetSelection(&FDocument.Selection());
+    FCharEditorView->SetSelectionSource([this] { return FDocument.Selection().Rect(); });
+    connect(FStrokePainter, &dw::TStrokePainter::selectionChanged, this, [this] {
+        FCharEditorView->update();
+        UpdateActions();
+    });
 
     FLiveGLCSViewer = new dw::TSingleCharViewer(FPreviewArea);
     FLiveGLCSViewer->setObjectName("LiveGLCSViewer");

@@ -136,7 +136,8 @@ void TfrmMain::CreateMenus() {
     edit->setObjectName("mnuEdit");
     edit->addActions({A("actUndo"), A("actRedo")});
     edit->addSeparator();
-    edit->addActions({A("actCopyCharToClip"), A("actPasteCharFromClip")});
+    edit->addActions({A("actCutSelection"), A("actCopyCharToClip"), A("actPasteCharFromClip"),
+                      A("actDeleteSelection")});
     edit->addSeparator();
     edit->addAction(A("actClearAllPixels"));
     edit->addActions({A("actAddGlyph"), A("actRemoveGlyph")});

@@ -93,7 +93,11 @@ void TfrmMain::SetCaption() {
 
 void TfrmMain::DocumentChanged(dw::TDocumentChange change) {
     switch (change) {
-    case dw::TDocumentChange::Modified: SetCaption(); break;
+    case dw::TDocumentChange::Modified:
+        SetCaption();
+        // The selection's frame may have moved with the change.
+        if (FCharEditorView) FCharEditorView->update();
+        break;
     case dw::TDocumentChange::Chars:
         if (FFontViewer && FDocument.Font()) RepaintCharList();
         // The grid and the preview draw the baseline as a guide line.

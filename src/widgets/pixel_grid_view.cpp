@@ -65,6 +65,11 @@ void TPixelGridView::SetMetricsSource(std::function<std::optional<TGlyphGuides>(
     if (FGuidesVisible) update();
 }
 
+void TPixelGridView::SetSelectionSource(std::function<std::optional<TCellRect>()> selection) {
+    FSelection = std::move(selection);
+    update();
+}
+
 int TPixelGridView::BoundaryX(int boundary) const {
     // Two pixels wide, kept inside the widget so that a line at (or past) an edge stays in sight.
     const long long x = static_cast<long long>(boundary) * FCellWidth - 1;
@@ -172,6 +177,23 @@ void TPixelGridView::paintEvent(QPaintEvent* event) {
         painter.drawRect(0, 0, width() - 1, height() - 1);
     }
     if (FGuidesVisible) PaintGuides(painter);
+    PaintSelection(painter);
+}
+
+void TPixelGridView::PaintSelection(QPainter& painter) {
+    const auto sel = FSelection ? FSelection() : std::nullopt;
+    if (!sel || sel->Empty()) return;
+    const QRect r(sel->X * FCellWidth, sel->Y * FCellWidth, sel->W * FCellWidth - 1, sel->H * FCellWidth - 1);
+    // Black and white dashes: seen over lit and dark cells alike.
+    QPen pen(Qt::white);
+    pen.setWidth(0);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(pen);
+    painter.drawRect(r);
+    pen.setColor(Qt::black);
+    pen.setStyle(Qt::DashLine);
+    painter.setPen(pen);
+    painter.drawRect(r);
 }
 
 void TPixelGridView::PaintGuides(QPainter& painter) {

@@ -6,6 +6,7 @@
 
 #include "editor/glyph_guides.h"
 #include "editor/pixel_grid.h"
+#include "editor/selection.h"
 #include "widgets/single_char_viewer.h"
 
 #include <QPointer>
@@ -60,6 +61,10 @@ public:
     static constexpr TColor kOriginColor = 0x00A000;  // green
     static constexpr TColor kAdvanceColor = 0xD07000; // blue
 
+    // The select tool's rectangle, drawn as a dashed frame over the cells; asked for at every
+    // paint (null or nothing: none). Whoever changes it calls update().
+    void SetSelectionSource(std::function<std::optional<TCellRect>()> selection);
+
     // Not owned. Assigning a viewer (even the same one) copies the grid into it at once.
     TSingleCharViewer* CharViewer() const { return FCharViewer.data(); }
     void SetCharViewer(TSingleCharViewer* viewer);
@@ -94,6 +99,7 @@ protected:
 private:
     void UpdateSize();
     void PaintGuides(QPainter& painter);
+    void PaintSelection(QPainter& painter);
     template <typename T> void Assign(T& field, T value, bool repaint);
     QPoint EventCell(const QMouseEvent* event) const;
 
@@ -108,6 +114,7 @@ private:
     bool FGuidesVisible = false;
     std::function<int()> FBaselineRow;
     std::function<std::optional<TGlyphGuides>()> FMetrics;
+    std::function<std::optional<TCellRect>()> FSelection;
     bool FDraggingAdvance = false;
     // Orange-red, apart from black and white cells and the grey grid lines.
     TColor FGuideColor = 0x0050F0;

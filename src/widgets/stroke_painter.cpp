@@ -15,9 +15,100 @@ TStrokePainter::TStrokePainter(TPixelGridView& view, std::function<void()> pushS
     connect(&view, &TPixelGridView::cellMouseDown, this, &TStrokePainter::CellMouseDown);
     connect(&view, &TPixelGridView::cellMouseMove, this, &TStrokePainter::CellMouseMove);
     connect(&view, &TPixelGridView::cellMouseUp, this, &TStrokePainter::CellMouseUp);
+    view.installEventFilter(this);
 }
 
-void TStrokePainter::SetTool(TDrawTool tool) { FTool = tool; }
+void TStrokePainter::SetTool(TDrawTool tool) {
+    // Another tool draws on the grid itself: floating pixels are put down first.
+    if (tool != TDrawTool::Select && FSelection && FSelection->Active()) {
+        FSelection->Deselect();
+        emit selectionChanged();
+        emit charModified();
+    }
+    FTool = tool;
+}
+
+void TStrokePainter::SetSelection(TGridSelection* selection) { FSelection = selection; }
+
+void TStrokePainter::SelectDown(TCellPos cell) {
+    if (!FSelection) return;
+    const auto& r = FSelection->Rect();
+    if (r && r->Contains(cell.X, cell.Y)) {
+        FSelectDrag = TSelectDrag::Moving;
+        FDropOnRelease = !FSelection->Floating();
+    } else {
+        FSelectDrag = TSelectDrag::Choosing;
+        const bool floated = FSelection->Floating();
+        TPixelGrid& grid = FView.Grid();
+        FSelection->Select(RectBetween(cell.X, cell.Y, cell.X, cell.Y, grid.HorizCellCount(), grid.VertCellCount()));
+        if (floated) emit charModified();
+    }
+    FAnchor = cell;
+    FPointer = cell;
+    emit selectionChanged();
+}
+
+void TStrokePainter::SelectMove(TCellPos cell) {
+    if (cell == FPointer) return;
+    FPointer = cell;
+    if (FSelectDrag == TSelectDrag::Choosing) {
+        TPixelGrid& grid = FView.Grid();
+        FSelection->Select(RectBetween(FAnchor.X, FAnchor.Y, cell.X, cell.Y, grid.HorizCellCount(),
+                                       grid.VertCellCount()));
+    } else {
+        // Relative to the press, so that a move stopped at the grid's edge does not drift.
+        const TCellRect r = *FSelection->Rect();
+        const int dx = cell.X - FAnchor.X, dy = cell.Y - FAnchor.Y;
+        FSelection->MoveBy(dx, dy);
+        const TCellRect moved = *FSelection->Rect();
+        FAnchor.X += moved.X - r.X;
+        FAnchor.Y += moved.Y - r.Y;
+        emit charModified();
+    }
+    emit selectionChanged();
+}
+
+void TStrokePainter::SelectUp() {
+    if (FSelectDrag == TSelectDrag::Moving && FDropOnRelease && FSelection->Floating()) {
+        FSelection->Drop();
+        emit charModified();
+    }
+    FSelectDrag = TSelectDrag::None;
+    emit selectionChanged();
+}
+
+bool TStrokePainter::SelectionKey(const QKeyEvent* key) {
+    if (!FSelection || !FSelection->Active()) return false;
+    const int step = key->modifiers() & Qt::ShiftModifier ? 8 : 1;
+    int dx = 0, dy = 0;
+    switch (key->key()) {
+    case Qt::Key_Left: dx = -step; break;
+    case Qt::Key_Right: dx = step; break;
+    case Qt::Key_Up: dy = -step; break;
+    case Qt::Key_Down: dy = step; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!FSelection->Floating()) return false;
+        FSelection->Drop();
+        emit charModified();
+        emit selectionChanged();
+        return true;
+    case Qt::Key_Escape:
+        if (FSelection->Floating()) {
+            FSelection->Cancel();
+            emit charModified();
+        } else {
+            FSelection->Deselect();
+        }
+        emit selectionChanged();
+        return true;
+    default: return false;
+    }
+    FSelection->Nudge(dx, dy);
+    emit charModified();
+    emit selectionChanged();
+    return true;
+}
 
 TColor TStrokePainter::PaintValue() const {
     return FDrawButton == Qt::LeftButton ? clBlack : FView.Grid().BackgroundColor();
@@ -26,6 +117,10 @@ TColor TStrokePainter::PaintValue() const {
 void TStrokePainter::CellMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int col,
                                    int row) {
     const TCellPos cell{col, row};
+    if (FTool == TDrawTool::Select) {
+        if (button == Qt::LeftButton && FSelectDrag == TSelectDrag::None) SelectDown(cell);
+        return;
+    }
     if (FTool != TDrawTool::Pencil) {
         // A second button during a shape's drag, a button that draws nothing, or a press beside
         // the grid: no action starts, so no undo state either.
@@ -59,6 +154,10 @@ void TStrokePainter::CellMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers
 }
 
 void TStrokePainter::CellMouseMove(Qt::KeyboardModifiers modifiers, int col, int row) {
+    if (FSelectDrag != TSelectDrag::None) {
+        SelectMove({col, row});
+        return;
+    }
     if (!FDrawing) return;
     const TCellPos cell{col, row};
     if (FShapeTool != TDrawTool::Pencil) {
@@ -145,6 +244,9 @@ void TStrokePainter::CancelShape() {
 }
 
 bool TStrokePainter::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &FView && event->type() == QEvent::KeyPress && FShapeTool == TDrawTool::Pencil &&
+        SelectionKey(static_cast<QKeyEvent*>(event)))
+        return true;
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
         FShapeTool != TDrawTool::Pencil && FDrawing) {
         CancelShape();
@@ -154,6 +256,10 @@ bool TStrokePainter::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TStrokePainter::CellMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, int, int) {
+    if (FSelectDrag != TSelectDrag::None) {
+        if (button == Qt::LeftButton) SelectUp();
+        return;
+    }
     if (FShapeTool != TDrawTool::Pencil) {
         // Only the button that started the shape ends it.
         if (button != FDrawButton) return;

@@ -8,12 +8,19 @@
 //   dragging, kept when the button is released; Shift keeps a line at 0, 45 or 90 degrees and a
 //   rectangle square, and Escape during the drag cancels the shape (no undo step is left).
 // - Fill: the region around the clicked cell (FloodFillCells).
+// - Select: a drag chooses a rectangle; a drag from inside it moves its pixels (one undo step
+//   when released). Pixels floating after a paste move with the drag and stay floating.
+//   While a selection exists the editor's arrow keys move it (Shift: by 8), Enter drops
+//   floating pixels and Escape cancels them (or selects nothing).
 // The app creates one for "CharEditor" and hands it the undo manager's PushState:
 //     TStrokePainter strokes(editor, [&] { undoMgr.PushState(&editor.Grid()); });
 
 #include "editor/draw_shapes.h"
+#include "editor/selection.h"
 
 #include <QObject>
+
+class QKeyEvent;
 
 #include <functional>
 #include <utility>
@@ -23,7 +30,7 @@ namespace dw {
 
 class TPixelGridView;
 
-enum class TDrawTool { Pencil, Line, Rectangle, FilledRectangle, Fill };
+enum class TDrawTool { Pencil, Line, Rectangle, FilledRectangle, Fill, Select };
 
 class TStrokePainter : public QObject {
     Q_OBJECT
@@ -37,6 +44,8 @@ public:
                    std::function<void()> cancelState = {});
 
     TDrawTool Tool() const { return FTool; }
+    // The selection the select tool and the editor's keys work on (not owned; null: none).
+    void SetSelection(TGridSelection* selection);
     // Takes effect from the next press; a shape being dragged is kept as it stands.
     void SetTool(TDrawTool tool);
 
@@ -56,6 +65,8 @@ public slots:
 signals:
     // The grid's Modified flag was just set by a drawing action.
     void charModified();
+    // The selected rectangle or its floating pixels changed.
+    void selectionChanged();
 
 private:
     // The pencil's rule for one cell the pointer reached.
@@ -66,6 +77,11 @@ private:
     // Puts back the cells under the shape being dragged, with painting locked by the caller.
     void RestoreCovered();
     TColor PaintValue() const;
+    void SelectDown(TCellPos cell);
+    void SelectMove(TCellPos cell);
+    void SelectUp();
+    // The editor's keys for the selection; true when the key was used.
+    bool SelectionKey(const QKeyEvent* key);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     TPixelGridView& FView;
@@ -83,6 +99,10 @@ private:
     TCellPos FShapeEnd;
     // The cells under the shape being dragged, with the values they had before it.
     std::vector<std::pair<TCellPos, TColor>> FCovered;
+    TGridSelection* FSelection = nullptr;
+    enum class TSelectDrag { None, Choosing, Moving } FSelectDrag = TSelectDrag::None;
+    // The drag lifted the pixels it moves, and drops them when released (a paste's stay afloat).
+    bool FDropOnRelease = false;
 };
 
 } // namespace dw
