@@ -82,6 +82,11 @@ namespace {
 int Sign(int v) { return v < 0 ? -1 : 1; }
 } // namespace
 
+TCellPos MovedCursor(TCellPos cursor, int dx, int dy, int width, int height) {
+    const auto keep = [](long long v, int count) { return int(std::clamp<long long>(v, 0, std::max(count, 1) - 1)); };
+    return {keep(static_cast<long long>(cursor.X) + dx, width), keep(static_cast<long long>(cursor.Y) + dy, height)};
+}
+
 TCellPos ConstrainedLineEnd(TCellPos a, TCellPos b) {
     const long long dx = static_cast<long long>(b.X) - a.X, dy = static_cast<long long>(b.Y) - a.Y;
     const long long ax = dx < 0 ? -dx : dx, ay = dy < 0 ? -dy : dy;

@@ -70,6 +70,21 @@ void TPixelGridView::SetSelectionSource(std::function<std::optional<TCellRect>()
     update();
 }
 
+void TPixelGridView::SetCursorCell(TCellPos cell) {
+    FCursorCell = cell;
+    update();
+}
+
+void TPixelGridView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TPixelGridView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
 int TPixelGridView::BoundaryX(int boundary) const {
     // Two pixels wide, kept inside the widget so that a line at (or past) an edge stays in sight.
     const long long x = static_cast<long long>(boundary) * FCellWidth - 1;
@@ -178,6 +193,19 @@ void TPixelGridView::paintEvent(QPaintEvent* event) {
     }
     if (FGuidesVisible) PaintGuides(painter);
     PaintSelection(painter);
+    if (hasFocus() && FGrid->HorizCellCount() > 0 && FGrid->VertCellCount() > 0) {
+        const TCellPos c =
+            MovedCursor(FCursorCell, 0, 0, FGrid->HorizCellCount(), FGrid->VertCellCount());
+        // Two frames, orange outside and white inside, seen on lit and dark cells.
+        const QRect r = CellRect(c.X, c.Y).adjusted(0, 0, -1, -1);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(0xF0, 0x50, 0x00), 0));
+        painter.drawRect(r);
+        if (r.width() > 3) {
+            painter.setPen(QPen(Qt::white, 0));
+            painter.drawRect(r.adjusted(1, 1, -1, -1));
+        }
+    }
 }
 
 void TPixelGridView::PaintSelection(QPainter& painter) {

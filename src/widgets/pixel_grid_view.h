@@ -4,6 +4,7 @@
 // its own until ShowGrid hands it another one to show (the window's is the document's).
 // The drawing rules of the main window (what a stroke does) live in TStrokePainter.
 
+#include "editor/draw_shapes.h"
 #include "editor/glyph_guides.h"
 #include "editor/pixel_grid.h"
 #include "editor/selection.h"
@@ -64,6 +65,10 @@ public:
     // The select tool's rectangle, drawn as a dashed frame over the cells; asked for at every
     // paint (null or nothing: none). Whoever changes it calls update().
     void SetSelectionSource(std::function<std::optional<TCellRect>()> selection);
+    // The keyboard's pixel cursor, framed while the view has the focus (kept on the grid when
+    // drawn).
+    void SetCursorCell(TCellPos cell);
+    TCellPos CursorCell() const { return FCursorCell; }
 
     // Not owned. Assigning a viewer (even the same one) copies the grid into it at once.
     TSingleCharViewer* CharViewer() const { return FCharViewer.data(); }
@@ -95,6 +100,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void UpdateSize();
@@ -115,6 +122,7 @@ private:
     std::function<int()> FBaselineRow;
     std::function<std::optional<TGlyphGuides>()> FMetrics;
     std::function<std::optional<TCellRect>()> FSelection;
+    TCellPos FCursorCell;
     bool FDraggingAdvance = false;
     // Orange-red, apart from black and white cells and the grey grid lines.
     TColor FGuideColor = 0x0050F0;

@@ -77,6 +77,33 @@ void TStrokePainter::SelectUp() {
     emit selectionChanged();
 }
 
+bool TStrokePainter::CursorKey(const QKeyEvent* key) {
+    TPixelGrid& grid = FView.Grid();
+    // Another character, perhaps a smaller one, may have been loaded since the last key.
+    FCursor = MovedCursor(FCursor, 0, 0, grid.HorizCellCount(), grid.VertCellCount());
+    const int step = key->modifiers() & Qt::ShiftModifier ? 8 : 1;
+    int dx = 0, dy = 0;
+    switch (key->key()) {
+    case Qt::Key_Left: dx = -step; break;
+    case Qt::Key_Right: dx = step; break;
+    case Qt::Key_Up: dy = -step; break;
+    case Qt::Key_Down: dy = step; break;
+    case Qt::Key_Space: {
+        if (!grid.Contains(FCursor.X, FCursor.Y)) return true;
+        const TColor value = key->modifiers() & Qt::ShiftModifier ? grid.BackgroundColor() : clBlack;
+        if (FPushState) FPushState();
+        grid.SetCellValue(FCursor.X, FCursor.Y, value);
+        grid.Modified = true;
+        emit charModified();
+        return true;
+    }
+    default: return false;
+    }
+    FCursor = MovedCursor(FCursor, dx, dy, grid.HorizCellCount(), grid.VertCellCount());
+    FView.SetCursorCell(FCursor);
+    return true;
+}
+
 bool TStrokePainter::SelectionKey(const QKeyEvent* key) {
     if (!FSelection || !FSelection->Active()) return false;
     const int step = key->modifiers() & Qt::ShiftModifier ? 8 : 1;
@@ -117,6 +144,11 @@ TColor TStrokePainter::PaintValue() const {
 void TStrokePainter::CellMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int col,
                                    int row) {
     const TCellPos cell{col, row};
+    // The keyboard goes on from where the mouse was.
+    if (FView.Grid().Contains(col, row)) {
+        FCursor = cell;
+        FView.SetCursorCell(cell);
+    }
     if (FTool == TDrawTool::Select) {
         if (button == Qt::LeftButton && FSelectDrag == TSelectDrag::None) SelectDown(cell);
         return;
@@ -245,7 +277,7 @@ void TStrokePainter::CancelShape() {
 
 bool TStrokePainter::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &FView && event->type() == QEvent::KeyPress && FShapeTool == TDrawTool::Pencil &&
-        SelectionKey(static_cast<QKeyEvent*>(event)))
+        (SelectionKey(static_cast<QKeyEvent*>(event)) || CursorKey(static_cast<QKeyEvent*>(event))))
         return true;
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
         FShapeTool != TDrawTool::Pencil && FDrawing) {

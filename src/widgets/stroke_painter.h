@@ -12,6 +12,9 @@
 //   when released). Pixels floating after a paste move with the drag and stay floating.
 //   While a selection exists the editor's arrow keys move it (Shift: by 8), Enter drops
 //   floating pixels and Escape cancels them (or selects nothing).
+// - The keyboard, without a selection: the arrow keys move a pixel cursor (Shift: by 8), Space
+//   sets its pixel and Shift+Space clears it, one undo step each. The view shows the cursor
+//   while it has the focus.
 // The app creates one for "CharEditor" and hands it the undo manager's PushState:
 //     TStrokePainter strokes(editor, [&] { undoMgr.PushState(&editor.Grid()); });
 
@@ -46,6 +49,7 @@ public:
     TDrawTool Tool() const { return FTool; }
     // The selection the select tool and the editor's keys work on (not owned; null: none).
     void SetSelection(TGridSelection* selection);
+    TCellPos Cursor() const { return FCursor; }
     // Takes effect from the next press; a shape being dragged is kept as it stands.
     void SetTool(TDrawTool tool);
 
@@ -82,6 +86,7 @@ private:
     void SelectUp();
     // The editor's keys for the selection; true when the key was used.
     bool SelectionKey(const QKeyEvent* key);
+    bool CursorKey(const QKeyEvent* key);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     TPixelGridView& FView;
@@ -100,6 +105,7 @@ private:
     // The cells under the shape being dragged, with the values they had before it.
     std::vector<std::pair<TCellPos, TColor>> FCovered;
     TGridSelection* FSelection = nullptr;
+    TCellPos FCursor;
     enum class TSelectDrag { None, Choosing, Moving } FSelectDrag = TSelectDrag::None;
     // The drag lifted the pixels it moves, and drops them when released (a paste's stay afloat).
     bool FDropOnRelease = false;

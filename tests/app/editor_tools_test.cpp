@@ -237,6 +237,37 @@ private slots:
         QCOMPARE(frm.Document().History().Count(), steps);
     }
 
+    void thePixelCursorDrawsFromTheKeyboard() {
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        dw::TNewFontParams p;
+        p.Width = 10;
+        p.Height = 10;
+        f.NewFont(p);
+        f.Select(65);
+        f.View().setFocus();
+        const int steps = frm.Document().History().Count();
+        QTest::keyClick(&f.View(), Qt::Key_Right);
+        QTest::keyClick(&f.View(), Qt::Key_Right);
+        QTest::keyClick(&f.View(), Qt::Key_Down);
+        QTest::keyClick(&f.View(), Qt::Key_Space);
+        QCOMPARE(f.Editor().GetCellBit(2, 1), 1);
+        // Shift+arrow by 8, stopped by the last row.
+        QTest::keyClick(&f.View(), Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(&f.View(), Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(f.View().CursorCell(), (dw::TCellPos{2, 9}));
+        QTest::keyClick(&f.View(), Qt::Key_Space);
+        QCOMPARE(f.EditorPicture().count('x'), 2);
+        QTest::keyClick(&f.View(), Qt::Key_Space, Qt::ShiftModifier);
+        QCOMPARE(f.Editor().GetCellBit(2, 9), 0);
+        QCOMPARE(frm.Document().History().Count(), steps + 3);
+        QVERIFY(frm.Document().HasPendingEdit());
+        // A click puts the cursor where it was.
+        f.Press(7, 4);
+        f.Release(7, 4);
+        QCOMPARE(f.View().CursorCell(), (dw::TCellPos{7, 4}));
+    }
+
     void singleKeysPickTheToolsInTheEditorOnly() {
         AppFixture f;
         TfrmMain& frm = f.Start();
