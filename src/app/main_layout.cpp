@@ -317,6 +317,7 @@ void TfrmMain::CreateEditor() {
     InstallDrawTools(*this);
     InstallTextPreview(*this);
     InstallGlyphMetrics(*this);
+    InstallReferenceGlyph(*this);
     InstallWindowRoom(*this);
 }
 

@@ -229,6 +229,8 @@ void CreateTextPreviewPanel(TfrmMain& frm);
 void InstallTextPreview(TfrmMain& frm);
 // The edited character's origin and advance guides, its Advance field and its status (main_glyph_metrics.cpp).
 void InstallGlyphMetrics(TfrmMain& frm);
+// The reference glyph's check box and code field under the editor (main_reference.cpp).
+void InstallReferenceGlyph(TfrmMain& frm);
 // Fitting the screen, panel sizes kept within the window, Reset Layout (main_room.cpp).
 void InstallWindowRoom(TfrmMain& frm);
 // The grid size the user last chose by hand (the spin box or a zoom); a fit is not one.

@@ -70,6 +70,11 @@ void TPixelGridView::SetSelectionSource(std::function<std::optional<TCellRect>()
     update();
 }
 
+void TPixelGridView::SetReferenceSource(std::function<const TCharClass*()> reference) {
+    FReference = std::move(reference);
+    update();
+}
+
 void TPixelGridView::SetCursorCell(TCellPos cell) {
     FCursorCell = cell;
     update();
@@ -166,9 +171,16 @@ void TPixelGridView::paintEvent(QPaintEvent* event) {
         const int lastCol = std::clamp(area.right() / FCellWidth, 0, cols - 1);
         const int firstRow = std::clamp(area.top() / FCellWidth, 0, rows - 1);
         const int lastRow = std::clamp(area.bottom() / FCellWidth, 0, rows - 1);
+        const TCharClass* ref = FReference ? FReference() : nullptr;
+        const TColor background = FGrid->BackgroundColor();
         for (int x = firstCol; x <= lastCol; ++x)
-            for (int y = firstRow; y <= lastRow; ++y)
-                painter.fillRect(CellRect(x, y), ToQColor(FGrid->GetCellValue(x, y)));
+            for (int y = firstRow; y <= lastRow; ++y) {
+                TColor c = FGrid->GetCellValue(x, y);
+                if (ref && c == background && x < ref->Width() && y < ref->Height() &&
+                    ref->GetCellValue(x, y) != background)
+                    c = kReferenceColor;
+                painter.fillRect(CellRect(x, y), ToQColor(c));
+            }
     }
 
     // Below 3 pixels a cell the lines would cover the cells themselves.

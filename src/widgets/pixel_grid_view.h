@@ -68,6 +68,10 @@ public:
     // The keyboard's pixel cursor, framed while the view has the focus (kept on the grid when
     // drawn).
     void SetCursorCell(TCellPos cell);
+    // Another character drawn faintly in the dark cells, asked for at every paint (null or a
+    // null answer: none). Its pixels beyond the grid are left out.
+    void SetReferenceSource(std::function<const TCharClass*()> reference);
+    static constexpr TColor kReferenceColor = 0xE0C8C0; // a pale blue-grey
     TCellPos CursorCell() const { return FCursorCell; }
 
     // Not owned. Assigning a viewer (even the same one) copies the grid into it at once.
@@ -123,6 +127,7 @@ private:
     std::function<std::optional<TGlyphGuides>()> FMetrics;
     std::function<std::optional<TCellRect>()> FSelection;
     TCellPos FCursorCell;
+    std::function<const TCharClass*()> FReference;
     bool FDraggingAdvance = false;
     // Orange-red, apart from black and white cells and the grey grid lines.
     TColor FGuideColor = 0x0050F0;

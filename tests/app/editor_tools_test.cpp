@@ -1,6 +1,7 @@
 // The editor's zoom, fit, drawing tools and guides in the window.
 #include "app_fixture.h"
 
+#include <QCheckBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -266,6 +267,39 @@ private slots:
         f.Press(7, 4);
         f.Release(7, 4);
         QCOMPARE(f.View().CursorCell(), (dw::TCellPos{7, 4}));
+    }
+
+    void aReferenceGlyphShowsFaintlyUnderTheEditor() {
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        dw::TNewFontParams p;
+        p.Width = 6;
+        p.Height = 6;
+        p.RangeFrom = 65;
+        p.RangeTo = 70;
+        f.NewFont(p);
+        f.Char(65).SetCellValue(1, 1, dw::clBlack);
+        f.Char(68).SetCellValue(2, 2, dw::clBlack);
+        f.Select(66);
+        auto* show = frm.findChild<QCheckBox*>("chkReference");
+        auto* code = frm.findChild<QSpinBox*>("edtReferenceCode");
+        QVERIFY(show && code);
+        const auto colour = [&](int x, int y) { return f.View().grab().toImage().pixel(f.CellPoint(x, y)) & 0xFFFFFF; };
+        const QRgb faint = qRgb(0xC0, 0xC8, 0xE0) & 0xFFFFFF, white = 0xFFFFFF;
+        QCOMPARE(colour(1, 1), white);
+        show->setChecked(true);
+        // The previous code by default, under the dark cells only.
+        QCOMPARE(colour(1, 1), faint);
+        f.Editor().SetCellValue(1, 1, dw::clBlack);
+        QCOMPARE(colour(1, 1), 0u);
+        // Codes outside the range cannot be typed into the field.
+        code->selectAll();
+        QTest::keyClicks(code, "90");
+        QVERIFY(code->value() <= 70);
+        code->setValue(68);
+        QCOMPARE(colour(2, 2), faint);
+        QCOMPARE(code->minimum(), 64);
+        QCOMPARE(code->maximum(), 70);
     }
 
     void singleKeysPickTheToolsInTheEditorOnly() {
