@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QSpinBox>
 
@@ -74,6 +75,11 @@ void TfrmMain::LoadSettings() {
     FGridSize->setValue(s.GridSize);
     Action("actShowGrid")->setChecked(s.GridVisible);
     FRecentFiles->Load(ini);
+    // The Text Preview's own text stays for the next start; a project's sample is made anew.
+    if (auto* line = findChild<QLineEdit*>("edtTextPreview"))
+        line->setText(ini.value("TextPreview/Text").toString());
+    if (auto* scale = findChild<QSpinBox*>("edtTextPreviewScale"))
+        scale->setValue(std::clamp(ini.value("TextPreview/Scale", 1).toInt(), 1, 8));
 }
 
 void TfrmMain::SaveSettings() {
@@ -97,6 +103,9 @@ void TfrmMain::SaveSettings() {
             ini.remove("ToolBarItems"); // it goes in front, in its own order
             SaveToolBarPositions(ini, *this);
             FRecentFiles->Save(ini);
+            if (auto* line = findChild<QLineEdit*>("edtTextPreview")) ini.setValue("TextPreview/Text", line->text());
+            if (auto* scale = findChild<QSpinBox*>("edtTextPreviewScale"))
+                ini.setValue("TextPreview/Scale", scale->value());
         },
         ToolBarItemsSection(s));
     if (failure) FPrompter.Error(*failure);
