@@ -56,6 +56,11 @@ void TStrokePainter::SelectMove(TCellPos cell) {
         FSelection->Select(RectBetween(FAnchor.X, FAnchor.Y, cell.X, cell.Y, grid.HorizCellCount(),
                                        grid.VertCellCount()));
     } else {
+        // An undo during the drag took the selection away.
+        if (!FSelection->Active()) {
+            FSelectDrag = TSelectDrag::None;
+            return;
+        }
         // Relative to the press, so that a move stopped at the grid's edge does not drift.
         const TCellRect r = *FSelection->Rect();
         const int dx = cell.X - FAnchor.X, dy = cell.Y - FAnchor.Y;

@@ -54,6 +54,15 @@ private slots:
         QCOMPARE(f.Editor().GetCellBit(1, 1), 1);
         QCOMPARE(Lit(f), 4);
         QVERIFY(!frm.Document().Selection().Active());
+        // An undo in the middle of a move ends it; the drag goes on harmlessly.
+        Drag(f, {0, 0}, {2, 2});
+        f.Press(1, 1);
+        f.MoveTo(3, 3);
+        f.Trigger("actUndo");
+        f.MoveTo(4, 4);
+        f.Release(4, 4);
+        QCOMPARE(f.Editor().GetCellBit(1, 1), 1);
+        QCOMPARE(Lit(f), 4);
     }
 
     void arrowsMoveTheSelectionAndShiftArrowsByEight() {
