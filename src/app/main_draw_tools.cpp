@@ -49,9 +49,9 @@ void InstallDrawTools(TfrmMain& frm) {
     QObject::connect(&frm, &TfrmMain::projectReplaced, view, [view] { view->update(); });
 
     if (auto* tb = frm.findChild<QToolBar*>("tbPnlEditor")) tb->addAction(guides);
-    // The drawing tools only: a sixth button makes the tools panel taller than the editor's
-    // room at 800 x 600 allows. Select is in the menu and on its key.
-    if (auto* tb = frm.findChild<QToolBar*>("tbDrawTools")) tb->addActions(tools.mid(0, 5));
+    // At 800 x 600 the editor is lower than six buttons: the last goes behind the column's
+    // extension arrow, and S and the Edit menu still reach it.
+    if (auto* tb = frm.findChild<QToolBar*>("tbDrawTools")) tb->addActions(tools);
     if (auto* edit = frm.menuBar()->findChild<QMenu*>("mnuEdit")) {
         edit->addSeparator();
         QMenu* sub = edit->addMenu("&Drawing Tool");
