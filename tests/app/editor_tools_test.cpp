@@ -97,7 +97,8 @@ private slots:
         p.Width = 27;
         p.Height = 19;
         f.NewFont(p);
-        QTest::qWait(50);
+        // The new project is fitted once the window has laid it out.
+        QTRY_VERIFY(ShowsWhole(frm));
         QScrollArea* area = EditorArea(frm);
         for (const QPoint cell : {QPoint(20, 10), QPoint(8, 9), QPoint(13, 6)}) {
             f.Trigger("actZoomFit");

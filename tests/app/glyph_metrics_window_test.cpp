@@ -73,8 +73,17 @@ private slots:
         TfrmMain& frm = f.Start();
         f.NewFont();
         frm.resize(800, 600);
-        QTest::qWait(50);
         auto* tb = frm.findChild<QToolBar*>("tbPnlEditor");
+        const auto shown = [tb] {
+            for (QAction* a : tb->actions()) {
+                if (a->isSeparator() || !a->isVisible()) continue;
+                const QWidget* w = tb->widgetForAction(a);
+                if (!w || !w->isVisible() || !tb->rect().contains(w->geometry())) return false;
+            }
+            return true;
+        };
+        // The toolbar is laid out again once the resize has gone through.
+        QTRY_VERIFY(shown());
         for (QAction* a : tb->actions()) {
             if (a->isSeparator() || !a->isVisible()) continue;
             QWidget* w = tb->widgetForAction(a);
