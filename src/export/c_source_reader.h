@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -32,14 +33,19 @@ struct TCValue {
 
     // A string's bytes, or a name; empty for a number and a list.
     const std::string& Text() const;
-    // A list's values in order; empty for anything else.
+    // How many values a list holds; 0 for anything else.
+    std::size_t Count() const;
+    // Value k of a list when it is a number (k < Count()), else nothing.
+    std::optional<long long> NumberAt(std::size_t k) const;
+    // A list's values in order; empty for anything else. A list of numbers is kept packed and
+    // made into values only here: readers of long lists go through Count() and NumberAt().
     const std::vector<TCValue>& Items() const;
     // A designated item of a list (".x = "), or nullptr.
     const TCValue* Field(const std::string& name) const;
 
     // For the reader that builds the value.
     std::string& EditText();
-    std::vector<TCValue>& EditItems();
+    void Append(TCValue item);
     void AddField(std::size_t index, std::string name);
 
 private:
@@ -73,6 +79,8 @@ private:
 long long CheckedNumber(long long v, long long lo, long long hi, const std::string& what);
 // A number from a value, checked against a range; what names it in the message.
 long long NumberIn(const TCValue* v, long long lo, long long hi, const std::string& what);
+// Value k of a list as a number, checked the same way.
+long long NumberIn(const TCValue& list, std::size_t k, long long lo, long long hi, const std::string& what);
 // A name (an identifier, the target of &, or of a cast) from a value; "" for NULL or a number.
 std::string NameOf(const TCValue* v);
 
