@@ -45,8 +45,9 @@ struct TCValue {
 
     // For the reader that builds the value.
     std::string& EditText();
-    void Append(TCValue item);
-    void AddField(std::size_t index, std::string name);
+    // Both answer about the bytes they took beyond packed numbers.
+    std::size_t Append(TCValue item);
+    std::size_t AddField(std::size_t index, std::string name);
 
 private:
     // Numbers, most of what a font file holds, carry nothing more; the rest is kept apart so

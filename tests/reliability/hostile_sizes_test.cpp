@@ -79,7 +79,8 @@ TEST(HostileSizes, AHugeFontNameIsRefusedAtTheCostOfTheFile) {
 }
 
 // Floods the C reader keeps (a list of numbers, a string) cost about what their text does, the
-// ones it skips nothing; each gets the answer it would get without the flood.
+// ones it skips nothing, values of other kinds at most the reader's cap; each gets the answer it
+// would get without the flood.
 TEST(HostileSizes, VerifyOfAFloodCostsTheFile) {
     TempDir t;
     const long long base = BasePeak(t);
@@ -93,7 +94,9 @@ TEST(HostileSizes, VerifyOfAFloodCostsTheFile) {
         std::string head, unit, tail, target;
         int exitCode;
         std::string message;
-        long long kept = 0; // the data itself where it stands in the text unescaped: bitmap bytes, a string's bytes
+        // Beyond the bound: the data itself where it stands in the text unescaped (bitmap bytes, a
+        // string's bytes), or the reader's cap on values other than numbers (8 bytes a byte of text).
+        long long kept = 0;
         bool against = false; // compared with the project the font was made from
     };
     const TCase cases[] = {
@@ -104,6 +107,8 @@ TEST(HostileSizes, VerifyOfAFloodCostsTheFile) {
         {"zeros in a list that is never closed", "const uint8_t x[] = {", "0,", "", "gfx", 1, "GFX: the file declares no GFXfont."},
         {"zeros in a closed list", "const uint8_t x[] = {", "0,", "0};\n", "lvgl", 1, "LVGL: the file declares no lv_font_t."},
         {"hex bytes in a list", "const uint8_t x[] = {", "0x00, ", "0};\n", "u8g2", 1, "u8g2: the file declares no font string."},
+        {"names in a list", "const GFXglyph x[] = {", "a,", "a};\n", "gfx", 1, "GFX: the file declares no GFXfont.", 8 * 20 * kMB},
+        {"lists of one number in a list", "const GFXglyph x[] = {", "{0},", "{0}};\n", "lvgl", 1, "LVGL: the file declares no lv_font_t.", 8 * 20 * kMB},
         {"one long string", "const char x[] = \"", "a", "\";\n", "u8g2", 1, "u8g2: build mode 97 is not a u8g2 glyph font", 20 * kMB},
     };
     for (const TCase& c : cases) {
