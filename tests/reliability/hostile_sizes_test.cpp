@@ -108,6 +108,7 @@ TEST(HostileSizes, VerifyOfAFloodCostsTheFile) {
         {"zeros in a closed list", "const uint8_t x[] = {", "0,", "0};\n", "lvgl", 1, "LVGL: the file declares no lv_font_t."},
         {"hex bytes in a list", "const uint8_t x[] = {", "0x00, ", "0};\n", "u8g2", 1, "u8g2: the file declares no font string."},
         {"names in a list", "const GFXglyph x[] = {", "a,", "a};\n", "gfx", 1, "GFX: the file declares no GFXfont.", 8 * 20 * kMB},
+        {"names in a list before a font", "const GFXglyph x[] = {", "a,", "a};\n" + gfx, "gfx", 0, "", 8 * 20 * kMB, true},
         {"lists of one number in a list", "const GFXglyph x[] = {", "{0},", "{0}};\n", "lvgl", 1, "LVGL: the file declares no lv_font_t.", 8 * 20 * kMB},
         {"one long string", "const char x[] = \"", "a", "\";\n", "u8g2", 1, "u8g2: build mode 97 is not a u8g2 glyph font", 20 * kMB},
     };
