@@ -66,8 +66,7 @@ private slots:
         QVERIFY(preview);
         QCOMPARE(preview->size(), QSize(0, 0));
         f.NewFont();
-        QTest::qWait(20);
-        QVERIFY(preview->width() > 0 && preview->height() > 0);
+        QTRY_VERIFY(preview->width() > 0 && preview->height() > 0);
     }
 };
 

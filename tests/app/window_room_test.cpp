@@ -47,8 +47,7 @@ private slots:
             frm.resize(1024, 768);
             QTest::qWait(20);
             f.NewFont(Huge());
-            QTest::qWait(100);
-            QVERIFY(EditorHasRoom(frm));
+                QTRY_VERIFY(EditorHasRoom(frm));
             // The list's rows and the preview stay inside their panels.
             QVERIFY(frm.grdFontViewer()->Model().RowHeight() <= 170);
             const auto* preview = frm.findChild<QDockWidget*>("pnlPreview");
@@ -62,8 +61,7 @@ private slots:
         TfrmMain& frm = f.Start();
         QTest::qWait(20);
         f.NewFont();
-        QTest::qWait(100);
-        QVERIFY(EditorHasRoom(frm));
+        QTRY_VERIFY(EditorHasRoom(frm));
         QVERIFY(frm.findChild<QDockWidget*>("pnlTools")->height() > 100);
     }
 
@@ -84,16 +82,14 @@ private slots:
         }
         f.Frm.reset();
         TfrmMain& frm = f.Start();
-        QTest::qWait(100);
-        QVERIFY(EditorHasRoom(frm));
+        QTRY_VERIFY(EditorHasRoom(frm));
         QVERIFY(frm.findChild<QDockWidget*>("pnlTools")->height() > 100);
         // Reset Layout: every panel back and in its first place.
         frm.findChild<QDockWidget*>("pnlPreview")->hide();
         frm.removeDockWidget(frm.findChild<QDockWidget*>("pnlTools"));
         frm.addDockWidget(Qt::LeftDockWidgetArea, frm.findChild<QDockWidget*>("pnlTools"));
         f.Trigger("actResetLayout");
-        QTest::qWait(50);
-        QVERIFY(frm.findChild<QDockWidget*>("pnlPreview")->isVisible());
+        QTRY_VERIFY(frm.findChild<QDockWidget*>("pnlPreview")->isVisible());
         QCOMPARE(frm.dockWidgetArea(frm.findChild<QDockWidget*>("pnlTools")), Qt::RightDockWidgetArea);
         QVERIFY(EditorHasRoom(frm));
     }
