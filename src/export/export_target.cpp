@@ -1,6 +1,7 @@
 #include "export/export_target.h"
 
 #include "model/format.h"
+#include "model/grey_levels.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -31,8 +32,19 @@ TExportResult ExportFont(const TGLCDFont& font, const TExportTarget& target, con
     return result;
 }
 
-std::vector<std::string> ExportFontTo(const TGLCDFont& font, const TExportTarget& target,
+const TGLCDFont& ExportedFont(const TGLCDFont& font, const TExportTarget& target, const TExportRequest& request,
+                              std::unique_ptr<TGLCDFont>& view, std::string* note) {
+    if (font.Depth == 1 || target.WritesGrey(request)) return font;
+    view = OneBitView(font);
+    if (note) *note = OneBitNote(font.Depth);
+    return *view;
+}
+
+std::vector<std::string> ExportFontTo(const TGLCDFont& givenFont, const TExportTarget& target,
                                       const TExportRequest& request, TTextSink& sink) {
+    std::unique_ptr<TGLCDFont> view;
+    std::string note;
+    const TGLCDFont& font = ExportedFont(givenFont, target, request, view, &note);
     const int from = CheckedCode("First", request.RangeFrom.value_or(font.RangeFrom), font);
     const int to = CheckedCode("Last", request.RangeTo.value_or(font.RangeTo), font);
     const std::vector<std::string> problems = target.Validate(font, request, from, to);
@@ -41,7 +53,9 @@ std::vector<std::string> ExportFontTo(const TGLCDFont& font, const TExportTarget
         for (const auto& p : problems) joined += (joined.empty() ? "" : "\n") + p;
         throw std::runtime_error(joined);
     }
-    return target.Write(font, request, from, to, sink);
+    std::vector<std::string> warnings = target.Write(font, request, from, to, sink);
+    if (!note.empty()) warnings.insert(warnings.begin(), note);
+    return warnings;
 }
 
 } // namespace dw
