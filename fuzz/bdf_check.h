@@ -6,6 +6,7 @@
 
 #include "export/export_registry.h"
 #include "model/bdf_reader.h"
+#include "model/char_metrics.h"
 
 #include <sstream>
 #include <string>
@@ -31,8 +32,10 @@ inline std::string BdfFinding(const std::string& bytes) {
     const dw::TGLCDFont& f = *r.Font;
     if (f.CharCount() < 1) return "a font without characters";
     if (!f.Baseline || *f.Baseline < 0 || *f.Baseline >= f.FontHeight()) return "a baseline outside the cell";
+    if (f.Origin && (*f.Origin < 0 || *f.Origin >= f.FontWidth())) return "an origin outside the cell";
     if ((long long)f.RangeTo - f.RangeFrom + 1 > kMaxRoundTripCodes) return {};
-    // A font that was read writes a BDF that reads back to the same pixels and baseline.
+    // A font that was read writes a BDF that reads back to the same glyphs: the same codes
+    // present, advances, and pixels from the origin and baseline.
     dw::TExportRequest request;
     request.Name = "Fuzz";
     std::string bdf;
@@ -42,15 +45,25 @@ inline std::string BdfFinding(const std::string& bytes) {
         return std::string("the font read does not export: ") + e.what();
     }
     std::istringstream again(bdf);
-    const dw::TFontFileResult back = dw::ReadBdf(again, "again.bdf", {f.RangeFrom, f.RangeTo});
-    if (back.Font->Baseline != f.Baseline) return "the baseline changed on the way back";
+    dw::TFontFileResult back;
+    try {
+        back = dw::ReadBdf(again, "again.bdf", {f.RangeFrom, f.RangeTo});
+    } catch (const dw::TFontFileError& e) {
+        return std::string("the BDF written does not read back: ") + e.what();
+    }
+    const dw::TGLCDFont& g = *back.Font;
     for (int code = f.RangeFrom; code <= f.RangeTo; ++code) {
         const dw::TCharClass& a = *f.CharByCode(code);
-        const dw::TCharClass& b = *back.Font->CharByCode(code);
+        const dw::TCharClass& b = *g.CharByCode(code);
+        const std::string at = " at code " + std::to_string(code);
+        if (a.Absent() != b.Absent()) return "a code changed presence on the way back" + at;
+        if (a.Absent()) continue;
+        if (dw::CharAdvance(f, a) != dw::CharAdvance(g, b)) return "the advance changed on the way back" + at;
         for (int y = 0; y < a.Height(); ++y)
-            for (int x = 0; x < a.Width(); ++x)
-                if ((a.GetCellValue(x, y) != dw::clWhite) != (b.Contains(x, y) && b.GetCellValue(x, y) != dw::clWhite))
-                    return "pixels changed on the way back at code " + std::to_string(code);
+            for (int x = 0; x < a.Width(); ++x) {
+                const int bx = x - f.OriginColumn() + g.OriginColumn(), by = y - f.BaselineRow() + g.BaselineRow();
+                if (a.Lit(x, y) != (b.Contains(bx, by) && b.Lit(bx, by))) return "pixels changed on the way back" + at;
+            }
     }
     return {};
 }

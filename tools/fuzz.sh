@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets with clang and runs one of them for a while.
 #   tools/fuzz.sh TARGET SECONDS [libFuzzer options...]
 #   tools/fuzz.sh --list
-# TARGET is a fuzz/*_fuzz.cpp name without the extension (project_fuzz, export_fuzz, transform_fuzz).
+# TARGET is a fuzz/*_fuzz.cpp name without the extension (project_fuzz, export_fuzz, transform_fuzz,
+# bdf_fuzz, font_file_fuzz).
 # The corpus grows in build/fuzz/corpus/TARGET, findings land in build/fuzz/artifacts/TARGET;
 # replay one with: build/fuzz/fuzz/TARGET FILE. A crash worth keeping goes to
 # tests/data/fuzz-regressions/TARGET/, which the reliability tests replay on every run.
@@ -39,6 +40,15 @@ if [ "$target" = verify_fuzz ]; then
   for f in tests/data/export/gfx_* tests/data/export/u8g2_* tests/data/export/lvgl_*; do
     case $(basename "$f") in gfx_*) sel='\000' ;; u8g2_*) sel='\001' ;; *) sel='\002' ;; esac
     { printf "$sel"; cat "$f"; } > "$seeds/$(basename "$f")"
+  done
+fi
+
+# Font files: a few of the installed ones as they are shipped (gzipped), behind the byte that
+# hands them over unchanged.
+if [ "$target" = font_file_fuzz ]; then
+  for f in /usr/share/consolefonts/Lat2-Fixed16.psf.gz /usr/share/consolefonts/Uni1-VGA8.psf.gz \
+           /usr/share/fonts/X11/misc/5x7.pcf.gz /usr/share/fonts/X11/misc/5x7-KOI8-R.pcf.gz; do
+    [ -f "$f" ] && { printf '\000'; cat "$f"; } > "$seeds/$(basename "$f")"
   done
 fi
 

@@ -111,8 +111,9 @@ int RunImport(const TArgs& args) {
         // a size in pixels is a size in points at 72 DPI.
         const auto rasterizer = dwplatform::MakeFontRasterizer(pixels ? 72.0 : 96.0);
         font = std::make_unique<dw::TGLCDFont>(*latin1Name);
-        dw::ImportSystemFont(*font, *rasterizer, family, pixels ? *pixels : *size, style,
-                             from.value_or(32), to.value_or(127));
+        const dw::TSystemFontImport imported = dw::ImportSystemFont(
+            *font, *rasterizer, family, pixels ? *pixels : *size, style, from.value_or(32), to.value_or(127));
+        for (const auto& warning : imported.Warnings) std::fprintf(stderr, "dotwright-cli: warning: %s\n", warning.c_str());
     }
     // A bitmap font's cell is part of its design: it stays as the file has it.
     if (!drawn) trim = {false, false, false, false};

@@ -73,11 +73,7 @@ int RunVerify(const TArgs& args) {
         std::vector<int> codes;
         for (const dw::TDecodedGlyph& g : font.Glyphs)
             if (!(word == "gfx" && g.Advance == 0 && g.W == 0)) codes.push_back(g.Code);
-        dw::TCheckRules rules;
-        rules.SameLineHeight = word != "u8g2";
-        for (const auto& [key, value] : font.Facts)
-            if (key == "build mode" && value == "2") rules.CommonAdvance = true;
-        const auto difference = dw::FirstDifference(*project, codes, font, rules);
+        const auto difference = dw::FirstDifference(*project, codes, font, dw::FileCheckRules(word, font));
         if (difference) {
             std::printf("differs from %s: %s\n", ShownText(parser.Value("against")).c_str(), ShownText(*difference).c_str());
             status = kFailed;

@@ -1,26 +1,21 @@
 // BDF 2.1, the X11 bitmap font text that every bitmap font tool reads: written the same way every
 // time (properties in one order, 72 dpi so points are pixels, ISO10646-1 so readers get a Unicode
-// map, empty slots left out, ink boxes trimmed).
+// map, empty slots and absent codes left out, ink boxes trimmed and placed from the origin column),
+// with the properties an imported font kept from its file.
 
-#include "export/export_filters.h"
+#include "export/bdf_naming.h"
 #include "export/chars_option.h"
+#include "export/export_filters.h"
 #include "export/export_target.h"
-#include "model/char_metrics.h"
 #include "model/format.h"
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 
 namespace dw {
 
 namespace {
-
-struct TBdfGlyph {
-    int Code = 0;
-    int Advance = 0;
-    TInkBox Box;
-    const TCharClass* Char = nullptr;
-};
 
 bool PrintableAscii(const std::string& s) {
     for (unsigned char c : s)
@@ -50,6 +45,54 @@ void AppendHexRow(std::string& out, const TCharClass& ch, int y, const TInkBox& 
     out += '\n';
 }
 
+// A property kept from an imported file, else the value given.
+std::string KeptText(const TGLCDFont& font, const char* name, const char* otherwise) {
+    return Quoted(KeptProperty(font, name).value_or(otherwise));
+}
+
+// A kept ascent or descent: the imported font's line spacing, which may be less than the cell
+// that holds every glyph whole, never more.
+int KeptRows(const TGLCDFont& font, const char* name, int cell) {
+    const auto kept = KeptProperty(font, name);
+    if (!kept) return cell;
+    const long long v = std::strtoll(kept->c_str(), nullptr, 10);
+    return int(std::clamp<long long>(v, 0, cell));
+}
+
+std::string Properties(const TGLCDFont& font, const std::string& family, const TBdfSpacing& spacing,
+                       const std::vector<TLibGlyph>& glyphs) {
+    const int H = font.FontHeight(), B = font.BaselineRow();
+    std::vector<std::string> lines = {
+        "FOUNDRY " + KeptText(font, "FOUNDRY", "Dotwright"),
+        "FAMILY_NAME " + Quoted(family),
+        "WEIGHT_NAME " + KeptText(font, "WEIGHT_NAME", "Medium"),
+        "SLANT " + KeptText(font, "SLANT", "R"),
+        "SETWIDTH_NAME " + KeptText(font, "SETWIDTH_NAME", "Normal"),
+        "ADD_STYLE_NAME " + KeptText(font, "ADD_STYLE_NAME", ""),
+        Format("PIXEL_SIZE %d", H),
+        Format("POINT_SIZE %d", H * 10),
+        "RESOLUTION_X 72",
+        "RESOLUTION_Y 72",
+        Format("SPACING \"%s\"", spacing.Spacing),
+        Format("AVERAGE_WIDTH %lld", spacing.AverageWidth),
+        "CHARSET_REGISTRY \"ISO10646\"",
+        "CHARSET_ENCODING \"1\"",
+        Format("FONT_ASCENT %d", KeptRows(font, "FONT_ASCENT", B + 1)),
+        Format("FONT_DESCENT %d", KeptRows(font, "FONT_DESCENT", H - 1 - B)),
+    };
+    // The glyph a consumer shows for a code the font lacks, while the file still holds it.
+    if (const auto kept = KeptProperty(font, "DEFAULT_CHAR")) {
+        const long long code = std::strtoll(kept->c_str(), nullptr, 10);
+        if (std::any_of(glyphs.begin(), glyphs.end(), [&](const TLibGlyph& g) { return g.Code == code; }))
+            lines.push_back(Format("DEFAULT_CHAR %lld", code));
+    }
+    for (const char* text : {"COPYRIGHT", "NOTICE"})
+        if (const auto kept = KeptProperty(font, text)) lines.push_back(std::string(text) + " " + Quoted(*kept));
+    std::string out = Format("STARTPROPERTIES %d\n", int(lines.size()));
+    for (const std::string& line : lines) out += line + "\n";
+    return out + "ENDPROPERTIES\n";
+}
+
 class TBdfTarget : public TExportTarget {
 public:
     std::string Id() const override { return "bdf"; }
@@ -71,50 +114,35 @@ public:
             std::replace(f.begin(), f.end(), '-', ' ');
             return f;
         }();
-        const int W = font.FontWidth(), H = font.FontHeight(), B = font.BaselineRow();
+        const int W = font.FontWidth(), H = font.FontHeight(), B = font.BaselineRow(), X = font.OriginColumn();
 
-        std::vector<TBdfGlyph> glyphs;
-        bool cell = true;
-        long long advances = 0;
+        std::vector<TLibGlyph> glyphs;
         int xmin = INT_MAX, ymin = INT_MAX, xmax = INT_MIN, ymax = INT_MIN;
         // A chosen set of characters is stored as it is: BDF glyphs need not be contiguous.
         std::vector<std::string> warnings;
         for (int code : RequestedCodes(font, r, from, to, warnings)) {
-            const TCharClass* ch = font.CharByCode(code);
-            TBdfGlyph g{code, CharAdvance(font, *ch), InkBox(*ch), ch};
-            advances += g.Advance;
-            if (g.Advance != W || g.Box.X0 + g.Box.W > W || g.Box.Y0 + g.Box.H > H) cell = false;
+            const TLibGlyph g = MeasureGlyph(font, code, *font.CharByCode(code));
             if (!g.Box.Empty()) {
                 const int yoff = B - (g.Box.Y0 + g.Box.H - 1);
-                xmin = std::min(xmin, g.Box.X0);
-                xmax = std::max(xmax, g.Box.X0 + g.Box.W);
+                xmin = std::min(xmin, g.Left);
+                xmax = std::max(xmax, g.Left + g.Box.W);
                 ymin = std::min(ymin, yoff);
                 ymax = std::max(ymax, yoff + g.Box.H);
             }
             glyphs.push_back(g);
         }
         // A font without ink is bounded by its cell.
-        if (xmax == INT_MIN) xmin = 0, xmax = W, ymin = -(H - 1 - B), ymax = B + 1;
-        const long long average = glyphs.empty() ? 0 : RoundedRatio(10 * advances, (long long)glyphs.size());
-        const char* spacing = cell ? "C" : "P";
+        if (xmax == INT_MIN) xmin = -X, xmax = W - X, ymin = -(H - 1 - B), ymax = B + 1;
+        const TBdfSpacing spacing = BdfSpacing(font, glyphs);
 
         std::string out;
         out += "STARTFONT 2.1\n";
-        out += Format("FONT -Dotwright-%s-Medium-R-Normal--%d-%d-72-72-%s-%lld-ISO10646-1\n", family.c_str(), H,
-                      H * 10, spacing, average);
+        out += "FONT " + BdfFontLine(font, family, spacing) + "\n";
         out += Format("SIZE %d 72 72\n", H);
         out += Format("FONTBOUNDINGBOX %d %d %d %d\n", xmax - xmin, ymax - ymin, xmin, ymin);
-        out += "STARTPROPERTIES 16\n";
-        out += "FOUNDRY \"Dotwright\"\n";
-        out += "FAMILY_NAME " + Quoted(family) + "\n";
-        out += "WEIGHT_NAME \"Medium\"\nSLANT \"R\"\nSETWIDTH_NAME \"Normal\"\nADD_STYLE_NAME \"\"\n";
-        out += Format("PIXEL_SIZE %d\nPOINT_SIZE %d\nRESOLUTION_X 72\nRESOLUTION_Y 72\n", H, H * 10);
-        out += Format("SPACING \"%s\"\nAVERAGE_WIDTH %lld\n", spacing, average);
-        out += "CHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\n";
-        out += Format("FONT_ASCENT %d\nFONT_DESCENT %d\n", B + 1, H - 1 - B);
-        out += "ENDPROPERTIES\n";
+        out += Properties(font, family, spacing, glyphs);
         out += Format("CHARS %d\n", int(glyphs.size()));
-        for (const TBdfGlyph& g : glyphs) {
+        for (const TLibGlyph& g : glyphs) {
             const TInkBox& b = g.Box;
             out += Format(g.Code > 0xFFFF ? "STARTCHAR u%06X\n" : "STARTCHAR uni%04X\n", g.Code);
             out += Format("ENCODING %d\n", g.Code);
@@ -122,7 +150,7 @@ public:
             out += Format("DWIDTH %d 0\n", g.Advance);
             if (b.Empty()) out += "BBX 0 0 0 0\nBITMAP\n";
             else {
-                out += Format("BBX %d %d %d %d\nBITMAP\n", b.W, b.H, b.X0, B - (b.Y0 + b.H - 1));
+                out += Format("BBX %d %d %d %d\nBITMAP\n", b.W, b.H, g.Left, B - (b.Y0 + b.H - 1));
                 for (int y = b.Y0; y < b.Y0 + b.H; ++y) AppendHexRow(out, *g.Char, y, b);
             }
             out += "ENDCHAR\n";

@@ -12,7 +12,7 @@ namespace dw {
 std::vector<int> RangeCodes(const TGLCDFont& font) {
     std::vector<int> codes;
     for (int code = std::max(0, font.RangeFrom); code <= std::min(kMaxCode, font.RangeTo); ++code)
-        if (font.CharByCode(code)) codes.push_back(code);
+        if (const TCharClass* ch = font.CharByCode(code); ch && !ch->Absent()) codes.push_back(code);
     return codes;
 }
 
@@ -22,7 +22,8 @@ TCharSelection SelectChars(const TGLCDFont& font, std::string_view utf8) {
         if (cp != '\n' && cp != '\r') seen.insert(cp);
     TCharSelection result;
     for (long cp : seen) {
-        if (cp >= font.RangeFrom && cp <= font.RangeTo && cp <= kMaxCode && font.CharByCode(cp))
+        const TCharClass* ch = cp >= font.RangeFrom && cp <= font.RangeTo ? font.CharByCode(cp) : nullptr;
+        if (ch && !ch->Absent())
             result.Codes.push_back(int(cp));
         else
             result.Outside.push_back(int(cp));

@@ -10,12 +10,12 @@
 
 namespace dw {
 
-// Every code of the font's range that holds a character, ascending.
+// Every code of the font's range that holds a glyph (absent codes have none), ascending.
 std::vector<int> RangeCodes(const TGLCDFont& font);
 
 struct TCharSelection {
-    std::vector<int> Codes;   // in the range, with a character; ascending, no repeats
-    std::vector<int> Outside; // code points of the text the font cannot give; ascending
+    std::vector<int> Codes;   // in the range, with a glyph; ascending, no repeats
+    std::vector<int> Outside; // code points of the text the font cannot give (absent ones too); ascending
 };
 
 // The code points of UTF-8 text, each once, split into those the font has and those it lacks.

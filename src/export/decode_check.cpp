@@ -2,6 +2,7 @@
 
 #include "model/char_metrics.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -26,23 +27,28 @@ TPixelSet DecodedPixels(const TDecodedGlyph& g) {
     return s;
 }
 
-TPixelSet ProjectPixels(const TCharClass& ch, int baseline) {
+TPixelSet ProjectPixels(const TCharClass& ch, int origin, int baseline, bool inkFromPen) {
     TPixelSet s;
     for (int x = 0; x < ch.Width(); ++x)
         for (int y = 0; y < ch.Height(); ++y)
-            if (ch.GetCellValue(x, y) != clWhite) s.insert({x, y - baseline});
-    return s;
+            if (ch.GetCellValue(x, y) != clWhite) s.insert({x - origin, y - baseline});
+    if (!inkFromPen || s.empty() || s.begin()->first >= 0) return s;
+    TPixelSet moved;
+    const int by = -s.begin()->first;
+    for (const auto& [x, y] : s) moved.insert({x + by, y});
+    return moved;
 }
 
-std::string Where(const std::pair<int, int>& p, int baseline) {
-    return "pixel " + std::to_string(p.first) + "," + std::to_string(p.second + baseline);
+// In the project's cell, where the user finds it.
+std::string Where(const std::pair<int, int>& p, int origin, int baseline) {
+    return "pixel " + std::to_string(p.first + origin) + "," + std::to_string(p.second + baseline);
 }
 
 } // namespace
 
 std::optional<std::string> FirstDifference(const TGLCDFont& font, const std::vector<int>& codes,
                                            const TDecodedFont& decoded, const TCheckRules& rules) {
-    const int baseline = font.BaselineRow();
+    const int baseline = font.BaselineRow(), origin = font.OriginColumn();
     if (rules.SameLineHeight && decoded.LineHeight != font.FontHeight())
         return "the line height is " + std::to_string(decoded.LineHeight) + ", the font's cells are " +
                std::to_string(font.FontHeight()) + " high";
@@ -51,9 +57,10 @@ std::optional<std::string> FirstDifference(const TGLCDFont& font, const std::vec
     for (int code : codes) {
         const TCharClass* ch = font.CharByCode(code);
         const TDecodedGlyph* g = decoded.Find(code);
-        if (!ch) return Label(code) + " is not in the project";
+        if (!ch || ch->Absent()) return Label(code) + " is not in the project";
         if (!g) return Label(code) + " is missing from the file";
-        const int advance = CharAdvance(font, *ch);
+        int advance = CharAdvance(font, *ch);
+        if (rules.AdvanceCoversBox) advance = std::max(advance, g->Left + g->W);
         if (rules.CommonAdvance) {
             if (common < 0) common = g->Advance;
             if (g->Advance != common || g->Advance < advance)
@@ -63,11 +70,13 @@ std::optional<std::string> FirstDifference(const TGLCDFont& font, const std::vec
             return Label(code) + " advances by " + std::to_string(g->Advance) + " in the file, " +
                    std::to_string(advance) + " in the project";
         }
-        const TPixelSet file = DecodedPixels(*g), project = ProjectPixels(*ch, baseline);
+        const TPixelSet file = DecodedPixels(*g), project = ProjectPixels(*ch, origin, baseline, rules.InkFromPen);
         for (const auto& p : file)
-            if (!project.count(p)) return Label(code) + ": " + Where(p, baseline) + " is lit in the file but not in the project";
+            if (!project.count(p))
+                return Label(code) + ": " + Where(p, origin, baseline) + " is lit in the file but not in the project";
         for (const auto& p : project)
-            if (!file.count(p)) return Label(code) + ": " + Where(p, baseline) + " is lit in the project but not in the file";
+            if (!file.count(p))
+                return Label(code) + ": " + Where(p, origin, baseline) + " is lit in the project but not in the file";
     }
     for (const TDecodedGlyph& g : decoded.Glyphs)
         if (!wanted.count(g.Code) && (g.Advance != 0 || !DecodedPixels(g).empty()))

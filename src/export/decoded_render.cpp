@@ -27,13 +27,19 @@ std::vector<std::vector<const TDecodedGlyph*>> SplitLines(const TDecodedFont& fo
 TDecodedPicture DrawDecoded(const TDecodedFont& font, const std::vector<long>& codePoints, std::vector<int>* missing) {
     struct TBand {
         int Top, Bottom, Width; // rows from the baseline row
+        int Start;              // the pen's first column: room for ink left of it
     };
     const auto lines = SplitLines(font, codePoints, missing);
     std::vector<TBand> bands;
     TDecodedPicture pic;
     for (const auto& line : lines) {
-        TBand b{1 - std::clamp(font.Ascent, 1, kMaxRows), std::clamp(font.Descent, 0, kMaxRows), 0};
+        TBand b{1 - std::clamp(font.Ascent, 1, kMaxRows), std::clamp(font.Descent, 0, kMaxRows), 0, 0};
         int pen = 0;
+        for (const TDecodedGlyph* g : line) {
+            if (g->H > 0 && g->W > 0) b.Start = std::max(b.Start, std::min(-(pen + g->Left), kMaxWidth));
+            pen = std::min(pen + g->Advance, kMaxWidth);
+        }
+        pen = b.Start;
         for (const TDecodedGlyph* g : line) {
             if (g->H > 0) {
                 b.Top = std::min(b.Top, g->Top);
@@ -53,7 +59,7 @@ TDecodedPicture DrawDecoded(const TDecodedFont& font, const std::vector<long>& c
     }
     pic.Bits.assign(std::size_t(pic.Width) * std::size_t(pic.Height), 0);
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        int pen = 0;
+        int pen = bands[k].Start;
         for (const TDecodedGlyph* g : lines[k]) {
             for (int y = 0; y < g->H; ++y)
                 for (int x = 0; x < g->W; ++x) {

@@ -14,6 +14,14 @@ const std::vector<std::string>& DecodableFormats() {
     return formats;
 }
 
+TCheckRules FileCheckRules(const std::string& format, const TDecodedFont& decoded) {
+    TU8g2Mode mode = TU8g2Mode::Proportional;
+    for (const auto& [key, value] : decoded.Facts)
+        if (key == "build mode") mode = TU8g2Mode(std::stoi(value));
+    const auto target = ParseLibraryTarget(format);
+    return target ? LibraryCheckRules(*target, mode) : TCheckRules{};
+}
+
 TDecodedFont DecodedFromProject(const TGLCDFont& font, const std::string& format) {
     TDecodedFont out;
     out.Format = format;
@@ -24,14 +32,18 @@ TDecodedFont DecodedFromProject(const TGLCDFont& font, const std::string& format
     out.Descent = font.FontHeight() - 1 - B;
     for (int code : RangeCodes(font)) {
         const TCharClass& ch = *font.CharByCode(code);
+        const TInkBox box = InkBox(ch);
         TDecodedGlyph g;
         g.Code = code;
         g.Advance = CharAdvance(font, ch);
-        g.Top = -B;
-        g.W = ch.Width();
-        g.H = ch.Height();
-        for (int y = 0; y < g.H; ++y)
-            for (int x = 0; x < g.W; ++x) g.Bits.push_back(ch.GetCellValue(x, y) != clWhite);
+        if (!box.Empty()) {
+            g.Left = box.X0 - font.OriginColumn();
+            g.Top = box.Y0 - B;
+            g.W = box.W;
+            g.H = box.H;
+            for (int y = box.Y0; y < box.Y0 + box.H; ++y)
+                for (int x = box.X0; x < box.X0 + box.W; ++x) g.Bits.push_back(ch.Lit(x, y));
+        }
         out.Glyphs.push_back(std::move(g));
     }
     return out;

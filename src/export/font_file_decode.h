@@ -2,6 +2,7 @@
 // The font files `verify` reads: the display-library formats through their own decoders, and
 // BDF through the project's BDF reader, all in the one decoded model.
 
+#include "export/decode_check.h"
 #include "export/decoded_font.h"
 #include "model/font_model.h"
 
@@ -14,12 +15,17 @@ namespace dw {
 // "gfx", "u8g2", "lvgl", "bdf".
 const std::vector<std::string>& DecodableFormats();
 
+// How a decoded file of format must agree with a project (FirstDifference): by the format's
+// rules, u8g2's by the build mode the file states.
+TCheckRules FileCheckRules(const std::string& format, const TDecodedFont& decoded);
+
 // Nothing for a format not in DecodableFormats(); throws TDecodeError (or the BDF reader's
 // TFontFileError) for a file that cannot be read.
 std::optional<TDecodedFont> DecodeFontFile(const std::string& format, const std::string& bytes);
 
 // A project's characters in the decoded model: each cell placed on its baseline row, advancing
-// by the shared rule of char_metrics.h.
+// by the shared rule of char_metrics.h, and from its origin column; only the ink box of each is
+// kept, and absent codes are left out.
 TDecodedFont DecodedFromProject(const TGLCDFont& font, const std::string& format);
 
 } // namespace dw

@@ -73,10 +73,11 @@ std::string BuildGfxText(const TGLCDFont& font, const std::vector<int>& codes, c
         if (!g.Box.Empty()) {
             e.W = g.Box.W;
             e.H = g.Box.H;
-            e.XOffset = g.Box.X0;
+            e.XOffset = g.Left;
             e.YOffset = g.Box.Y0 - baseline;
             Check(e.W <= 255 && e.H <= 255, g.Code, "its ink is wider or higher than 255 pixels");
-            Check(e.XOffset <= 127, g.Code, "x offset " + std::to_string(e.XOffset) + " is over 127");
+            Check(e.XOffset >= -128 && e.XOffset <= 127, g.Code,
+                  "x offset " + std::to_string(e.XOffset) + " is outside -128..127");
             Check(e.YOffset >= -128 && e.YOffset <= 127, g.Code,
                   "y offset " + std::to_string(e.YOffset) + " is outside -128..127");
             unsigned acc = 0, bit = 0;

@@ -17,9 +17,10 @@ struct TGfxOptions {
     bool IncludeHeader = false;
 };
 
-// One glyph per code from the first to the last of codes: characters without ink are zero-size
-// glyphs that keep their advance; codes between that are not exported are zero-size with
-// advance 0. Throws TLibraryExportError at the format's limits (64 KiB of bitmaps, sizes and
+// One glyph per code from the first to the last of codes, placed from the font's origin column:
+// characters without ink are zero-size glyphs that keep their advance; codes between that are
+// not exported (absent ones too) are zero-size with advance 0, as fontconvert writes a code the
+// font lacks. Throws TLibraryExportError at the format's limits (64 KiB of bitmaps, sizes and
 // advances over 255, offsets outside -128..127, codes above 255 without WideCodes).
 std::string BuildGfxText(const TGLCDFont& font, const std::vector<int>& codes, const std::string& name,
                          const TGfxOptions& options);

@@ -34,7 +34,10 @@ std::string ProposedLibraryName(const TGLCDFont& font, TLibraryTarget target, co
     const std::string h = std::to_string(font.FontHeight());
     switch (target) {
     case TLibraryTarget::Gfx: {
-        const std::string name = base + h + "pt" + (font.RangeTo > 127 ? "8" : "7") + "b";
+        // fontconvert's 8 for a font whose last glyph lies above 127; absent codes hold none.
+        int last = font.RangeTo;
+        while (last > font.RangeFrom && (!font.CharByCode(last) || font.CharByCode(last)->Absent())) --last;
+        const std::string name = base + h + "pt" + (last > 127 ? "8" : "7") + "b";
         return (name[0] >= '0' && name[0] <= '9') ? "font" + name : name;
     }
     case TLibraryTarget::U8g2: {
@@ -52,6 +55,18 @@ std::string ProposedLibraryName(const TGLCDFont& font, TLibraryTarget target, co
     return base;
 }
 
+TCheckRules LibraryCheckRules(TLibraryTarget target, TU8g2Mode mode) {
+    TCheckRules rules;
+    if (target != TLibraryTarget::U8g2) return rules;
+    rules.SameLineHeight = false; // the header holds the glyphs' union box, not the cell
+    // bdfconv's common boxes start at the pen: ink left of it moves right, and a common-height
+    // glyph advances past its box.
+    rules.InkFromPen = mode != TU8g2Mode::Proportional;
+    rules.AdvanceCoversBox = mode == TU8g2Mode::CommonHeight;
+    rules.CommonAdvance = mode == TU8g2Mode::Monospace;
+    return rules;
+}
+
 TDecodedFont DecodeLibraryFont(TLibraryTarget target, const std::string& text) {
     switch (target) {
     case TLibraryTarget::Gfx: return DecodeGfx(text);
@@ -64,16 +79,12 @@ TDecodedFont DecodeLibraryFont(TLibraryTarget target, const std::string& text) {
 std::string ExportLibraryFont(const TGLCDFont& font, TLibraryTarget target, const std::vector<int>& codes,
                               const std::string& name, const TLibraryOptions& options) {
     std::string text;
-    TCheckRules rules;
     switch (target) {
     case TLibraryTarget::Gfx: text = BuildGfxText(font, codes, name, options.Gfx); break;
-    case TLibraryTarget::U8g2:
-        text = BuildU8g2Text(font, codes, name, options.U8g2Mode);
-        rules.SameLineHeight = false; // the header holds the glyphs' union box, not the cell
-        rules.CommonAdvance = options.U8g2Mode == TU8g2Mode::Monospace;
-        break;
+    case TLibraryTarget::U8g2: text = BuildU8g2Text(font, codes, name, options.U8g2Mode); break;
     case TLibraryTarget::Lvgl: text = BuildLvglText(font, codes, name); break;
     }
+    const TCheckRules rules = LibraryCheckRules(target, options.U8g2Mode);
     std::optional<std::string> difference;
     try {
         difference = FirstDifference(font, codes, DecodeLibraryFont(target, text), rules);

@@ -3,6 +3,7 @@
 // own decoder, compare with the project, and only then hand out the text.
 
 #include "export/gfx_export.h"
+#include "export/decode_check.h"
 #include "export/decoded_font.h"
 #include "export/decoded_render.h"
 #include "export/library_glyphs.h"
@@ -55,6 +56,9 @@ inline constexpr const char* kPreviewPangram = "The quick brown fox jumps over t
 TDecodedPicture PreviewLibraryExport(const TGLCDFont& font, TLibraryTarget target, const std::vector<int>& codes,
                                      const std::string& name, const TLibraryOptions& options,
                                      const std::string& sample, std::vector<int>* missing);
+
+// How a decoded file of the target (in that u8g2 build mode) must agree with the project.
+TCheckRules LibraryCheckRules(TLibraryTarget target, TU8g2Mode mode);
 
 // Decodes a file of the target's format (ours or another tool's); throws TDecodeError.
 TDecodedFont DecodeLibraryFont(TLibraryTarget target, const std::string& text);

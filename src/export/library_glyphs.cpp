@@ -5,16 +5,21 @@
 
 namespace dw {
 
+TLibGlyph MeasureGlyph(const TGLCDFont& font, int code, const TCharClass& ch) {
+    const TInkBox box = InkBox(ch);
+    return {code, CharAdvance(font, ch), box, box.Empty() ? 0 : box.X0 - font.OriginColumn(), &ch};
+}
+
 std::vector<TLibGlyph> CollectGlyphs(const TGLCDFont& font, const std::vector<int>& codes) {
     if (codes.empty()) throw TLibraryExportError("There are no characters to export.");
     std::vector<TLibGlyph> glyphs;
     glyphs.reserve(codes.size());
     for (int code : codes) {
         const TCharClass* ch = font.CharByCode(code);
-        if (!ch) throw TLibraryExportError("The font has no character " + std::to_string(code) + ".");
+        if (!ch || ch->Absent()) throw TLibraryExportError("The font has no character " + std::to_string(code) + ".");
         // Every glyph is placed by the font's baseline row, so each must have the font's height.
         CheckCharSize(font, *ch, code, {false, true});
-        glyphs.push_back({code, CharAdvance(font, *ch), InkBox(*ch), ch});
+        glyphs.push_back(MeasureGlyph(font, code, *ch));
     }
     return glyphs;
 }

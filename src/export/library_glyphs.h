@@ -23,12 +23,16 @@ struct TLibGlyph {
     int Code = 0;
     int Advance = 0;
     TInkBox Box; // from the cell's top-left corner; W = H = 0 when blank
+    int Left = 0; // the box's left column from the pen (the origin column); 0 when blank
     const TCharClass* Char = nullptr;
     bool Lit(int boxX, int boxY) const { return Char->GetCellValue(Box.X0 + boxX, Box.Y0 + boxY) != clWhite; }
 };
 
+// One character's metrics, measured from the font's origin column.
+TLibGlyph MeasureGlyph(const TGLCDFont& font, int code, const TCharClass& ch);
+
 // The characters of codes (ascending, each in the font); throws TLibraryExportError when one is
-// missing or none is given.
+// missing (or absent) or none is given.
 std::vector<TLibGlyph> CollectGlyphs(const TGLCDFont& font, const std::vector<int>& codes);
 
 // The line every header comment carries for a font without a baseline; empty when it has one.

@@ -145,7 +145,7 @@ std::string BuildLvglText(const TGLCDFont& font, const std::vector<int>& codes, 
         if (bit) bytes.push_back(acc);
         const int ofsY = g.Box.Empty() ? 0 : baseline - (g.Box.Y0 + g.Box.H - 1);
         Limit(g.Box.W <= 255 && g.Box.H <= 255, g.Code, "its ink is wider or higher than 255 pixels");
-        Limit(g.Box.X0 <= 127 && ofsY >= -128 && ofsY <= 127, g.Code, "its offsets lie outside -128..127");
+        Limit(g.Left >= -128 && g.Left <= 127 && ofsY >= -128 && ofsY <= 127, g.Code, "its offsets lie outside -128..127");
         Limit(g.Advance <= 255, g.Code, "its advance is over 255 pixels");
         Limit(offset < (1L << 20), g.Code, "the bitmaps before it pass 1 MiB");
 
@@ -156,7 +156,7 @@ std::string BuildLvglText(const TGLCDFont& font, const std::vector<int>& codes, 
 
         dsc += ",\n    {.bitmap_index = " + std::to_string(offset) + ", .adv_w = " + std::to_string(g.Advance * 16) +
                ", .box_w = " + std::to_string(g.Box.W) + ", .box_h = " + std::to_string(g.Box.H) +
-               ", .ofs_x = " + std::to_string(g.Box.Empty() ? 0 : g.Box.X0) + ", .ofs_y = " + std::to_string(ofsY) + "}";
+               ", .ofs_x = " + std::to_string(g.Left) + ", .ofs_y = " + std::to_string(ofsY) + "}";
         offset += long(bytes.size());
     }
     // An array without one value is no valid C; nothing points into it, so one zero serves.

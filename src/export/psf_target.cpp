@@ -1,5 +1,5 @@
 // PSF2, the Linux console font: a 32-byte little-endian header, 256 or 512 glyphs of one cell
-// size, and a Unicode table that maps each glyph to its code.
+// size, and a Unicode table that maps each glyph to its code. Absent codes are left out.
 
 #include "export/export_target.h"
 #include "export/utf8_text.h"
@@ -29,8 +29,29 @@ struct TSlot {
 std::vector<TSlot> RangeChars(const TGLCDFont& font, int from, int to) {
     std::vector<TSlot> chars;
     for (int code = from; code <= to; ++code)
-        if (const TCharClass* ch = font.CharByCode(code)) chars.push_back({code, ch});
+        if (const TCharClass* ch = font.CharByCode(code); ch && !ch->Absent()) chars.push_back({code, ch});
     return chars;
+}
+
+// Glyph positions: each code at its own when they all fit, so the console finds its space at 32
+// (it clears the screen with that position); else code order, the space still moved to 32.
+std::vector<const TSlot*> Positions(const std::vector<TSlot>& chars, int count) {
+    std::vector<const TSlot*> at(std::size_t(count), nullptr);
+    if (chars.back().Code < count) {
+        for (const TSlot& s : chars) at[std::size_t(s.Code)] = &s;
+        return at;
+    }
+    const TSlot* space = nullptr;
+    for (const TSlot& s : chars)
+        if (s.Code == 32) space = &s;
+    std::size_t next = 0;
+    for (const TSlot& s : chars) {
+        if (&s == space) continue;
+        if (space && next == 32) ++next;
+        at[next++] = &s;
+    }
+    if (space) at[32] = space;
+    return at;
 }
 
 class TPsfTarget : public TExportTarget {
@@ -71,23 +92,22 @@ public:
         AppendU32(out, std::uint32_t(H * rowBytes));     // bytes per glyph
         AppendU32(out, std::uint32_t(H));
         AppendU32(out, std::uint32_t(W));
-        for (const TSlot& s : chars)
+        const std::vector<const TSlot*> at = Positions(chars, count);
+        for (const TSlot* s : at)
             for (int y = 0; y < H; ++y)
                 for (int k = 0; k < rowBytes; ++k) {
                     int byte = 0;
-                    for (int i = 0; i < 8; ++i) {
+                    for (int i = 0; s && i < 8; ++i) {
                         const int x = 8 * k + i;
-                        if (s.Char->Contains(x, y) && s.Char->GetCellValue(x, y) != clWhite) byte |= 0x80 >> i;
+                        if (s->Char->Contains(x, y) && s->Char->GetCellValue(x, y) != clWhite) byte |= 0x80 >> i;
                     }
                     out += char(byte);
                 }
-        out.append(std::size_t(count - int(chars.size())) * std::size_t(H * rowBytes), '\0');
         // Surrogate codes have no UTF-8 form: their glyphs stay in place without a table entry.
-        for (const TSlot& s : chars) {
-            if (!IsSurrogate(s.Code)) AppendUtf8(out, unsigned(s.Code));
+        for (const TSlot* s : at) {
+            if (s && !IsSurrogate(s->Code)) AppendUtf8(out, unsigned(s->Code));
             out += '\xFF';
         }
-        out.append(std::size_t(count - int(chars.size())), '\xFF');
         sink.Write(out);
         return warnings;
     }

@@ -1,5 +1,6 @@
 #include "export/u8g2_export.h"
 
+#include "export/bdf_naming.h"
 #include "export/char_selection.h"
 #include "export/library_glyphs.h"
 
@@ -18,7 +19,7 @@ struct TBox {
 
 TBox BdfBox(const TLibGlyph& g, int baseline) {
     if (g.Box.Empty()) return {};
-    return {g.Box.X0, baseline - (g.Box.Y0 + g.Box.H - 1), g.Box.W, g.Box.H};
+    return {g.Left, baseline - (g.Box.Y0 + g.Box.H - 1), g.Box.W, g.Box.H};
 }
 
 int UnsignedBits(long v) {
@@ -64,11 +65,15 @@ struct TModeGlyph {
     TBox Box;     // what the record's w, h, x, y hold
     int Dx = 0;
     int Baseline = 0;
+    int Origin = 0;
+    // Columns the box reads to its right: bdfconv's common boxes start at the pen and take ink
+    // left of it from there on (a negative x offset).
+    int Shift = 0;
     // The pixel at box column bx, row by from the box's top.
     bool Lit(int bx, int by) const {
-        const int column = Box.X + bx;           // from the pen
+        const int column = Box.X + bx + Shift;   // from the pen
         const int up = Box.Y + Box.H - 1 - by;   // from the baseline, +y up
-        const int x = column - Glyph->Box.X0, y = (Baseline - up) - Glyph->Box.Y0;
+        const int x = column + Origin - Glyph->Box.X0, y = (Baseline - up) - Glyph->Box.Y0;
         if (Glyph->Box.Empty() || x < 0 || y < 0 || x >= Glyph->Box.W || y >= Glyph->Box.H) return false;
         return Glyph->Lit(x, y);
     }
@@ -177,18 +182,20 @@ std::vector<std::uint8_t> BuildU8g2Bytes(const TGLCDFont& font, const std::vecto
 
     std::vector<TModeGlyph> modeGlyphs;
     for (const TLibGlyph& g : glyphs) {
-        TModeGlyph m{&g, BdfBox(g, baseline), g.Advance, baseline};
+        TModeGlyph m{&g, BdfBox(g, baseline), g.Advance, baseline, font.OriginColumn()};
         if (mode != TU8g2Mode::Proportional) {
             const TBox own = m.Box;
             m.Box = u;
-            m.Box.X = 0; // our boxes never start left of the pen, so nothing shifts
-            m.Box.W = mode == TU8g2Mode::CommonHeight ? own.W + own.X : u.W;
+            m.Box.X = 0;
+            m.Shift = std::min(own.X, 0);
+            // As bdfconv widens a common-height box: by the offset either way.
+            m.Box.W = mode == TU8g2Mode::CommonHeight ? own.W + (own.X < 0 ? -own.X : own.X) : u.W;
             m.Box.W = std::max(m.Box.W, g.Advance);
             m.Dx = m.Box.W;
         }
         Limit(m.Box.W <= 255 && m.Box.H <= 255,
               "character " + std::to_string(g.Code) + " is wider or higher than 255 pixels");
-        Limit(m.Box.Y >= -128 && m.Box.Y <= 127 && m.Box.X <= 127 && m.Dx <= 255,
+        Limit(m.Box.Y >= -128 && m.Box.Y <= 127 && m.Box.X >= -128 && m.Box.X <= 127 && m.Dx <= 255,
               "character " + std::to_string(g.Code) + " has an offset or advance outside a byte");
         modeGlyphs.push_back(m);
     }
@@ -302,17 +309,7 @@ std::string BdfFontName(const TGLCDFont& font, const std::vector<TLibGlyph>& all
     std::string family;
     // As the BDF export spells it: ASCII only, '-' separates the name's fields.
     for (unsigned char c : font.FontName) family += c == '-' ? ' ' : (c < 32 || c > 126) ? '?' : char(c);
-    long sum = 0;
-    bool fixed = true;
-    for (const TLibGlyph& g : all) {
-        sum += g.Advance;
-        if (g.Advance != font.FontWidth()) fixed = false;
-    }
-    const long n = long(all.size());
-    const long average = n ? (20 * sum + n) / (2 * n) : 0; // round(10 * mean)
-    const int h = font.FontHeight();
-    return "-Dotwright-" + family + "-Medium-R-Normal--" + std::to_string(h) + "-" + std::to_string(h * 10) +
-           "-72-72-" + (fixed ? "C" : "P") + "-" + std::to_string(average) + "-ISO10646-1";
+    return BdfFontLine(font, family, BdfSpacing(font, all));
 }
 
 } // namespace
@@ -325,7 +322,10 @@ std::string BuildU8g2Text(const TGLCDFont& font, const std::vector<int>& codes, 
     std::string text;
     const std::string note = BaselineNote(font);
     if (!note.empty()) text += "// " + note + "\n";
-    text += "/*\n  Fontname: " + CommentSafe(BdfFontName(font, all)) + "\n  Copyright: (null)\n  Glyphs: " +
+    // bdfconv prints a missing COPYRIGHT as glibc prints a null string.
+    const std::string copyright = KeptProperty(font, "COPYRIGHT").value_or("(null)");
+    text += "/*\n  Fontname: " + CommentSafe(BdfFontName(font, all)) + "\n  Copyright: " + CommentSafe(copyright) +
+            "\n  Glyphs: " +
             std::to_string(codes.size()) + "/" + std::to_string(all.size()) + "\n  BBX Build Mode: " +
             std::to_string(int(mode)) + "\n*/\n";
     const std::size_t printed = bytes.size() - 1; // the string's own NUL is the last byte

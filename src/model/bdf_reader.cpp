@@ -1,7 +1,7 @@
 #include "model/bdf_reader.h"
 
+#include "model/charset_map.h"
 #include "model/format.h"
-#include "model/new_font.h"
 
 #include <algorithm>
 #include <array>
@@ -49,6 +49,8 @@ public:
 
     const std::string& Line() const { return FLine; }
     long long Number() const { return FNumber; }
+    // Bytes read from the file so far.
+    long long Bytes() const { return FBytes; }
     TFontFileError Error(long long line, const std::string& what) const {
         return TFontFileError(FFile + ", line " + std::to_string(line) + ": " + what);
     }
@@ -59,6 +61,7 @@ private:
         FBuf.resize(1 << 16);
         FIn.read(FBuf.data(), std::streamsize(FBuf.size()));
         FBuf.resize(std::size_t(FIn.gcount()));
+        FBytes += (long long)FBuf.size();
         FPos = 0;
         return !FBuf.empty();
     }
@@ -69,6 +72,7 @@ private:
     std::size_t FPos = 0;
     std::string FLine;
     long long FNumber = 0;
+    long long FBytes = 0;
 };
 
 std::vector<std::string> Tokens(const std::string& line) {
@@ -114,11 +118,18 @@ struct TGlyph {
     std::string Name;
     long long Line = 0;
     long long Code = -1;
-    std::optional<int> DWidth;
-    int W = 0, H = 0, X = 0, Y = 0;
-    std::vector<std::uint8_t> Rows; // H rows of (W + 7) / 8 bytes, MSB the leftmost pixel
-    bool Lit(int x, int y) const { return (Rows[std::size_t(y) * std::size_t((W + 7) / 8) + std::size_t(x / 8)] >> (7 - x % 8)) & 1; }
+    std::optional<long long> DWidth;
+    long long W = 0, H = 0, X = 0, Y = 0;
+    bool HasBox = false;
+    // H rows of Stride bytes: the row bytes up to the last lit one of any row, so that a box far
+    // wider than its digits costs nothing.
+    std::vector<std::uint8_t> Bits;
+    long long Stride = 0;
 };
+
+// The properties a BDF writer can give back, in the order they are kept.
+const char* const kKeptProperties[] = {"FOUNDRY", "FAMILY_NAME", "WEIGHT_NAME", "SLANT", "SETWIDTH_NAME", "ADD_STYLE_NAME",
+                                       "COPYRIGHT", "NOTICE", "DEFAULT_CHAR", "FONT_ASCENT", "FONT_DESCENT"};
 
 class TBdfParser {
 public:
@@ -151,29 +162,77 @@ private:
     }
     void ReadProperty(const std::vector<std::string>& t);
     void ReadGlyph(const std::string& name);
+    void ReadBitmap(TGlyph& g);
 
     TLines L;
     std::string FFile;
-    std::string FFontName, FFamily, FSpacing;
-    std::optional<int> FAscent, FDescent, FFontDWidth;
-    std::optional<std::array<int, 4>> FBox;
+    std::string FFontName, FFamily, FSpacing, FRegistry, FEncoding;
+    std::optional<long long> FAscent, FDescent, FFontDWidth;
+    std::optional<std::array<long long, 4>> FBox;
+    std::vector<std::pair<std::string, std::string>> FProperties;
     std::vector<TGlyph> FGlyphs;
+    long long FStored = 0; // bitmap bytes kept so far
     int FAboveMax = 0, FUnencoded = 0;
 };
 
 void TBdfParser::ReadProperty(const std::vector<std::string>& t) {
     if (t.size() < 2) return;
-    if (t[0] == "FONT_ASCENT") FAscent = int(Number(t[1]));
-    else if (t[0] == "FONT_DESCENT") FDescent = int(Number(t[1]));
-    else if (t[0] == "FAMILY_NAME") FFamily = Unquoted(RestOf(L.Line(), "FAMILY_NAME"));
-    else if (t[0] == "SPACING") FSpacing = Unquoted(t[1]);
+    const std::string& k = t[0];
+    if (k == "FONT_ASCENT") FAscent = Number(t[1]);
+    else if (k == "FONT_DESCENT") FDescent = Number(t[1]);
+    else if (k == "FAMILY_NAME") FFamily = Unquoted(RestOf(L.Line(), k));
+    else if (k == "SPACING") FSpacing = Unquoted(t[1]);
+    else if (k == "CHARSET_REGISTRY") FRegistry = Unquoted(RestOf(L.Line(), k));
+    else if (k == "CHARSET_ENCODING") FEncoding = Unquoted(RestOf(L.Line(), k));
+    for (const char* kept : kKeptProperties)
+        if (k == kept) {
+            const bool number = k == "DEFAULT_CHAR" || k == "FONT_ASCENT" || k == "FONT_DESCENT";
+            std::string value = number ? std::to_string(Number(t[1])) : Unquoted(RestOf(L.Line(), k));
+            const auto same = std::find_if(FProperties.begin(), FProperties.end(), [&](const auto& p) { return p.first == k; });
+            if (same == FProperties.end()) FProperties.emplace_back(k, std::move(value));
+        }
+}
+
+void TBdfParser::ReadBitmap(TGlyph& g) {
+    if (!g.HasBox && FBox) g.W = (*FBox)[0], g.H = (*FBox)[1], g.X = (*FBox)[2], g.Y = (*FBox)[3], g.HasBox = true;
+    const long long rowBytes = (g.W + 7) / 8;
+    // Each row is a line of the file: the rows read are bounded by the file, whatever H says.
+    std::vector<std::string> rows;
+    std::vector<std::string> t;
+    for (long long y = 0; y < (g.W > 0 ? g.H : 0); ++y) {
+        if (!NextItem(t) || t[0] == "ENDCHAR" || t[0] == "STARTCHAR" || t[0] == "ENDFONT")
+            throw L.Error("glyph '" + g.Name + "' (line " + std::to_string(g.Line) + ") has " + std::to_string(y) +
+                          " of its " + std::to_string(g.H) + " bitmap rows");
+        const std::string& row = t[0];
+        std::string bytes;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            const int d = HexDigit(row[i]);
+            if (d < 0) throw L.Error("'" + row + "' is not a row of hexadecimal digits (glyph '" + g.Name + "')");
+            // Digits beyond the box's width are padding; missing ones count as 0.
+            if ((long long)(i / 2) >= rowBytes) continue;
+            if (i % 2 == 0) bytes += char(d << 4);
+            else bytes.back() = char(bytes.back() | d);
+        }
+        // The last column's byte is cut to the box's width.
+        if ((long long)bytes.size() == rowBytes && g.W % 8) bytes.back() = char(std::uint8_t(bytes.back()) & (0xFF00 >> (g.W % 8)));
+        while (!bytes.empty() && bytes.back() == 0) bytes.pop_back();
+        g.Stride = std::max<long long>(g.Stride, (long long)bytes.size());
+        rows.push_back(std::move(bytes));
+    }
+    // Rows of one long line and many short ones would pad to far more than the file holds.
+    FStored += g.Stride * (long long)rows.size();
+    if (FStored > 4 * L.Bytes() + (1 << 20))
+        throw L.Error(Format("glyph '%s' (line %lld) of %lld x %lld pixels needs more memory than the file can back",
+                             g.Name.c_str(), g.Line, g.W, g.H));
+    g.Bits.assign(std::size_t(g.Stride) * rows.size(), 0);
+    for (std::size_t y = 0; y < rows.size(); ++y) std::copy(rows[y].begin(), rows[y].end(), g.Bits.begin() + std::ptrdiff_t(y * std::size_t(g.Stride)));
 }
 
 void TBdfParser::ReadGlyph(const std::string& name) {
     TGlyph g;
     g.Name = name;
     g.Line = L.Number();
-    bool hasBox = false;
+    bool hasBitmap = false;
     std::vector<std::string> t;
     auto unfinished = [&](const std::string& what) {
         return L.Error(what + " before the ENDCHAR of glyph '" + g.Name + "' (line " + std::to_string(g.Line) + ")");
@@ -188,45 +247,27 @@ void TBdfParser::ReadGlyph(const std::string& name) {
             g.Code = n[0];
             if (g.Code < 0 && t.size() >= 3) g.Code = Number(t[2]);
         } else if (k == "DWIDTH") {
-            g.DWidth = int(Numbers(t, 1)[0]);
+            g.DWidth = Numbers(t, 1)[0];
         } else if (k == "BBX") {
             const auto n = Numbers(t, 4);
             if (n[0] < 0 || n[1] < 0) throw L.Error("glyph '" + g.Name + "' has a negative size");
-            if (auto refusal = PixelBudgetRefusal(1, n[0], n[1]))
-                throw L.Error("glyph '" + g.Name + "' is " + std::to_string(n[0]) + " x " + std::to_string(n[1]) +
-                              " pixels. " + *refusal);
-            g.W = int(n[0]), g.H = int(n[1]), g.X = int(n[2]), g.Y = int(n[3]);
-            hasBox = true;
+            // Checked before a row is read: no glyph may be larger than a whole font the file can back.
+            if (auto refusal = FilePixelBudgetRefusal(FFile, L.Bytes(), 1, n[0], n[1]))
+                throw L.Error(Format("glyph '%s' is %lld x %lld pixels, more than the file can back", g.Name.c_str(), n[0], n[1]));
+            g.W = n[0], g.H = n[1], g.X = n[2], g.Y = n[3];
+            g.HasBox = true;
         } else if (k == "BITMAP") {
-            if (!hasBox && FBox) g.W = (*FBox)[0], g.H = (*FBox)[1], g.X = (*FBox)[2], g.Y = (*FBox)[3];
-            const std::size_t rowBytes = std::size_t(g.W + 7) / 8;
-            g.Rows.assign(rowBytes * std::size_t(g.H), 0);
-            // A box without columns has nothing to read; writers differ in the rows they give it.
-            for (int y = 0; y < (g.W > 0 ? g.H : 0); ++y) {
-                if (!NextItem(t) || t[0] == "ENDCHAR" || t[0] == "STARTCHAR" || t[0] == "ENDFONT")
-                    throw L.Error("glyph '" + g.Name + "' (line " + std::to_string(g.Line) + ") has " +
-                                  std::to_string(y) + " of its " + std::to_string(g.H) + " bitmap rows");
-                const std::string& row = t[0];
-                for (std::size_t i = 0; i < row.size(); ++i) {
-                    const int d = HexDigit(row[i]);
-                    if (d < 0)
-                        throw L.Error("'" + row + "' is not a row of hexadecimal digits (glyph '" + g.Name + "')");
-                    // Digits beyond the box's width are padding; missing ones count as 0.
-                    if (i / 2 < rowBytes) g.Rows[std::size_t(y) * rowBytes + i / 2] |= std::uint8_t(d << (i % 2 ? 0 : 4));
-                }
-            }
+            ReadBitmap(g);
+            hasBitmap = true;
         }
         // SWIDTH, SWIDTH1, DWIDTH1, VVECTOR and unknown keywords change nothing here.
     }
     // No BITMAP at all is as many rows short as the box is high.
-    if (g.Rows.size() != std::size_t((g.W + 7) / 8) * std::size_t(g.H)) {
-        if (g.W > 0 && g.H > 0)
-            throw L.Error("glyph '" + g.Name + "' (line " + std::to_string(g.Line) + ") has 0 of its " +
-                          std::to_string(g.H) + " bitmap rows");
-        g.Rows.assign(std::size_t((g.W + 7) / 8) * std::size_t(g.H), 0);
-    }
+    if (!hasBitmap && g.W > 0 && g.H > 0)
+        throw L.Error("glyph '" + g.Name + "' (line " + std::to_string(g.Line) + ") has 0 of its " + std::to_string(g.H) +
+                      " bitmap rows");
+    if (!g.HasBox && FBox) g.W = (*FBox)[0], g.H = (*FBox)[1], g.X = (*FBox)[2], g.Y = (*FBox)[3];
     if (g.Code < 0) ++FUnencoded;
-    else if (g.Code > kMaxCode) ++FAboveMax;
     else FGlyphs.push_back(std::move(g));
 }
 
@@ -264,78 +305,67 @@ TFontFileResult TBdfParser::Read(const TFontFileRange& range) {
                               " bits a pixel (anti-aliased); only fonts of one bit a pixel can be imported");
         } else if (k == "FONTBOUNDINGBOX") {
             const auto n = Numbers(t, 4);
-            FBox = std::array<int, 4>{int(n[0]), int(n[1]), int(n[2]), int(n[3])};
+            FBox = std::array<long long, 4>{n[0], n[1], n[2], n[3]};
         } else if (k == "DWIDTH") {
-            FFontDWidth = int(Numbers(t, 1)[0]);
+            FFontDWidth = Numbers(t, 1)[0];
         }
     }
-
-    // The cell's rows: the font's ascent and descent, else its box, else its glyphs.
-    int ascent = 0, descent = 0;
-    if (FAscent && FDescent) ascent = *FAscent, descent = *FDescent;
-    else if (FBox) ascent = (*FBox)[1] + (*FBox)[3], descent = -(*FBox)[3];
-    else
-        for (const TGlyph& g : FGlyphs) ascent = std::max(ascent, g.Y + g.H), descent = std::max(descent, -g.Y);
-    const long long height = (long long)ascent + descent;
-    if (height < 1) throw TFontFileError(FFile + ": the font has no height (its ascent and descent add up to " +
-                                         std::to_string(height) + ")");
-
-    if (FGlyphs.empty() && (!range.From || !range.To)) throw TFontFileError(FFile + ": the font holds no glyph to import");
-    long long lo = LLONG_MAX, hi = LLONG_MIN;
-    for (const TGlyph& g : FGlyphs) lo = std::min(lo, g.Code), hi = std::max(hi, g.Code);
-    const int from = range.From.value_or(int(lo)), to = range.To.value_or(int(hi));
-    if (from > to) throw TFontFileError(Format("%s: the range %d - %d holds no code", FFile.c_str(), from, to));
-
-    // First glyph of each code wins, as the font's readers take it.
-    std::map<int, const TGlyph*> chosen;
-    for (const TGlyph& g : FGlyphs)
-        if (g.Code >= from && g.Code <= to) chosen.emplace(int(g.Code), &g);
-    auto advance = [&](const TGlyph& g) { return g.DWidth ? *g.DWidth : FFontDWidth ? *FFontDWidth : FBox ? (*FBox)[0] : g.W; };
-    long long width = 1;
-    std::optional<int> firstAdvance;
-    bool differ = false;
-    for (const auto& [code, g] : chosen) {
-        width = std::max<long long>({width, advance(*g), (long long)g->X + g->W});
-        if (firstAdvance && *firstAdvance != advance(*g)) differ = true;
-        firstAdvance = advance(*g);
-    }
-    if (auto refusal = PixelBudgetRefusal((long long)to - from + 1, width, height))
-        throw TFontFileError(FFile + ": " + *refusal);
 
     TFontFileResult result;
-    const int W = int(width), H = int(height), B = std::clamp(ascent - 1, 0, H - 1);
-    auto font = std::make_unique<TGLCDFont>(!FFamily.empty() ? FFamily : !FFontName.empty() ? FFontName : FileStem(FFile));
-    font->RangeFrom = from;
-    font->RangeTo = to;
-    font->Baseline = B;
-    font->Proportional = FSpacing.empty() ? differ : (FSpacing == "P" || FSpacing == "p");
-    long long clipped = 0;
-    for (int code = from; code <= to; ++code) {
-        auto ch = std::make_unique<TCharClass>(code, W, H);
-        ch->Fill(clWhite);
-        if (auto it = chosen.find(code); it != chosen.end()) {
-            const TGlyph& g = *it->second;
-            for (int y = 0; y < g.H; ++y)
-                for (int x = 0; x < g.W; ++x) {
-                    if (!g.Lit(x, y)) continue;
-                    // Row y counts down from the box's top; the box's bottom row is Y above the baseline.
-                    const long long col = (long long)g.X + x, row = (long long)(ascent - 1) - (g.Y + (g.H - 1 - y));
-                    if (col < 0 || col >= W || row < 0 || row >= H) ++clipped;
-                    else ch->SetCellValue(int(col), int(row), clBlack);
-                }
+    // Byte codes of another charset become Unicode where the C library knows its table.
+    const TCharsetToUnicode charset(FRegistry, FEncoding);
+    if (!charset.Known())
+        result.Warnings.push_back(Format("the charset %s has no known table; its codes are kept as they are",
+                                         charset.Name().c_str()));
+    std::vector<TFileGlyph> glyphs;
+    int unmapped = 0;
+    for (const TGlyph& g : FGlyphs) {
+        const std::optional<int> code = charset.IsUnicode() || !charset.Known() ? (g.Code <= kMaxCode ? std::optional<int>(int(g.Code)) : std::nullopt)
+                                                                                 : charset.Map(g.Code);
+        if (!code) {
+            ++(g.Code > kMaxCode && (charset.IsUnicode() || !charset.Known()) ? FAboveMax : unmapped);
+            continue;
         }
-        font->SetChar(code, std::move(ch));
+        TFileGlyph f;
+        f.Code = *code;
+        f.Name = "glyph '" + g.Name + "' (line " + std::to_string(g.Line) + ")";
+        f.Width = g.W, f.Height = g.H, f.XOffset = g.X, f.YOffset = g.Y;
+        f.Advance = g.DWidth ? *g.DWidth : FFontDWidth ? *FFontDWidth : FBox ? (*FBox)[0] : g.W;
+        f.Bits = g.Bits;
+        f.Stride = g.Stride;
+        glyphs.push_back(std::move(f));
     }
-    if (FAboveMax > 0)
-        result.Warnings.push_back(Format("%d glyphs with codes above 65535 were left out", FAboveMax));
+    if (glyphs.empty() && (!range.From || !range.To)) throw TFontFileError(FFile + ": the font holds no glyph to import");
+    int lo = kMaxCode, hi = 0;
+    for (const TFileGlyph& g : glyphs) lo = std::min(lo, g.Code), hi = std::max(hi, g.Code);
+    const int from = range.From.value_or(lo), to = range.To.value_or(hi);
+    if (from > to) throw TFontFileError(Format("%s: the range %d - %d holds no code", FFile.c_str(), from, to));
+
+    TFileFontFacts facts;
+    facts.FileName = FFile;
+    facts.FileBytes = L.Bytes();
+    facts.FontName = !FFamily.empty() ? FFamily : FFontName;
+    // The cell's rows: at least the font's ascent and descent, else its box.
+    if (FAscent && FDescent) facts.Ascent = FAscent, facts.Descent = FDescent;
+    else if (FBox) facts.Ascent = (*FBox)[1] + (*FBox)[3], facts.Descent = -(*FBox)[3];
+    TFontFileResult placed = PlaceGlyphs(facts, glyphs, from, to);
+    placed.Font->FileProperties = FProperties;
+    if (!charset.IsUnicode() && charset.Known())
+        for (auto& [name, value] : placed.Font->FileProperties)
+            if (name == "DEFAULT_CHAR") {
+                const std::optional<int> u = charset.Map(std::stoll(value));
+                value = u ? std::to_string(*u) : std::string();
+            }
+    std::erase_if(placed.Font->FileProperties, [](const auto& p) { return p.first == "DEFAULT_CHAR" && p.second.empty(); });
+    if (!FSpacing.empty()) placed.Font->Proportional = FSpacing == "P" || FSpacing == "p";
+
+    if (FAboveMax > 0) result.Warnings.push_back(Format("%d glyphs with codes above 65535 were left out", FAboveMax));
     if (FUnencoded > 0) result.Warnings.push_back(Format("%d glyphs without a code were left out", FUnencoded));
-    const long long missing = (long long)to - from + 1 - (long long)chosen.size();
-    if (missing > 0)
-        result.Warnings.push_back(Format("%lld codes of the range %d - %d have no glyph in the file; they are blank",
-                                         missing, from, to));
-    if (clipped > 0)
-        result.Warnings.push_back(Format("%lld pixels lie outside the %d x %d cell and were cut off", clipped, W, H));
-    result.Font = std::move(font);
+    if (unmapped > 0)
+        result.Warnings.push_back(Format("%d glyphs have codes the charset %s does not define; they were left out", unmapped,
+                                         charset.Name().c_str()));
+    result.Warnings.insert(result.Warnings.end(), placed.Warnings.begin(), placed.Warnings.end());
+    result.Font = std::move(placed.Font);
     return result;
 }
 
@@ -343,11 +373,6 @@ TFontFileResult TBdfParser::Read(const TFontFileRange& range) {
 
 TFontFileResult ReadBdf(std::istream& in, const std::string& fileName, const TFontFileRange& range) {
     return TBdfParser(in, fileName).Read(range);
-}
-
-std::string FileStem(const std::string& fileName) {
-    const std::string f = fileName.substr(fileName.find_last_of('/') + 1);
-    return f.substr(0, f.find('.'));
 }
 
 bool LooksLikeBdf(const std::string& firstBytes) {

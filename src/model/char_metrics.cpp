@@ -1,5 +1,7 @@
 #include "model/char_metrics.h"
 
+#include <algorithm>
+
 namespace dw {
 
 namespace {
@@ -37,7 +39,7 @@ int CharAdvance(const TGLCDFont& font, const TCharClass& ch) {
     if (!font.Proportional) return ch.Width();
     const TInkBox box = InkBox(ch);
     if (box.Empty()) return ch.Code() == 32 ? font.FontWidth() / 2 + 1 : 0;
-    return box.X0 + box.W;
+    return std::max(0, box.X0 + box.W - font.OriginColumn());
 }
 
 TGlyphCounts CountGlyphs(const TGLCDFont& font) {

@@ -18,9 +18,10 @@ struct TInkBox {
 
 TInkBox InkBox(const TCharClass& ch);
 
-// Pixels the pen advances after the character: its own advance where it has one. Else a fixed font advances by its cell width; a
-// proportional one by the character's used width (up to its last lit column), and a blank space
-// by half the font's width plus one so it still leaves room.
+// Pixels the pen advances after the character: its own advance where it has one. Else a fixed
+// font advances by its cell width; a proportional one from the origin column to just past its
+// last lit column (none when it lies left of the origin), and a blank space by half the font's
+// width plus one so it still leaves room.
 int CharAdvance(const TGLCDFont& font, const TCharClass& ch);
 
 // How the codes of a font's range stand: glyphs that carry their own advance, and codes that

@@ -169,6 +169,12 @@ public:
     int OriginColumn() const { return Origin ? *Origin : 0; }
     // Bits per pixel: 1, 2, 4 or 8. A pixel's level is held in its colour (grey_levels.h).
     int Depth = 1;
+    // Properties of the font file the font was imported from that a BDF writer can give back,
+    // in the file's order, each name once: FOUNDRY, FAMILY_NAME, WEIGHT_NAME, SLANT,
+    // SETWIDTH_NAME, ADD_STYLE_NAME, COPYRIGHT, NOTICE (strings, without their quotes) and
+    // DEFAULT_CHAR (a Unicode code), FONT_ASCENT, FONT_DESCENT (whole numbers as decimal text).
+    // Empty for a font made here or imported from a file without them.
+    std::vector<std::pair<std::string, std::string>> FileProperties;
 
     void SetCurrentCode(int code) { CurrentCode = code; }
     void SetProportional(bool value) { Proportional = value; }

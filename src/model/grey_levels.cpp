@@ -77,6 +77,7 @@ std::unique_ptr<TGLCDFont> OneBitView(const TGLCDFont& font) {
     view->FontKind = font.FontKind;
     view->Baseline = font.Baseline;
     view->Origin = font.Origin;
+    view->FileProperties = font.FileProperties;
     const int depth = font.Depth, threshold = LitThreshold(font.Depth);
     ForEachChar(font, [&](int code, TCharClass& ch) {
         auto copy = std::make_unique<TCharClass>(ch);

@@ -205,6 +205,13 @@ void WriteFontText(const TGLCDFont& font, const std::function<void(std::string_v
     out.Put("\" TO=\"");
     out.PutNumber(font.RangeTo);
     out.Put("\"/>\r\n");
+    // Only fonts imported from a file carry properties: every other file keeps its bytes.
+    if (!font.FileProperties.empty()) {
+        out.Put("     <PROPERTIES>\r\n");
+        for (const auto& [name, value] : font.FileProperties)
+            out.Put(JoinLines("          <PROPERTY NAME=\"" + XmlEscape(name) + "\" VALUE=\"" + XmlEscape(value) + "\"/>\r\n"));
+        out.Put("     </PROPERTIES>\r\n");
+    }
     if (font.RangeFrom > font.RangeTo) {
         out.Put("     <CHARS/>\r\n");
     } else {

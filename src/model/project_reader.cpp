@@ -28,11 +28,12 @@ constexpr long long kCellFloor = 1LL << 26;
 constexpr std::size_t kReleaseStep = std::size_t(8) << 20;
 
 // The elements the format reads; anything else is passed over without being kept.
-enum class TKind { Other, FontName, FontSize, Range, Chars, Char };
+enum class TKind { Other, FontName, FontSize, Range, Chars, Char, Properties, Property };
 
 constexpr std::array<const char*, 7> kSizeAttrs = {"WIDTH",    "HEIGHT", "PROPORTIONAL", "FONTKIND",
                                                    "BASELINE", "ORIGIN", "DEPTH"};
 constexpr std::array<const char*, 2> kRangeAttrs = {"FROM", "TO"};
+constexpr std::array<const char*, 2> kPropertyAttrs = {"NAME", "VALUE"};
 constexpr std::array<const char*, 6> kCharAttrs = {"CODE", "PIXELS", "WIDTH", "HEIGHT", "ADVANCE", "ABSENT"};
 constexpr std::size_t kMostAttrs = std::max({kSizeAttrs.size(), kRangeAttrs.size(), kCharAttrs.size()});
 
@@ -53,6 +54,7 @@ public:
         : FFont(font), T(text), N(text.size()), FFileName(fileName), FRelease(release) {}
 
     void Run() {
+        FFont.FileProperties.clear();
         SkipWhite();
         FAt = Find('<', false);
         Scan();
@@ -171,6 +173,9 @@ private:
             if (name == "FONTSIZE" && !FSeenSize) return TKind::FontSize;
             if (name == "RANGE" && !FSeenRange) return TKind::Range;
             if (name == "CHARS" && !FSeenChars) return TKind::Chars;
+            if (name == "PROPERTIES" && !FSeenProperties) return TKind::Properties;
+        } else if (FDepth == 2 && FInProperties && name == "PROPERTY") {
+            return TKind::Property;
         } else if (FDepth == 2 && FInChars && FFilling && FCharIndex < FCount) {
             return TKind::Char; // the I-th child of CHARS, whatever its name
         }
@@ -187,6 +192,7 @@ private:
         case TKind::FontSize: return find(kSizeAttrs);
         case TKind::Range: return find(kRangeAttrs);
         case TKind::Char: return find(kCharAttrs);
+        case TKind::Property: return find(kPropertyAttrs);
         default: return nullptr;
         }
     }
@@ -285,11 +291,21 @@ private:
             }
             break;
         case TKind::Char: FillChar(FCharIndex - 1); break;
+        case TKind::Properties:
+            FSeenProperties = true;
+            FInProperties = !selfClosing;
+            break;
+        case TKind::Property:
+            // A property without both of its attributes says nothing.
+            if (FRaws[0].Present && FRaws[1].Present)
+                FFont.FileProperties.emplace_back(XmlValueText(FRaws[0].Text), XmlValueText(FRaws[1].Text));
+            break;
         case TKind::Other: break;
         }
     }
 
     void Close() {
+        if (FDepth == 2 && FInProperties) FInProperties = false;
         if (FDepth == 2 && FInChars) {
             FInChars = false;
             if (FFilling) EndChars();
@@ -604,6 +620,7 @@ private:
     std::array<TKept, kRangeAttrs.size()> FRange;
 
     bool FInChars = false; // the first CHARS is the open element at depth 2
+    bool FSeenProperties = false, FInProperties = false;
     bool FFilling = false;
     bool FDeferred = false, FCharsSelfClosed = false, FStopAtCharsEnd = false, FStop = false;
     std::size_t FCharsAt = 0;

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <climits>
-#include <map>
+#include <span>
 #include <vector>
 
 namespace dw {
@@ -55,9 +55,10 @@ TFontFileResult ReadPsf(std::istream& in, const std::string& file, const TFontFi
     const std::string magic = Take(in, 4, file, "header");
     long long count = 0, width = 0, height = 0, charSize = 0;
     bool table = false, psf2 = magic.rfind(kPsf2Magic, 0) == 0;
+    std::uint32_t headerSize = 4;
     if (psf2) {
         const std::string h = magic + Take(in, 28, file, "header");
-        const std::uint32_t headerSize = U32(h, 8);
+        headerSize = U32(h, 8);
         table = U32(h, 12) & 1;
         count = U32(h, 16), charSize = U32(h, 20), height = U32(h, 24), width = U32(h, 28);
         if (headerSize < 32 || width < 1 || height < 1 || charSize != height * ((width + 7) / 8) || count < 1)
@@ -75,14 +76,17 @@ TFontFileResult ReadPsf(std::istream& in, const std::string& file, const TFontFi
         throw TFontFileError(file + ": not a PSF console font");
     }
     const std::string glyphs = Take(in, std::size_t(count * charSize), file, "glyphs");
+    long long bytes = (long long)(psf2 ? headerSize : 4) + (long long)glyphs.size();
 
-    // Glyph of each code: the table's, else glyph i for code i; the first glyph of a code wins.
-    std::map<long, long long> glyphOf;
-    int aboveMax = 0;
+    // Codes of each glyph from the table; a glyph listed under several codes gives each.
+    std::vector<std::pair<long long, long>> entries; // glyph, code, in the table's order
+    long long listed = 0; // positions the table has an entry for
     if (table) {
         std::string t((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        bytes += (long long)t.size();
         std::size_t i = 0;
-        for (long long g = 0; g < count && i < t.size(); ++g) {
+        long long g = 0;
+        for (; g < count && i < t.size(); ++g) {
             bool sequence = false;
             while (i < t.size()) {
                 long cp;
@@ -100,45 +104,53 @@ TFontFileResult ReadPsf(std::istream& in, const std::string& file, const TFontFi
                 }
                 // Sequences (a letter and its combining marks) have no single code to go to.
                 if (sequence || cp < 0) continue;
-                if (cp > kMaxCode) ++aboveMax;
-                else glyphOf.emplace(cp, g);
+                entries.emplace_back(g, cp);
             }
         }
-    } else {
-        for (long long g = 0; g < count && g <= kMaxCode; ++g) glyphOf.emplace(long(g), g);
+        listed = g;
+        if (i < t.size())
+            throw TFontFileError(Format("%s: the Unicode table goes on past the last of the %lld glyphs (at byte %lld)",
+                                        file.c_str(), count, bytes - (long long)(t.size() - i)));
     }
-    if (glyphOf.empty() && (!range.From || !range.To)) throw TFontFileError(file + ": the font maps no glyph to a code");
-    const int from = range.From.value_or(glyphOf.empty() ? 0 : int(glyphOf.begin()->first));
-    const int to = range.To.value_or(glyphOf.empty() ? 0 : int(glyphOf.rbegin()->first));
-    if (from > to) throw TFontFileError(Format("%s: the range %d - %d holds no code", file.c_str(), from, to));
-    if (auto refusal = PixelBudgetRefusal((long long)to - from + 1, width, height))
-        throw TFontFileError(file + ": " + *refusal);
 
-    TFontFileResult result;
-    auto font = std::make_unique<TGLCDFont>(FileStem(file));
-    font->RangeFrom = from;
-    font->RangeTo = to;
-    const long long rowBytes = (width + 7) / 8;
-    long long missing = 0;
-    for (int code = from; code <= to; ++code) {
-        auto ch = std::make_unique<TCharClass>(code, int(width), int(height));
-        ch->Fill(clWhite);
-        const auto it = glyphOf.find(code);
-        if (it == glyphOf.end()) ++missing;
-        else {
-            const std::size_t base = std::size_t(it->second * charSize);
-            for (int y = 0; y < height; ++y)
-                for (int x = 0; x < width; ++x)
-                    if ((std::uint8_t(glyphs[base + std::size_t(y * rowBytes + x / 8)]) >> (7 - x % 8)) & 1)
-                        ch->SetCellValue(x, y, clBlack);
+    std::vector<TFileGlyph> placed;
+    std::vector<bool> taken(std::size_t(kMaxCode) + 1, false);
+    int aboveMax = 0;
+    auto add = [&](long long g, long code) {
+        if (code > kMaxCode) {
+            ++aboveMax;
+            return;
         }
-        font->SetChar(code, std::move(ch));
-    }
+        if (taken[std::size_t(code)]) return; // the first glyph of a code wins
+        taken[std::size_t(code)] = true;
+        TFileGlyph f;
+        f.Code = int(code);
+        f.Name = "glyph " + std::to_string(g);
+        f.Width = width, f.Height = height, f.Advance = width;
+        f.Stride = (width + 7) / 8;
+        f.Bits = std::span(reinterpret_cast<const std::uint8_t*>(glyphs.data()) + g * charSize, std::size_t(charSize));
+        placed.push_back(std::move(f));
+    };
+    for (const auto& [g, code] : entries) add(g, code);
+    // A position past the table's end keeps its position as code, unless the table gave that
+    // code; an empty entry is a glyph the console cannot show (our own padding), so no code.
+    for (long long g = table ? listed : 0; g < count && g <= kMaxCode; ++g) add(g, long(g));
+    if (placed.empty() && (!range.From || !range.To)) throw TFontFileError(file + ": the font maps no glyph to a code");
+    int lo = kMaxCode, hi = 0;
+    for (const TFileGlyph& f : placed) lo = std::min(lo, f.Code), hi = std::max(hi, f.Code);
+    const int from = range.From.value_or(lo), to = range.To.value_or(hi);
+
+    TFileFontFacts facts;
+    facts.FileName = file;
+    facts.FileBytes = bytes;
+    facts.FontName = FileStem(file);
+    TFontFileResult result;
     if (aboveMax > 0) result.Warnings.push_back(Format("%d glyphs with codes above 65535 were left out", aboveMax));
-    if (missing > 0)
-        result.Warnings.push_back(Format("%lld codes of the range %d - %d have no glyph in the file; they are blank",
-                                         missing, from, to));
-    result.Font = std::move(font);
+    TFontFileResult cell = PlaceGlyphs(facts, placed, from, to);
+    // A console font has no baseline of its own.
+    cell.Font->Baseline.reset();
+    result.Warnings.insert(result.Warnings.end(), cell.Warnings.begin(), cell.Warnings.end());
+    result.Font = std::move(cell.Font);
     return result;
 }
 

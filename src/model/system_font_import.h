@@ -36,10 +36,15 @@ public:
     void SetSize(int width, int height);
     void Clear();
     bool At(int x, int y) const { return FInk[Index(x, y)] != 0; }
-    // Ink outside the cell is cut off, as a bitmap's edges cut off a drawing.
+    // Ink outside the cell is cut off, as a bitmap's edges cut off a drawing, and counted, so
+    // the import can name the glyphs the cell cuts.
     void Set(int x, int y) {
         if (x >= 0 && x < FWidth && y >= 0 && y < FHeight) FInk[Index(x, y)] = 1;
+        else ++FCut;
     }
+    // For back ends that copy the inside themselves: ink pixels they left out.
+    void AddCut(long long pixels) { FCut += pixels; }
+    long long Cut() const { return FCut; }
     std::uint8_t* Row(int y) { return FInk.data() + std::size_t(y) * std::size_t(FWidth); }
     const std::uint8_t* Row(int y) const { return FInk.data() + std::size_t(y) * std::size_t(FWidth); }
 
@@ -47,6 +52,7 @@ private:
     std::size_t Index(int x, int y) const { return std::size_t(y) * std::size_t(FWidth) + std::size_t(x); }
     int FWidth = 0;
     int FHeight = 0;
+    long long FCut = 0;
     std::vector<std::uint8_t> FInk;
 };
 
@@ -59,12 +65,19 @@ public:
     virtual void SelectFont(const std::string& fontName, int size, const TFontStyles& style) = 0;
     // Measures the single code unit as the back end's text measuring does.
     virtual TTextExtent TextExtent(char16_t codeUnit) = 0;
-    // Draws the single code unit in ink onto a cleared cell, its top-left text origin at (0, 0);
-    // never expands tabs or line breaks.
+    // Whether the selected face itself has a glyph for the code unit (no other face's).
+    virtual bool HasGlyph(char16_t) { return true; }
+    // Draws the single code unit in ink onto a cleared cell, its top-left text origin at (0, 0),
+    // with the face's own glyph (its default glyph for a code it lacks, never another face's);
+    // never expands tabs or line breaks. Ink beyond the cell is counted in the cell's Cut().
     virtual void Draw(char16_t codeUnit, TInkCell& cell) = 0;
     // Rows from the top of a drawing down to the baseline (the face's ascender), when known.
     virtual std::optional<int> Ascent() const { return std::nullopt; }
 };
+
+// "65, 66, 67, 68, 69 and 12 more": the first few codes of a list, for the warnings that name
+// the characters they concern.
+std::string FirstCodes(const std::vector<int>& codes);
 
 // Stage text ("Calc Optimal Width", "Building Chars") and progress value.
 using TImportProgressEvent = std::function<void(const std::string& stage, int progress)>;
@@ -74,15 +87,25 @@ using TImportYield = std::function<void()>;
 inline constexpr const char* kStageMeasure = "Calc Optimal Width";
 inline constexpr const char* kStageBuild = "Building Chars";
 
+// What an import tells the user beside the project: codes the face lacks, glyphs the cell cut.
+struct TSystemFontImport {
+    int Absent = 0;
+    std::vector<std::string> Warnings;
+};
+
 // Replaces the font's range and characters by the rasterized codes RangeFrom..RangeTo, all of the
-// largest advance width and line height found over the range. Progress before each code C of
+// largest advance width and line height found over the codes the face has. Each drawn character
+// keeps its advance and the origin is column 0, so text is spaced as the face spaces it; codes the
+// face lacks are absent (blank, no advance), and the warnings count them and name the glyphs
+// whose ink the cell cuts. Progress before each code C of
 // each pass is C * 100 / CharCount. The new characters are built aside and put into the font only
 // when every code has been drawn, so a failure leaves the font as it was. A range whose end is
 // below its start gives a font without characters and reports no progress; a range whose glyphs
-// have no advance or no height is refused, as no character can be 0 pixels wide or high.
+// have no advance or no height, or of which the face has no code, is refused, as no character can
+// be 0 pixels wide or high.
 // The baseline becomes the row above the rasterizer's ascent, when it tells one.
 // FontName, FontKind and Proportional stay as they were.
-void ImportSystemFont(TGLCDFont& font, FontRasterizer& rasterizer, const std::string& fontName,
+TSystemFontImport ImportSystemFont(TGLCDFont& font, FontRasterizer& rasterizer, const std::string& fontName,
                       int size, const TFontStyles& style, int rangeFrom, int rangeTo,
                       const TImportProgressEvent& progress = {}, const TImportYield& yield = {});
 

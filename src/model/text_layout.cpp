@@ -12,12 +12,15 @@ TTextLayout LayoutText(const TGLCDFont& font, const std::vector<int>& codes, TSt
     layout.Height = std::max(0, font.FontHeight());
     layout.BaselineRow = font.BaselineRow();
     layout.Glyphs.reserve(codes.size());
+    const int origin = font.OriginColumn();
+    int pen = origin, right = 0;
     for (const int code : codes) {
         TTextGlyph g;
         g.Code = code;
-        g.X = layout.Width;
+        g.X = pen;
+        g.CellX = pen - origin;
         g.Char = code == standIn.Code && standIn.Char ? standIn.Char : font.CharByCode(code);
-        if (code < font.RangeFrom || code > font.RangeTo) g.Char = nullptr;
+        if (code < font.RangeFrom || code > font.RangeTo || (g.Char && g.Char->Absent())) g.Char = nullptr;
         if (g.Char) {
             if (g.Char->Code() == code) {
                 g.Advance = CharAdvance(font, *g.Char);
@@ -28,12 +31,14 @@ TTextLayout LayoutText(const TGLCDFont& font, const std::vector<int>& codes, TSt
                 g.Advance = CharAdvance(font, probe);
             }
             layout.Height = std::max(layout.Height, g.Char->Height());
+            if (const TInkBox box = InkBox(*g.Char); !box.Empty()) right = std::max(right, g.CellX + box.X0 + box.W);
         } else {
             g.Advance = std::max(0, font.FontWidth());
         }
-        layout.Width += g.Advance;
+        pen += g.Advance;
         layout.Glyphs.push_back(g);
     }
+    layout.Width = codes.empty() ? 0 : std::max(pen, right);
     return layout;
 }
 
@@ -47,7 +52,8 @@ bool Printable(int code) {
 bool HoldsAll(const TGLCDFont& font, std::string_view text) {
     return std::all_of(text.begin(), text.end(), [&](char c) {
         const int code = static_cast<unsigned char>(c);
-        return code >= font.RangeFrom && code <= font.RangeTo && font.CharByCode(code);
+        const TCharClass* ch = code >= font.RangeFrom && code <= font.RangeTo ? font.CharByCode(code) : nullptr;
+        return ch && !ch->Absent();
     });
 }
 
@@ -60,7 +66,7 @@ std::vector<int> DefaultPreviewText(const TGLCDFont& font) {
     std::vector<int> codes;
     for (int code = std::max(font.RangeFrom, 0); code <= std::min(font.RangeTo, kMaxCode) && codes.size() < 32;
          ++code)
-        if (Printable(code) && font.CharByCode(code)) codes.push_back(code);
+        if (const TCharClass* ch = font.CharByCode(code); Printable(code) && ch && !ch->Absent()) codes.push_back(code);
     return codes;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// A line of text set in a font, as pixel positions: where each character starts and how far it
-// moves the pen (CharAdvance). The text preview paints what this computes.
+// A line of text set in a font, as pixel positions: where the pen stands at each character, where
+// its cell lies (the origin column on the pen) and how far it moves the pen (CharAdvance). The
+// text preview paints what this computes.
 
 #include "model/font_model.h"
 
@@ -10,17 +11,22 @@ namespace dw {
 
 struct TTextGlyph {
     int Code = 0;
-    // Left edge, in font pixels from the start of the line.
+    // The pen's position, in font pixels from the start of the line; the glyph takes Advance
+    // pixels from there.
     int X = 0;
     int Advance = 0;
-    // The character drawn; null when the font has none for the code (outside its range), which
-    // is shown as a box of the font's cell size.
+    // The left edge of the character's cell: X less the font's origin column.
+    int CellX = 0;
+    // The character drawn; null when the font has none for the code (outside its range or
+    // absent), which is shown as a box of the font's cell size.
     const TCharClass* Char = nullptr;
 };
 
 struct TTextLayout {
     std::vector<TTextGlyph> Glyphs;
-    // In font pixels: the sum of the advances, and the tallest character (at least the font's height).
+    // In font pixels: to the pen's end or the rightmost ink, whichever is further (the line starts
+    // at the origin column, so ink left of the first pen fits), and the tallest character (at
+    // least the font's height).
     int Width = 0;
     int Height = 0;
     int BaselineRow = 0;

@@ -1,35 +1,43 @@
-// BDF files through the core's tolerant reader, which names the line it refuses.
+// BDF files (also gzipped) through the core's tolerant reader, which names the line it refuses.
 
 #include "platform/import_source.h"
 
-#include "platform/font_backend.h"
+#include "model/bdf_reader.h"
+#include "platform/font_file_stream.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <climits>
 
 namespace dwplatform {
 
 namespace {
 
 dw::TFontFileResult ReadBdfFile(const std::string& path, const dw::TFontFileRange& range) {
-    std::ifstream in(path, std::ios::binary);
-    dw::TFontFileResult result = dw::ReadBdf(in, path, range);
-    if (in.bad()) throw dw::TFontFileError("Cannot read " + path + ": " + std::strerror(errno));
-    return result;
+    TFontFileStream file(path);
+    return dw::ReadBdf(file.Stream(), path, range);
+}
+
+// The size the font declares: its ascent and descent, else its cell.
+int DeclaredPixels(const dw::TGLCDFont& font) {
+    std::optional<long long> ascent, descent;
+    for (const auto& [name, value] : font.FileProperties) {
+        if (name == "FONT_ASCENT") ascent = std::stoll(value);
+        if (name == "FONT_DESCENT") descent = std::stoll(value);
+    }
+    if (ascent && descent && *ascent + *descent > 0 && *ascent + *descent <= INT_MAX) return int(*ascent + *descent);
+    return font.FontHeight();
 }
 
 class TBdfSource : public TImportSource {
 public:
     std::string Id() const override { return "bdf"; }
     std::string Caption() const override { return "BDF bitmap fonts"; }
-    std::string Patterns() const override { return "*.bdf"; }
+    std::string Patterns() const override { return "*.bdf *.bdf.gz"; }
     bool Recognizes(const std::string& head) const override { return dw::LooksLikeBdf(head); }
     TFontFileFacts Probe(const std::string& path, const std::string&) const override {
         const dw::TFontFileResult bdf = ReadBdfFile(path, {});
         TFontFileFacts facts;
         facts.Family = bdf.Font->FontName;
-        facts.Strikes = {bdf.Font->FontHeight()};
+        facts.Strikes = {DeclaredPixels(*bdf.Font)};
         facts.FirstCode = bdf.Font->RangeFrom;
         facts.LastCode = bdf.Font->RangeTo;
         return facts;
@@ -38,12 +46,7 @@ public:
                            const dw::TImportYield&) const override {
         TFontFileImport result;
         static_cast<dw::TFontFileResult&>(result) = ReadBdfFile(r.Path, r.Range);
-        // A BDF holds one size: a size asked for is checked as a bitmap face's strikes are.
-        const int height = result.Font->FontHeight();
-        const std::optional<int> wanted = r.Pixels ? r.Pixels : r.Points ? std::optional(PointsToPixels(*r.Points, r.Dpi)) : std::nullopt;
-        if (wanted && *wanted != height)
-            throw dw::TFontFileError(r.Path + ": no bitmap strike of " + std::to_string(*wanted) + " pixels (the font has " +
-                                     std::to_string(height) + ")");
+        result.PixelSize = DeclaredPixels(*result.Font);
         return result;
     }
 };

@@ -1,11 +1,11 @@
 #pragma once
 // A font file into a new project, whatever kind it is (import_source.h lists the kinds): BDF
-// through the core's tolerant reader; TTF, OTF, PCF (.gz too), OTB and the rest through FreeType;
-// PSF console fonts through the core's reader; a .lcd as it is. Scalable faces are drawn as the
-// system font import draws (same cell rules and progress; the caller trims); bitmap faces give
-// their strike's pixels as they are.
+// through the core's tolerant reader; TTF, OTF, PCF, OTB and the rest through FreeType; PSF
+// console fonts through the core's reader; a .lcd as it is. BDF, PSF and PCF may be gzipped.
+// Each glyph keeps its advance and its place relative to the pen and the baseline (outlines
+// hinted at the asked size); codes the file lacks are absent.
 
-#include "model/bdf_reader.h"
+#include "model/font_file_types.h"
 #include "model/system_font_import.h"
 
 #include <optional>
@@ -25,10 +25,14 @@ struct TFontFileRequest {
 struct TFontFileImport : dw::TFontFileResult {
     // Drawn from outlines: the caller trims the shared blank margins as after a system font import.
     bool Scalable = false;
+    // A bitmap font's own size in pixels (the strike taken), which a size asked for must match;
+    // 0 when the source checked the size itself.
+    int PixelSize = 0;
 };
 
 // Throws dw::TFontFileError naming the file (and the line, for a BDF) when it cannot be read:
-// missing, a folder, not a font, cut off, no strike of the asked size, over the pixel budget.
+// missing, a folder or no regular file, not a font, cut off, no strike of the asked size, more
+// than the file can back, out of memory.
 TFontFileImport ImportFontFile(const TFontFileRequest& request, const dw::TImportProgressEvent& progress = {},
                                const dw::TImportYield& yield = {});
 

@@ -62,6 +62,7 @@ struct FreeTypeFontRasterizer::Impl {
         bool Rendered = false;
         int Left = 0, Top = 0, Width = 0, Rows = 0;
         std::vector<std::uint8_t> Ink; // row by row, one byte a pixel
+        long long Inked = 0;           // lit pixels of Ink
     };
     std::unordered_map<FT_UInt, Glyph> Glyphs;
 
@@ -92,6 +93,7 @@ struct FreeTypeFontRasterizer::Impl {
             for (int x = 0; x < g.Width; ++x)
                 g.Ink[std::size_t(y) * std::size_t(g.Width) + std::size_t(x)] = (src[x >> 3] >> (7 - (x & 7))) & 1;
         }
+        g.Inked = std::count(g.Ink.begin(), g.Ink.end(), std::uint8_t(1));
         return g;
     }
 
@@ -173,11 +175,6 @@ void FreeTypeFontRasterizer::SelectFont(const std::string& fontName, int size, c
     Open(reinterpret_cast<const char*>(file), index, pixels, style, weight, slant, "Font \"" + fontName + "\"");
 }
 
-void FreeTypeFontRasterizer::SelectFile(const std::string& path, int pixels, const dw::TFontStyles& style) {
-    if (pixels < 1) throw std::runtime_error("Font size must be at least 1 pixel");
-    Open(path, 0, pixels, style, FC_WEIGHT_REGULAR, FC_SLANT_ROMAN, path);
-}
-
 void FreeTypeFontRasterizer::Open(const std::string& file, int index, int pixels, const dw::TFontStyles& style,
                                   int weight, int slant, const std::string& label) {
     FT_Face face = nullptr;
@@ -228,17 +225,29 @@ dw::TTextExtent FreeTypeFontRasterizer::TextExtent(char16_t codeUnit) {
     return {d->Measured(codeUnit).Advance, d->Height};
 }
 
+bool FreeTypeFontRasterizer::HasGlyph(char16_t codeUnit) {
+    if (!d->Face) throw std::logic_error("No font selected");
+    const FT_UInt index = FT_Get_Char_Index(d->Face, codeUnit);
+    // A tab mapped to the space's glyph is no glyph of its own (Qt's text draws every tab so).
+    return index != 0 && !(codeUnit == u'\t' && index == FT_Get_Char_Index(d->Face, u' '));
+}
+
 void FreeTypeFontRasterizer::Draw(char16_t codeUnit, dw::TInkCell& cell) {
     if (!d->Face) throw std::logic_error("No font selected");
     const Impl::Glyph& g = d->Rendered(codeUnit);
     if (!g.Loaded) return;
-    // Only the part of the glyph inside the cell is copied.
-    const int x0 = std::max(0, -g.Left), x1 = std::min(g.Width, cell.Width() - g.Left);
+    // Only the part of the glyph inside the cell is copied; the rest is counted as cut.
+    const int x0 = std::max(0, -g.Left), x1 = std::max(x0, std::min(g.Width, cell.Width() - g.Left));
+    long long copied = 0;
     for (int by = std::max(0, -g.Top); by < g.Rows && g.Top + by < cell.Height(); ++by) {
         const std::uint8_t* src = g.Ink.data() + std::size_t(by) * std::size_t(g.Width);
         std::uint8_t* dst = cell.Row(g.Top + by);
-        for (int bx = x0; bx < x1; ++bx) dst[g.Left + bx] |= src[bx];
+        for (int bx = x0; bx < x1; ++bx) {
+            dst[g.Left + bx] |= src[bx];
+            copied += src[bx];
+        }
     }
+    cell.AddCut(g.Inked - copied);
     auto band = [&](const Line& l) {
         for (int y = l.Top; y < l.Top + l.Thickness; ++y)
             for (int x = 0; x < g.LineLength; ++x) cell.Set(x, y);

@@ -17,12 +17,9 @@ public:
 
     void SelectFont(const std::string& fontName, int size, const dw::TFontStyles& style) override;
     dw::TTextExtent TextExtent(char16_t codeUnit) override;
+    bool HasGlyph(char16_t codeUnit) override;
     void Draw(char16_t codeUnit, dw::TInkCell& cell) override;
     std::optional<int> Ascent() const override;
-
-    // A font file instead of an installed face, drawn at `pixels` pixels; the styles the file
-    // lacks are made up as for an installed face.
-    void SelectFile(const std::string& path, int pixels, const dw::TFontStyles& style = {});
 
     // The file fontconfig chose for the last SelectFont.
     const std::string& FontFile() const;

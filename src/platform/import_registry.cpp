@@ -1,9 +1,9 @@
 #include "platform/import_source.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sys/stat.h>
+#include "platform/font_backend.h"
+#include "platform/font_file_stream.h"
+
+#include <new>
 
 namespace dwplatform {
 
@@ -24,36 +24,48 @@ const std::vector<const TImportSource*>& ImportSources() {
 
 namespace {
 
-// The first bytes of a readable regular file; refuses a missing file and a folder by name.
-std::string FileHead(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) throw dw::TFontFileError("Cannot open " + path + ": " + std::strerror(errno));
-    if (S_ISDIR(st.st_mode)) throw dw::TFontFileError(path + " is a folder, not a font file");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw dw::TFontFileError("Cannot open " + path + ": " + std::strerror(errno));
-    std::string head(64, '\0');
-    in.read(head.data(), std::streamsize(head.size()));
-    head.resize(std::size_t(in.gcount()));
-    return head;
-}
-
 const TImportSource& SourceFor(const std::string& head) {
     for (const TImportSource* s : ImportSources())
         if (s->Recognizes(head)) return *s;
     return *ImportSources().back();
 }
 
+// A reader that runs out of memory says so with the file's name.
+template <typename F>
+auto NamingTheFile(const std::string& path, F&& read) {
+    try {
+        return read();
+    } catch (const std::bad_alloc&) {
+        throw dw::TFontFileError(path + ": out of memory while reading the font");
+    }
+}
+
+// One rule for every bitmap format: a size asked for must be the file's own.
+void CheckPixelSize(const TFontFileRequest& r, const TFontFileImport& result) {
+    if (result.Scalable || result.PixelSize <= 0) return;
+    const std::optional<int> wanted = r.Pixels ? r.Pixels : r.Points ? std::optional(PointsToPixels(*r.Points, r.Dpi)) : std::nullopt;
+    if (wanted && *wanted != result.PixelSize)
+        throw dw::TFontFileError(r.Path + ": no bitmap strike of " + std::to_string(*wanted) + " pixels (the font has " +
+                                 std::to_string(result.PixelSize) + ")");
+}
+
 } // namespace
 
 TFontFileFacts ProbeFontFile(const std::string& path) {
-    const std::string head = FileHead(path);
-    return SourceFor(head).Probe(path, head);
+    return NamingTheFile(path, [&] {
+        const std::string head = FontFileHead(path);
+        return SourceFor(head).Probe(path, head);
+    });
 }
 
 TFontFileImport ImportFontFile(const TFontFileRequest& request, const dw::TImportProgressEvent& progress,
                                const dw::TImportYield& yield) {
-    const std::string head = FileHead(request.Path);
-    return SourceFor(head).Import(request, head, progress, yield);
+    return NamingTheFile(request.Path, [&] {
+        const std::string head = FontFileHead(request.Path);
+        TFontFileImport result = SourceFor(head).Import(request, head, progress, yield);
+        CheckPixelSize(request, result);
+        return result;
+    });
 }
 
 std::string FontFileFilter() {

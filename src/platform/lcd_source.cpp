@@ -43,6 +43,7 @@ public:
         f.RangeFrom = from;
         f.RangeTo = to;
         f.FileName.clear();
+        result.PixelSize = f.FontHeight();
         return result;
     }
 };

@@ -54,10 +54,32 @@ dw::TTextExtent QtFontRasterizer::TextExtent(char16_t codeUnit) {
     return {fm.horizontalAdvance(QChar(codeUnit)), FHeight};
 }
 
+bool QtFontRasterizer::HasGlyph(char16_t codeUnit) {
+    // Lone surrogates are no character of any face. Qt's text engine gives a tab the space's
+    // glyph whatever the face maps it to, so a tab counts only as a glyph of its own, as the
+    // FreeType back end counts it.
+    if (QChar::isSurrogate(codeUnit) || !FRaw.supportsCharacter(QChar(codeUnit))) return false;
+    if (codeUnit != u'\t') return true;
+    const QList<quint32> tab = FRaw.glyphIndexesForString(QString(QChar(u'\t')));
+    const QList<quint32> space = FRaw.glyphIndexesForString(QString(QChar(u' ')));
+    return !tab.isEmpty() && tab.first() != 0 && (space.isEmpty() || tab.first() != space.first());
+}
+
 void QtFontRasterizer::Draw(char16_t codeUnit, dw::TInkCell& cell) {
     if (cell.Width() < 1 || cell.Height() < 1) return;
-    if (FImage.width() != cell.Width() || FImage.height() != cell.Height())
-        FImage = QImage(cell.Width(), cell.Height(), QImage::Format_RGB32);
+    const QString text{QChar(codeUnit)};
+    const QList<quint32> glyphs = FRaw.glyphIndexesForString(text);
+    // The drawing runs over a margin around the cell, wide enough for the glyph's box, so the
+    // ink the cell cuts can be counted.
+    QRectF box = glyphs.isEmpty() ? QRectF() : FRaw.boundingRect(glyphs.first());
+    box.translate(0, FAscent);
+    const int slack = FFont.pixelSize() / 4 + 2;
+    const int left = std::max(0, int(std::ceil(-box.left())) + slack);
+    const int top = std::max(0, int(std::ceil(-box.top())) + slack);
+    const int right = std::max(0, int(std::ceil(box.right())) - cell.Width() + slack);
+    const int bottom = std::max(0, int(std::ceil(box.bottom())) - cell.Height() + slack);
+    const int w = cell.Width() + left + right, h = cell.Height() + top + bottom;
+    if (FImage.width() != w || FImage.height() != h) FImage = QImage(w, h, QImage::Format_RGB32);
     FImage.fill(Qt::white);
     {
         QPainter p(&FImage);
@@ -65,26 +87,33 @@ void QtFontRasterizer::Draw(char16_t codeUnit, dw::TInkCell& cell) {
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setFont(FFont);
         p.setPen(Qt::black);
-        const QString text{QChar(codeUnit)};
-        if (codeUnit == 9 || codeUnit == 10 || codeUnit == 13) {
-            // The text layout would turn these into tab stops and line breaks; draw the glyph
-            // the font maps them to instead.
+        const QPointF origin(left, top + FAscent);
+        if (codeUnit == 9 || codeUnit == 10 || codeUnit == 13 || !HasGlyph(codeUnit)) {
+            // The text layout would turn these into tab stops and line breaks, and would take a
+            // code the face lacks from another face; draw the glyph this face maps it to instead.
             QGlyphRun run;
             run.setRawFont(FRaw);
-            run.setGlyphIndexes(FRaw.glyphIndexesForString(text));
+            run.setGlyphIndexes(glyphs);
             run.setPositions({QPointF(0, 0)});
             run.setUnderline(FFont.underline());
             run.setStrikeOut(FFont.strikeOut());
-            p.drawGlyphRun(QPointF(0, FAscent), run);
+            p.drawGlyphRun(origin, run);
         } else {
-            p.drawText(QPointF(0, FAscent), text);
+            p.drawText(origin, text);
         }
     }
-    for (int y = 0; y < cell.Height(); ++y) {
+    long long cut = 0;
+    for (int y = 0; y < h; ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(FImage.constScanLine(y));
-        std::uint8_t* ink = cell.Row(y);
-        for (int x = 0; x < cell.Width(); ++x) ink[x] = qGray(line[x]) < 128 ? 1 : 0;
+        const bool inside = y >= top && y < top + cell.Height();
+        std::uint8_t* ink = inside ? cell.Row(y - top) : nullptr;
+        for (int x = 0; x < w; ++x) {
+            const bool lit = qGray(line[x]) < 128;
+            if (inside && x >= left && x < left + cell.Width()) ink[x - left] = lit ? 1 : 0;
+            else cut += lit;
+        }
     }
+    cell.AddCut(cut);
 }
 
 } // namespace dwplatform

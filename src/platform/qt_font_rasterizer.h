@@ -23,6 +23,7 @@ public:
 
     void SelectFont(const std::string& fontName, int size, const dw::TFontStyles& style) override;
     dw::TTextExtent TextExtent(char16_t codeUnit) override;
+    bool HasGlyph(char16_t codeUnit) override;
     void Draw(char16_t codeUnit, dw::TInkCell& cell) override;
     std::optional<int> Ascent() const override { return FAscent; }
 

@@ -103,15 +103,15 @@ QImage TTextPreview::Picture() const {
             if (box.width() > 0 && box.height() > 0) painter.drawRect(box.adjusted(0, 0, -1, -1));
             continue;
         }
-        // The dark dots of the pen's way, then the character's own dots over them (a glyph
-        // of another size than the font's keeps its own).
+        // The dark dots of the pen's way, then the character's own dots over them, its cell
+        // placed by the origin column (a glyph of another size than the font's keeps its own).
         for (int x = 0; x < g.Advance; ++x)
             for (int y = 0; y < layout.Height; ++y)
                 painter.fillRect(box.left() + x * pitch, Margin + y * pitch, dot, dot, inactive);
         for (int x = 0; x < g.Char->Width(); ++x)
             for (int y = 0; y < g.Char->Height(); ++y)
                 if (g.Char->GetCellValue(x, y) != clWhite)
-                    painter.fillRect(box.left() + x * pitch, Margin + y * pitch, dot, dot, active);
+                    painter.fillRect(Margin + (g.CellX + x) * pitch, Margin + y * pitch, dot, dot, active);
     }
     if (layout.Width > 0 && layout.BaselineRow >= 0 && layout.BaselineRow < layout.Height) {
         // In the gap under the baseline row, so no dot is hidden.

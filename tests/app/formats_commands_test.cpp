@@ -60,7 +60,7 @@ private slots:
         });
         Act(frm, "actImportFontFile")->trigger();
         QCOMPARE(f.Prompt.TakeTexts("error"), QStringList());
-        QCOMPARE(f.Prompt.TakeTexts("warning"), QStringList{"1 codes of the range 65 - 67 have no glyph in the file; they are blank"});
+        QCOMPARE(f.Prompt.TakeTexts("warning"), QStringList{"1 codes of the range 65 - 67 have no glyph in the file; they are absent"});
         dw::TGLCDFont* font = frm.CurrentFont();
         QVERIFY(font);
         QCOMPARE(font->FontName, std::string("Small"));

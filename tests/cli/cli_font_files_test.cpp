@@ -87,21 +87,20 @@ TEST(CliFontFiles, X11FontsReadTheSameAsPcfAndAsBdfOfAnotherOrigin) {
         ASSERT_EQ(viaPcf.exitCode, 0) << viaPcf.err;
         ASSERT_EQ(RunCli({"export", t / "b.lcd", "--target", "bdf", "-o", t / "b.bdf"}).exitCode, 0);
         ASSERT_EQ(RunCli({"export", t / "p.lcd", "--target", "bdf", "-o", t / "p.bdf"}).exitCode, 0);
-        EXPECT_EQ(ReadAll(t / "b.bdf"), ReadAll(t / "p.bdf")) << name;
+        // The same glyphs; the properties are those the BDF gave, which FreeType's PCF path does
+        // not keep.
+        const std::string b = ReadAll(t / "b.bdf"), p = ReadAll(t / "p.bdf");
+        EXPECT_EQ(b.substr(b.find("ENDPROPERTIES")), p.substr(p.find("ENDPROPERTIES"))) << name;
         EXPECT_NE(RunCli({"info", t / "b.lcd"}).out.find("chars: 95\n"), std::string::npos);
     }
 }
 
-TEST(CliFontFiles, ScalableFileDrawsAsTheInstalledFace) {
+TEST(CliFontFiles, ScalableFileTakesPointsOrPixels) {
     TempDir t;
     const std::string ttf = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     ASSERT_EQ(RunCli({"import", "-o", t / "f.lcd", "--file", ttf, "--size", "12"}).exitCode, 0);
-    ASSERT_EQ(RunCli({"import", "-o", t / "s.lcd", "--family", "DejaVu Sans", "--size", "12"}).exitCode, 0);
     ASSERT_EQ(RunCli({"import", "-o", t / "p.lcd", "--file", ttf, "--pixels", "16"}).exitCode, 0);
-    for (const char* lcd : {"f.lcd", "s.lcd", "p.lcd"})
-        ASSERT_EQ(RunCli({"export", t / lcd, "--target", "bdf", "-o", t / (std::string(lcd) + ".bdf")}).exitCode, 0);
-    EXPECT_EQ(ReadAll(t / "f.lcd.bdf"), ReadAll(t / "s.lcd.bdf"));
-    EXPECT_EQ(ReadAll(t / "p.lcd.bdf"), ReadAll(t / "s.lcd.bdf")); // 12 pt at 96 dpi is 16 pixels
+    EXPECT_EQ(ReadAll(t / "f.lcd"), ReadAll(t / "p.lcd")); // 12 pt at 96 dpi is 16 pixels
     const std::string info = RunCli({"info", t / "f.lcd"}).out;
     EXPECT_EQ(info.find("baseline: none"), std::string::npos) << info; // the face's ascent
 
@@ -171,11 +170,14 @@ TEST(CliFontFiles, PsfHas256Or512GlyphsAndATableDebianReads) {
     EXPECT_EQ(bytes.substr(4, 12), std::string("\x00\x00\x00\x00\x20\x00\x00\x00\x01\x00\x00\x00", 12));
     EXPECT_EQ(bytes.size(), 32u + 256 * 9 + 95 * 2 + 161); // ASCII codes take one byte, then 0xFF each
     EXPECT_EQ(bytes.substr(16, 16), std::string("\x00\x01\x00\x00\x09\x00\x00\x00\x09\x00\x00\x00\x06\x00\x00\x00", 16));
-    EXPECT_EQ(bytes.substr(32 + 33 * 9, 7), std::string("\x20\x50\x88\xF8\x88\x88\x88", 7)); // 'A'
+    // Each code at its own position: the console clears with position 32, the space.
+    EXPECT_EQ(bytes.substr(32 + 65 * 9, 7), std::string("\x20\x50\x88\xF8\x88\x88\x88", 7)); // 'A'
+    EXPECT_EQ(bytes.substr(32 + 32 * 9, 9), std::string(9, '\0'));
     const std::string table = ShellOut("psfgettable " + ShellQuote(psf), t);
-    EXPECT_NE(table.find("0x000\tU+0020\n"), std::string::npos) << table;
-    EXPECT_NE(table.find("0x05e\tU+007e\n"), std::string::npos) << table;
-    EXPECT_NE(table.find("0x05f\t\n"), std::string::npos) << table; // padding glyphs map to nothing
+    EXPECT_NE(table.find("0x020\tU+0020\n"), std::string::npos) << table;
+    EXPECT_NE(table.find("0x07e\tU+007e\n"), std::string::npos) << table;
+    EXPECT_NE(table.find("0x000\t\n"), std::string::npos) << table; // padding glyphs map to nothing
+    EXPECT_NE(table.find("0x07f\t\n"), std::string::npos) << table;
 
     // Read back as a font file: the same characters.
     ASSERT_EQ(RunCli({"import", "-o", t / "back.lcd", "--file", psf}).exitCode, 0);

@@ -152,3 +152,62 @@ TEST(CliLibrary, VerifyRefusesCutAndForeignFilesAndReportsDifferences) {
     EXPECT_NE(r.out.find("differs from " + (t / "other.lcd") + ": character 66 'B'"), std::string::npos) << r.out;
     EXPECT_EQ(RunCliArgs({"verify", t / "f.h", "--target", "bmp"}).exitCode, 2);
 }
+
+// A font with an origin column, own advances, ink left of the pen and absent codes: verify
+// accepts what every library target writes of it, read back from its project file.
+TEST(CliLibrary, VerifyAcceptsEveryFileTheProgramWrites) {
+    TempDir t;
+    auto font = dwtest::MetricsFont();
+    const std::string in = t / "metrics.lcd";
+    ASSERT_TRUE(font->SaveToFile(in));
+    const std::vector<std::vector<std::string>> cases = {
+        {"--target", "bdf"},
+        {"--target", "gfx", "--wide-codes"},
+        {"--target", "u8g2"},
+        {"--target", "u8g2", "--mode", "1"},
+        {"--target", "u8g2", "--mode", "2"},
+        {"--target", "lvgl"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"export", in};
+        args.insert(args.end(), c.begin(), c.end());
+        args.insert(args.end(), {"-o", t / "out"});
+        const std::string what = c[1] + (c.size() > 3 ? " mode " + c[3] : "");
+        const auto exported = RunCliArgs(args);
+        ASSERT_EQ(exported.exitCode, 0) << what << ": " << exported.err;
+        const auto r = RunCliArgs({"verify", t / "out", "--target", c[1], "--against", in, "--render", "jA"});
+        EXPECT_EQ(r.exitCode, 0) << what << ": " << r.err << r.out;
+        EXPECT_NE(r.out.find("matches " + in + ": 111 characters"), std::string::npos) << what << ": " << r.out;
+        if (c.size() > 3) continue;
+        // The picture starts two columns before the pen, for the hook of 'j'; 'A' starts one
+        // advance (3) on, its ink two columns left of its pen, reaching into the 'j'.
+        EXPECT_NE(r.out.find("....##.\n"
+                             "..##..#\n"
+                             "...#..#\n"
+                             "..#####\n"
+                             "..##..#\n"
+                             "..##..#\n"
+                             "..##..#\n"
+                             "..#.... <\n"
+                             "##.....\n"
+                             ".......\n"),
+                  std::string::npos)
+            << what << ": " << r.out;
+    }
+}
+
+// Imported again, the BDF export gives the same project back: the same BDF and u8g2 bytes.
+TEST(CliLibrary, ABdfWrittenAndImportedAgainWritesTheSameBytes) {
+    TempDir t;
+    ASSERT_TRUE(dwtest::MetricsFont()->SaveToFile(t / "m.lcd"));
+    ASSERT_EQ(RunCliArgs({"export", t / "m.lcd", "--target", "bdf", "-o", t / "m.bdf"}).exitCode, 0);
+    const auto imported = RunCliArgs({"import", "-o", t / "back.lcd", "--file", t / "m.bdf"});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    ASSERT_EQ(RunCliArgs({"export", t / "back.lcd", "--target", "bdf", "-o", t / "back.bdf"}).exitCode, 0);
+    EXPECT_EQ(ReadAll(t / "back.bdf"), ReadAll(t / "m.bdf"));
+    for (const char* mode : {"0", "1", "2"}) {
+        ASSERT_EQ(RunCliArgs({"export", t / "m.lcd", "--target", "u8g2", "--mode", mode, "-o", t / "a.c"}).exitCode, 0);
+        ASSERT_EQ(RunCliArgs({"export", t / "back.lcd", "--target", "u8g2", "--mode", mode, "-o", t / "b.c"}).exitCode, 0);
+        EXPECT_EQ(ReadAll(t / "b.c"), ReadAll(t / "a.c")) << "mode " << mode;
+    }
+}

@@ -75,7 +75,7 @@ static void show(void) { int x, y; for (y = 0; y < ROWS; ++y) { for (x = 0; x < 
 
 const char* const kGfxMain = R"(
 int main(int argc, char **argv) {
-  const GFXfont *f = &FONT; int i, pen = 0;
+  const GFXfont *f = &FONT; int i, pen = START;
   for (i = 1; i < argc; ++i) {
     unsigned c = (unsigned)atoi(argv[i]); const GFXglyph *g; const uint8_t *bm = f->bitmap; unsigned bo; uint8_t bits = 0, bit = 0; int xx, yy;
     if (c < f->first || c > f->last) continue;
@@ -110,7 +110,7 @@ static const uint8_t *lookup(const uint8_t *font, unsigned code) {
   }
 }
 int main(int argc, char **argv) {
-  const uint8_t *font = FONT; int i, pen = 0;
+  const uint8_t *font = FONT; int i, pen = START;
   for (i = 1; i < argc; ++i) {
     unsigned w, h, a, b, k, pos = 0; int x, y, dx, top;
     const uint8_t *g = lookup(font, (unsigned)atoi(argv[i]));
@@ -131,7 +131,7 @@ int main(int argc, char **argv) {
 
 const char* const kLvglMain = R"(
 int main(int argc, char **argv) {
-  const lv_font_t *f = &FONT; const lv_font_fmt_txt_dsc_t *d = (const lv_font_fmt_txt_dsc_t *)f->dsc; int i, pen = 0;
+  const lv_font_t *f = &FONT; const lv_font_fmt_txt_dsc_t *d = (const lv_font_fmt_txt_dsc_t *)f->dsc; int i, pen = START;
   for (i = 1; i < argc; ++i) {
     uint32_t c = (uint32_t)atoi(argv[i]), id = 0, rcp, k; const lv_font_fmt_txt_glyph_dsc_t *g; int xx, yy, top;
     for (k = 0; k < d->cmap_num && !id; ++k) {
@@ -157,17 +157,20 @@ int main(int argc, char **argv) {
 
 void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
-// The project's characters side by side, each advancing by the one rule all exports follow.
+// The project's characters side by side, each advancing by the one rule all exports follow; the
+// pen starts at the origin column, each cell lies that far left of its pen.
 std::string ProjectPicture(const dw::TGLCDFont& font, const std::vector<int>& codes) {
-    int width = 0;
+    const int origin = font.OriginColumn();
+    int width = origin;
     for (int c : codes) width += dw::CharAdvance(font, *font.CharByCode(c));
     std::vector<std::string> rows(std::size_t(font.FontHeight()), std::string(std::size_t(width), '.'));
-    int pen = 0;
+    int pen = origin;
     for (int c : codes) {
         const dw::TCharClass* ch = font.CharByCode(c);
         for (int x = 0; x < ch->Width(); ++x)
             for (int y = 0; y < ch->Height(); ++y)
-                if (ch->GetCellValue(x, y) != dw::clWhite && pen + x < width) rows[std::size_t(y)][std::size_t(pen + x)] = '#';
+                if (ch->GetCellValue(x, y) != dw::clWhite && pen - origin + x < width)
+                    rows[std::size_t(y)][std::size_t(pen - origin + x)] = '#';
         pen += dw::CharAdvance(font, *ch);
     }
     std::string out;
@@ -190,7 +193,7 @@ TRender CompileAndDraw(const dw::TGLCDFont& font, TLibraryTarget target, const s
     WriteText(t / "Adafruit_GFX.h", "#include \"gfxfont.h\"\n");
     WriteText(t / "lvgl.h", kLvglStub);
     std::string main = "#define ROWS " + std::to_string(font.FontHeight()) + "\n#define BASELINE " +
-                       std::to_string(font.BaselineRow()) + "\n";
+                       std::to_string(font.BaselineRow()) + "\n#define START " + std::to_string(font.OriginColumn()) + "\n";
     if (target == TLibraryTarget::Gfx) main += "#include \"gfxfont.h\"\n#include \"font.h\"\n#define FONT testfont\n";
     if (target == TLibraryTarget::U8g2) main += "#include <stdint.h>\n#define U8G2_FONT_SECTION(name)\n#include \"font.c\"\n#define FONT testfont\n";
     if (target == TLibraryTarget::Lvgl) main += "#define LV_LVGL_H_INCLUDE_SIMPLE\n#include \"font.c\"\n#define FONT testfont\n"
@@ -247,6 +250,24 @@ TEST(LibraryCRender, EachFormatDrawsTheProjectsPixels) {
             ASSERT_EQ(r.Status, 0) << r.Out;
             EXPECT_EQ(r.Out, ProjectPicture(*font, text));
         }
+    }
+}
+
+// Own advances, ink left of the pen and absent codes (drawn as nothing, as the libraries skip a
+// code they lack; GFX's filler does not move the pen).
+TEST(LibraryCRender, OriginAndOwnAdvances) {
+    const auto font = MetricsFont();
+    const std::vector<int> drawn = Codes("jA gBj\xC3\x88.\xC4\x80:");
+    std::vector<int> present;
+    for (int c : drawn)
+        if (!font->CharByCode(c)->Absent()) present.push_back(c);
+    dw::TLibraryOptions options;
+    options.Gfx.WideCodes = true;
+    for (TLibraryTarget t : {TLibraryTarget::Gfx, TLibraryTarget::U8g2, TLibraryTarget::Lvgl}) {
+        SCOPED_TRACE(dw::LibraryTargetWord(t));
+        const TRender r = CompileAndDraw(*font, t, dw::RangeCodes(*font), drawn, options);
+        ASSERT_EQ(r.Status, 0) << r.Out;
+        EXPECT_EQ(r.Out, ProjectPicture(*font, present));
     }
 }
 

@@ -113,7 +113,19 @@ TEST(LibraryExport, RefusesAtTheFormatsLimits) {
         for (int y = 0; y < 64; ++y)
             if ((x * x + y * 3 + x * y) % 7 < 3) noisyFont->CharByCode(65)->SetCellValue(x, y, dw::clBlack);
     const auto prop = ProportionalFont();
+    // Ink 129 columns left of the pen, and an advance of 256.
+    auto farFont = BlankFont("F", 200, 4, 65, 66);
+    farFont->Origin = 130;
+    farFont->CharByCode(65)->SetCellValue(1, 0, dw::clBlack);
+    farFont->CharByCode(66)->SetCellValue(131, 0, dw::clBlack);
+    farFont->CharByCode(66)->SetAdvance(256);
     const Case cases[] = {
+        {"gfx x offset below -128", [&] { (void)Export(*farFont, TLibraryTarget::Gfx, {65}, "f"); }, "x offset -129 is outside -128..127"},
+        {"lvgl x offset below -128", [&] { (void)Export(*farFont, TLibraryTarget::Lvgl, {65}, "f"); }, "outside -128..127"},
+        {"u8g2 x offset below -128", [&] { (void)Export(*farFont, TLibraryTarget::U8g2, {65}, "f"); }, "outside a byte"},
+        {"gfx advance over 255", [&] { (void)Export(*farFont, TLibraryTarget::Gfx, {66}, "f"); }, "advance 256 is over 255"},
+        {"lvgl advance over 255", [&] { (void)Export(*farFont, TLibraryTarget::Lvgl, {66}, "f"); }, "advance is over 255"},
+        {"u8g2 advance over 255", [&] { (void)Export(*farFont, TLibraryTarget::U8g2, {66}, "f"); }, "outside a byte"},
         {"u8g2 wider than 255", [&] { (void)Export(*wideFont, TLibraryTarget::U8g2, {65}, "f"); }, "wider or higher than 255"},
         {"gfx wider than 255", [&] { (void)Export(*wideFont, TLibraryTarget::Gfx, {65}, "f"); }, "255"},
         {"lvgl wider than 255", [&] { (void)Export(*wideFont, TLibraryTarget::Lvgl, {65}, "f"); }, "255"},

@@ -1,6 +1,7 @@
 #pragma once
-// Fonts for the display-library exports: a small proportional font with descenders over 32..126
-// and a sparse one with codes above 255, drawn from fixed pictures and a fixed pattern.
+// Fonts for the display-library exports: a small proportional font with descenders over 32..126,
+// a sparse one with codes above 255, and one with glyph metrics of its own, drawn from fixed
+// pictures and a fixed pattern.
 
 #include "test_fonts.h"
 
@@ -43,6 +44,26 @@ inline std::unique_ptr<dw::TGLCDFont> WideRangeFont() {
     font->Proportional = true;
     font->Baseline = 7;
     for (int code = 32; code <= 0x2FF; ++code) DrawLibraryGlyph(*font, code);
+    return font;
+}
+
+// As real fonts hold glyphs: 8 x 10 cells with the pen at column 2 (baseline row 7), so ink in
+// columns 0 and 1 lies left of it; own advances of 2..6, some short of the ink, every 11th code
+// on the default rule; codes 127..255 absent, 0x100..0x10F present above them.
+inline std::unique_ptr<dw::TGLCDFont> MetricsFont() {
+    auto font = BlankFont("Metric Set", 8, 10, 32, 0x10F);
+    font->Proportional = true;
+    font->Baseline = 7;
+    font->Origin = 2;
+    for (int code = 32; code <= 0x10F; ++code) {
+        dw::TCharClass* ch = font->CharByCode(code);
+        if (code >= 127 && code <= 255) {
+            ch->SetAbsent(true);
+            continue;
+        }
+        DrawLibraryGlyph(*font, code);
+        if (code % 11 != 0) ch->SetAdvance(code == ' ' ? 3 : 2 + code % 5);
+    }
     return font;
 }
 

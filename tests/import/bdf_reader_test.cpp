@@ -1,5 +1,6 @@
 // The BDF reader against the files real tools write (every tolerance in one file), the cases it
 // must refuse with the line, and the round trip through our own BDF writer.
+#include "../cli/cli_runner.h"
 #include "../export/test_fonts.h"
 #include "editor/baseline_rules.h"
 #include "export/export_registry.h"
@@ -7,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <sstream>
 
 using namespace dw;
@@ -54,6 +57,22 @@ const char* const kTolerant =
     "STARTCHAR nbsp\r\nENCODING 160\r\nDWIDTH 5 0\r\nBBX 0 3 0 0\r\nBITMAP\r\n\r\n\r\nENDCHAR\r\n"
     "ENDFONT\r\n";
 
+struct TRefusedText {
+    std::string text;
+    std::string message;
+};
+
+void ExpectRefusals(const std::vector<TRefusedText>& cases) {
+    for (const auto& c : cases) {
+        try {
+            Read(c.text);
+            ADD_FAILURE() << "accepted: " << c.message;
+        } catch (const TFontFileError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
 } // namespace
 
 TEST(BdfReader, ToleratesWhatRealFilesDo) {
@@ -62,20 +81,25 @@ TEST(BdfReader, ToleratesWhatRealFilesDo) {
     EXPECT_EQ(f.FontName, "Te\"st");
     EXPECT_EQ(f.RangeFrom, 32);
     EXPECT_EQ(f.RangeTo, 160);
-    EXPECT_EQ(f.SizeText(), "5 x 7");
-    EXPECT_EQ(f.Baseline, 4);
+    // Every glyph whole: 'j' starts a column left of the pen, the private code's pixel lies two
+    // rows above FONT_ASCENT, so the cell grows by a column and two rows.
+    EXPECT_EQ(f.SizeText(), "6 x 9");
+    EXPECT_EQ(f.Baseline, 6);
+    EXPECT_EQ(f.Origin, 1);
     EXPECT_FALSE(f.Proportional);
-    EXPECT_EQ(Picture(*f.CharByCode(65)), "..#..\n.#.#.\n#####\n#....\n#...#\n.....\n.....\n");
-    // x offset -1 cuts the left column of 'j'; its two rows below the baseline stay.
-    EXPECT_EQ(Picture(*f.CharByCode(106)), ".....\n.....\n.....\n.#...\n.#...\n.#...\n#....\n");
-    // The private code's pixel lies above the cell: cut off and counted.
-    const std::string blank = ".....\n.....\n.....\n.....\n.....\n.....\n.....\n";
-    EXPECT_EQ(Picture(*f.CharByCode(66)), blank);
-    EXPECT_EQ(Picture(*f.CharByCode(32)), blank);
-    ASSERT_EQ(r.Warnings.size(), 2u);
-    EXPECT_EQ(r.Warnings[0], "124 codes of the range 32 - 160 have no glyph in the file; they are blank");
-    EXPECT_EQ(r.Warnings[1], "2 pixels lie outside the 5 x 7 cell and were cut off");
-    for (int code = 33; code < 65; ++code) ASSERT_NE(f.CharByCode(code), nullptr) << code;
+    EXPECT_EQ(Picture(*f.CharByCode(65)), "......\n......\n...#..\n..#.#.\n.#####\n.#....\n.#...#\n......\n......\n");
+    EXPECT_EQ(Picture(*f.CharByCode(106)), "......\n......\n......\n......\n......\n..#...\n..#...\n..#...\n##....\n");
+    EXPECT_EQ(Picture(*f.CharByCode(66)), ".....#\n......\n......\n......\n......\n......\n......\n......\n......\n");
+    EXPECT_FALSE(f.CharByCode(32)->Absent());
+    EXPECT_EQ(f.CharByCode(32)->Advance(), 5);
+    // 'j' has no DWIDTH of its own: the font-wide one.
+    EXPECT_EQ(f.CharByCode(106)->Advance(), 5);
+    EXPECT_TRUE(f.CharByCode(33)->Absent());
+    EXPECT_FALSE(f.CharByCode(33)->Advance());
+    ASSERT_EQ(r.Warnings.size(), 1u);
+    EXPECT_EQ(r.Warnings[0], "124 codes of the range 32 - 160 have no glyph in the file; they are absent");
+    const std::vector<std::pair<std::string, std::string>> kept = {{"FAMILY_NAME", "Te\"st"}, {"FONT_ASCENT", "5"}, {"FONT_DESCENT", "2"}};
+    EXPECT_EQ(f.FileProperties, kept);
 }
 
 TEST(BdfReader, AFontWithoutANameIsNamedAfterItsFile) {
@@ -99,17 +123,13 @@ TEST(BdfReader, RefusesNamingTheLine) {
     const std::string head = "STARTFONT 2.1\nFONTBOUNDINGBOX 8 8 0 0\nSTARTPROPERTIES 2\nFONT_ASCENT 7\nFONT_DESCENT 1\n"
                              "ENDPROPERTIES\nCHARS 1\n";
     const std::string glyph = "STARTCHAR A\nENCODING 65\nDWIDTH 8 0\nBBX 8 2 0 0\nBITMAP\n";
-    const struct {
-        std::string text;
-        std::string message;
-    } cases[] = {
+    const std::vector<TRefusedText> cases = {
         {head + glyph + "FF\nFZ\nENDCHAR\nENDFONT\n", "t.bdf, line 14: 'FZ' is not a row of hexadecimal digits (glyph 'A')"},
         {head + glyph + "FF\nENDCHAR\nENDFONT\n", "t.bdf, line 14: glyph 'A' (line 8) has 1 of its 2 bitmap rows"},
         {head + "STARTCHAR A\nENCODING 65\nBBX 8 2 0 0\nENDCHAR\n", "t.bdf, line 11: glyph 'A' (line 8) has 0 of its 2 bitmap rows"},
         {head + glyph + "FF\n00\nSTARTCHAR B\n", "t.bdf, line 15: STARTCHAR before the ENDCHAR of glyph 'A' (line 8)"},
         {head + glyph + "FF\n00\n", "t.bdf, line 14: the file ends before the ENDCHAR of glyph 'A' (line 8)"},
-        {head + "STARTCHAR A\nENCODING 65\nBBX 70000 70000 0 0\n",
-         "t.bdf, line 10: glyph 'A' is 70000 x 70000 pixels. The font would hold 4900000000 pixels; at most 268435456 are allowed"},
+        {head + "STARTCHAR A\nENCODING 65\nBBX 70000 70000 0 0\n", "t.bdf, line 10: glyph 'A' is 70000 x 70000 pixels, more than the file can back"},
         {"STARTFONT 2.1\nSIZE 16 75 75 8\n", "t.bdf, line 2: the font has 8 bits a pixel (anti-aliased); only fonts of one bit a pixel can be imported"},
         {head + "STARTCHAR A\nENCODING x65\n", "t.bdf, line 9: 'x65' is not a whole number"},
         {"FONT x\n", "t.bdf: not a BDF font (it does not begin with STARTFONT)"},
@@ -117,14 +137,7 @@ TEST(BdfReader, RefusesNamingTheLine) {
         {std::string("STARTFONT 2.1\nCOMMENT a\0b\n", 27), "t.bdf, line 2: the line holds a NUL byte; this is no BDF text"},
         {head + "ENDFONT\n", "t.bdf: the font holds no glyph to import"},
     };
-    for (const auto& c : cases) {
-        try {
-            Read(c.text);
-            ADD_FAILURE() << "accepted: " << c.message;
-        } catch (const TFontFileError& e) {
-            EXPECT_EQ(std::string(e.what()), c.message);
-        }
-    }
+    ExpectRefusals(cases);
 }
 
 TEST(BdfReader, OurBdfReadsBackToTheSamePixelsAndBaseline) {
@@ -177,4 +190,145 @@ TEST(BdfWriter, RefusesANameItCannotWriteAsItIs) {
     EXPECT_NE(bdf.find("FONT -Dotwright-My Font \"8\"-Medium-R-Normal--7-70-72-72-C-50-ISO10646-1\n"), std::string::npos) << bdf;
     EXPECT_NE(bdf.find("FAMILY_NAME \"My Font \"\"8\"\"\"\n"), std::string::npos) << bdf;
     EXPECT_EQ(Read(bdf).Font->FontName, "My Font \"8\"");
+}
+
+namespace {
+
+// The lit pixels of a character as (x right of the origin, y above the baseline).
+std::set<std::pair<int, int>> InkFromOrigin(const TGLCDFont& f, int code) {
+    std::set<std::pair<int, int>> ink;
+    const TCharClass& ch = *f.CharByCode(code);
+    for (int y = 0; y < ch.Height(); ++y)
+        for (int x = 0; x < ch.Width(); ++x)
+            if (ch.Lit(x, y)) ink.insert({x - f.OriginColumn(), f.BaselineRow() - y});
+    return ink;
+}
+
+// A proportional font as X11's Helvetica and an otf2bdf DejaVu have them: a blank space with
+// its own advance, ink left of the pen ('j'), an accent above FONT_ASCENT and an underscore
+// below FONT_DESCENT, and a gap in the codes.
+const char* const kMetrics =
+    "STARTFONT 2.1\nFONT -Adobe-Helvetica-Bold-O-Normal--8-80-75-75-P-50-ISO10646-1\nSIZE 8 75 75\n"
+    "FONTBOUNDINGBOX 5 7 0 -1\nSTARTPROPERTIES 9\nFOUNDRY \"Adobe\"\nFAMILY_NAME \"Helvetica\"\nWEIGHT_NAME \"Bold\"\n"
+    "SLANT \"O\"\nCOPYRIGHT \"Copyright \"\"1984\"\"\"\nDEFAULT_CHAR 32\nFONT_ASCENT 5\nFONT_DESCENT 1\nPIXEL_SIZE 8\n"
+    "ENDPROPERTIES\nCHARS 5\n"
+    "STARTCHAR space\nENCODING 32\nDWIDTH 2 0\nBBX 0 0 0 0\nBITMAP\nENDCHAR\n"
+    "STARTCHAR exclam\nENCODING 33\nDWIDTH 3 0\nBBX 1 5 1 0\nBITMAP\n80\n80\n80\n00\n80\nENDCHAR\n"
+    "STARTCHAR underscore\nENCODING 95\nDWIDTH 4 0\nBBX 4 1 0 -3\nBITMAP\nF0\nENDCHAR\n"
+    "STARTCHAR j\nENCODING 106\nDWIDTH 2 0\nBBX 3 6 -1 -2\nBITMAP\n20\n00\n20\n20\n20\nC0\nENDCHAR\n"
+    "STARTCHAR Aacute\nENCODING 193\nDWIDTH 5 0\nBBX 5 7 0 0\nBITMAP\n10\n20\n70\n88\nF8\n88\n88\nENDCHAR\n"
+    "ENDFONT\n";
+
+} // namespace
+
+TEST(BdfReader, KeepsEveryGlyphsAdvanceOffsetsAndPixelsWhole) {
+    const TFontFileResult r = Read(kMetrics);
+    const TGLCDFont& f = *r.Font;
+    EXPECT_TRUE(f.Proportional);
+    EXPECT_EQ(f.Origin, 1);
+    // Rows: 7 above the baseline for the accent, 3 below for the underscore.
+    EXPECT_EQ(f.FontHeight(), 10);
+    EXPECT_EQ(f.Baseline, 6);
+    const std::map<int, int> advances = {{32, 2}, {33, 3}, {95, 4}, {106, 2}, {193, 5}};
+    const std::map<int, std::set<std::pair<int, int>>> ink = {
+        {32, {}},
+        {33, {{1, 4}, {1, 3}, {1, 2}, {1, 0}}},
+        {95, {{0, -3}, {1, -3}, {2, -3}, {3, -3}}},
+        {106, {{1, 3}, {1, 1}, {1, 0}, {1, -1}, {-1, -2}, {0, -2}}},
+        {193, {{3, 6}, {2, 5}, {1, 4}, {2, 4}, {3, 4}, {0, 3}, {4, 3}, {0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {0, 1}, {4, 1}, {0, 0}, {4, 0}}},
+    };
+    int absent = 0;
+    for (int code = f.RangeFrom; code <= f.RangeTo; ++code) {
+        const TCharClass& ch = *f.CharByCode(code);
+        if (!advances.count(code)) {
+            EXPECT_TRUE(ch.Absent()) << code;
+            ++absent;
+            continue;
+        }
+        EXPECT_FALSE(ch.Absent()) << code;
+        EXPECT_EQ(ch.Advance(), advances.at(code)) << code;
+        EXPECT_EQ(InkFromOrigin(f, code), ink.at(code)) << code;
+    }
+    EXPECT_EQ(absent, 193 - 32 + 1 - 5);
+    ASSERT_EQ(r.Warnings.size(), 1u) << r.Warnings.back();
+    const std::vector<std::pair<std::string, std::string>> kept = {
+        {"FOUNDRY", "Adobe"}, {"FAMILY_NAME", "Helvetica"}, {"WEIGHT_NAME", "Bold"}, {"SLANT", "O"},
+        {"COPYRIGHT", "Copyright \"1984\""}, {"DEFAULT_CHAR", "32"}, {"FONT_ASCENT", "5"}, {"FONT_DESCENT", "1"}};
+    EXPECT_EQ(f.FileProperties, kept);
+
+    // A range wider than the file's: the codes outside stay absent.
+    const TFontFileResult wide = Read(kMetrics, {20, 300});
+    EXPECT_TRUE(wide.Font->CharByCode(20)->Absent());
+    EXPECT_TRUE(wide.Font->CharByCode(300)->Absent());
+    EXPECT_EQ(InkFromOrigin(*wide.Font, 106), ink.at(106));
+}
+
+TEST(BdfReader, RefusesWhatTheFileCannotBackBeforeAllocatingIt) {
+    const std::string head = "STARTFONT 2.1\nSTARTPROPERTIES 2\nFONT_ASCENT 7\nFONT_DESCENT 1\nENDPROPERTIES\n";
+    auto glyph = [](const std::string& metrics, const std::string& rows = "") {
+        return "STARTCHAR g\nENCODING 65\n" + metrics + "BITMAP\n" + rows + "ENDCHAR\n";
+    };
+    const std::vector<TRefusedText> cases = {
+        {head + glyph("BBX 268435456 1 0 0\n", "FF\n"), "t.bdf, line 8: glyph 'g' is 268435456 x 1 pixels, more than the file can back"},
+        {head + glyph("DWIDTH 268435456 0\nBBX 1 1 0 0\n", "80\n") + "ENDFONT\n",
+         "t.bdf: glyph 'g' (line 6) advances by 268435456 pixels; at most 65535 are allowed"},
+        // An advance a project can hold, in a cell no real font has around a glyph of one pixel.
+        {head + glyph("DWIDTH 65535 0\nBBX 1 1 0 0\n", "80\n") + "ENDFONT\n",
+         "t.bdf: a cell of 65535 x 8 is more than 16 times the largest glyph (1 pixels) (glyph 'g' (line 6) reaches 65535 "
+         "columns right of the origin)"},
+        // Offsets at the ends of int: the sums are exact, not wrapped.
+        {head + glyph("BBX 1 1 -2147483648 2147483647\n", "80\n") + "ENDFONT\n",
+         "t.bdf: a cell of 2147483649 x 2147483649 for 1 codes would hold 4611686022722355201 pixels; a file of 156 bytes can make "
+         "at most 33564416 (glyph 'g' (line 6) starts 2147483648 columns left of it, glyph 'g' (line 6) reaches 2147483648 rows "
+         "above the baseline)"},
+        {"STARTFONT 2.1\nSTARTPROPERTIES 2\nFONT_ASCENT 2147483647\nFONT_DESCENT 2147483647\nENDPROPERTIES\n" +
+             glyph("BBX 1 1 0 0\n", "80\n") + "ENDFONT\n",
+         "t.bdf: a cell of 1 x 4294967294 for 1 codes would hold 4294967294 pixels; a file of 155 bytes can make at most 33564352"},
+        // Two glyphs far apart in a cell a file of a few lines cannot fill.
+        {head + "STARTCHAR a\nENCODING 0\nBBX 64 64 0 0\nBITMAP\n" + [] { std::string s; for (int i = 0; i < 64; ++i) s += "FF\n"; return s; }() +
+             "ENDCHAR\n" + glyph("BBX 1 1 0 0\n", "80\n").replace(21, 2, "65535") + "ENDFONT\n",
+         "t.bdf: a cell of 64 x 65 for 65536 codes would hold 272629760 pixels; a file of 384 bytes can make at most 33579008 "
+         "(glyph 'a' (line 6) reaches 64 columns right of the origin, glyph 'a' (line 6) reaches 64 rows above the baseline)"},
+    };
+    ExpectRefusals(cases);
+}
+
+TEST(BdfReader, MapsOtherCharsetsToUnicode) {
+    auto font = [](const std::string& registry, const std::string& encoding) {
+        return "STARTFONT 2.1\nFONTBOUNDINGBOX 1 1 0 0\nSTARTPROPERTIES 3\nCHARSET_REGISTRY \"" + registry +
+               "\"\nCHARSET_ENCODING \"" + encoding + "\"\nDEFAULT_CHAR 193\nENDPROPERTIES\n"
+               "STARTCHAR a\nENCODING 193\nBBX 1 1 0 0\nBITMAP\n80\nENDCHAR\n"
+               "STARTCHAR A\nENCODING 65\nBBX 1 1 0 0\nBITMAP\n80\nENDCHAR\nENDFONT\n";
+    };
+    // KOI8-R 0xC1 is Cyrillic a, not Latin-1's A acute.
+    const TFontFileResult koi = Read(font("KOI8", "R"));
+    EXPECT_EQ(koi.Font->RangeFrom, 0x41);
+    EXPECT_EQ(koi.Font->RangeTo, 0x430);
+    EXPECT_FALSE(koi.Font->CharByCode(0x430)->Absent());
+    EXPECT_TRUE(koi.Font->CharByCode(0xC1)->Absent());
+    EXPECT_EQ(koi.Font->FileProperties, (std::vector<std::pair<std::string, std::string>>{{"DEFAULT_CHAR", "1072"}}));
+    const TFontFileResult latin1 = Read(font("ISO8859", "1"));
+    EXPECT_EQ(latin1.Font->RangeTo, 0xC1);
+    const TFontFileResult other = Read(font("NoSuch", "Charset"));
+    EXPECT_EQ(other.Font->RangeTo, 0xC1);
+    ASSERT_FALSE(other.Warnings.empty());
+    EXPECT_EQ(other.Warnings[0], "the charset NOSUCH-CHARSET has no known table; its codes are kept as they are");
+}
+
+TEST(BdfReader, KeptPropertiesGoThroughTheProjectFile) {
+    const TFontFileResult r = Read(kMetrics);
+    const std::string path = ::testing::TempDir() + "/kept_properties.lcd";
+    ASSERT_TRUE(r.Font->SaveToFile(path));
+    TGLCDFont back;
+    back.LoadFromFile(path);
+    EXPECT_EQ(back.FileProperties, r.Font->FileProperties);
+    EXPECT_EQ(back.Origin, r.Font->Origin);
+    for (int code = r.Font->RangeFrom; code <= r.Font->RangeTo; ++code) {
+        EXPECT_EQ(back.CharByCode(code)->Advance(), r.Font->CharByCode(code)->Advance()) << code;
+        EXPECT_EQ(back.CharByCode(code)->Absent(), r.Font->CharByCode(code)->Absent()) << code;
+    }
+    // Saved again, the same bytes.
+    const std::string again = ::testing::TempDir() + "/kept_properties_again.lcd";
+    ASSERT_TRUE(back.SaveToFile(again));
+    EXPECT_EQ(dwtest::ReadAll(path), dwtest::ReadAll(again));
 }

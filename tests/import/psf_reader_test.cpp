@@ -58,8 +58,23 @@ TEST(PsfReader, Psf1TableMapsGlyphsAndSkipsSequences) {
     EXPECT_EQ(r.Font->CharByCode(0x41)->GetCellValue(7, 0), clBlack);
     EXPECT_EQ(r.Font->CharByCode(0x391)->GetCellValue(7, 0), clBlack);
     EXPECT_EQ(r.Font->CharByCode(0x42)->GetCellValue(0, 1), clWhite);
+    EXPECT_EQ(r.Font->CharByCode(0x41)->Advance(), 8);
+    // Glyph 2 has only a sequence, the others empty entries: no code at all.
+    EXPECT_TRUE(r.Font->CharByCode(0x65)->Absent());
+    EXPECT_TRUE(r.Font->CharByCode(0x43)->Absent());
+
+    // A table that ends early: the positions after it keep their position as code, but a code
+    // the table gave stays with the table's glyph.
+    std::string shortTable;
+    auto put = [&](int v) { shortTable += char(v & 0xFF), shortTable += char(v >> 8); };
+    put(0x42), put(0xFFFF); // glyph 0 is 'B'
+    const TFontFileResult early = Read(psf + glyphs + shortTable);
+    EXPECT_EQ(early.Font->RangeFrom, 1);
+    EXPECT_EQ(early.Font->RangeTo, 255);
+    EXPECT_EQ(early.Font->CharByCode(0x42)->GetCellValue(0, 1), clWhite); // glyph 0, not glyph 66
+    EXPECT_EQ(early.Font->CharByCode(1)->GetCellValue(7, 0), clBlack);
     ASSERT_EQ(r.Warnings.size(), 1u);
-    EXPECT_EQ(r.Warnings[0], "846 codes of the range 65 - 913 have no glyph in the file; they are blank");
+    EXPECT_EQ(r.Warnings[0], "846 codes of the range 65 - 913 have no glyph in the file; they are absent");
 }
 
 TEST(PsfReader, RefusesWhatDoesNotAddUp) {
@@ -82,6 +97,13 @@ TEST(PsfReader, RefusesWhatDoesNotAddUp) {
          "dir/t.psf: the file ends inside its header (cut off?)"},
         {header(1 << 20, 1, 1, 8), "dir/t.psf: the file ends inside its glyphs (cut off?)"},
         {"hello world", "dir/t.psf: not a PSF console font"},
+        // A table with entries for more glyphs than the font has.
+        {header(1, 1, 1, 8).replace(12, 1, "\x01") + std::string(1, '\x80') + "A\xFF" "B\xFF",
+         "dir/t.psf: the Unicode table goes on past the last of the 1 glyphs (at byte 35)"},
+        // 549 bytes: one 64 x 64 glyph listed as code 0 and code 65535.
+        {header(1, 512, 64, 64).replace(12, 1, "\x01") + std::string(512, '\xFF') + std::string("\x00\xEF\xBF\xBF\xFF", 5),
+         "dir/t.psf: a cell of 64 x 64 for 65536 codes would hold 268435456 pixels; a file of 549 bytes can make at most "
+         "33589568 (glyph 0 reaches 64 columns right of the origin, glyph 0 reaches 64 rows above the baseline)"},
     };
     for (const auto& c : cases) {
         try {

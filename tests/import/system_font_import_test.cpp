@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -11,10 +12,13 @@ using namespace dw;
 
 namespace {
 
-// Each code draws a solid bar as wide as its advance on row 0, plus a dot at (0, LineHeight - 1).
+// Each code draws a solid bar as wide as its advance on row 0, plus a dot at (0, LineHeight - 1);
+// an overhanging one also a dot left of the origin and one far out.
 class FakeRasterizer : public FontRasterizer {
 public:
     std::map<int, int> Advances; // code -> advance; others 3
+    std::set<int> Lacking;       // codes the face has no glyph for
+    std::set<int> Overhanging;
     int LineHeight = 5;
     int FailAtDraw = -1;
     std::string Name;
@@ -41,9 +45,11 @@ public:
         if (code == FailAtDraw) throw std::runtime_error("draw failed");
         for (int x = 0; x < Advance(code); ++x) cell.Set(x, 0);
         cell.Set(0, LineHeight - 1);
+        if (!Overhanging.count(code)) return;
         cell.Set(-1, 0); // beyond the cell: cut off
         cell.Set(100, 100);
     }
+    bool HasGlyph(char16_t code) override { return !Lacking.count(code); }
     std::optional<int> FaceAscent;
     std::optional<int> Ascent() const override { return FaceAscent; }
 };
@@ -61,6 +67,7 @@ std::unique_ptr<TGLCDFont> FontWithOldChars() {
 TEST(ImportSystemFont, CellIsLargestAdvanceAndLineHeightNarrowGlyphsPaddedWhite) {
     FakeRasterizer r;
     r.Advances = {{33, 1}, {34, 6}};
+    r.Overhanging = {33};
     TGLCDFont font("Keep");
     font.FontKind = 1;
     ImportSystemFont(font, r, "Face", 12, {true, false, true, false}, 32, 35);
@@ -85,6 +92,40 @@ TEST(ImportSystemFont, CellIsLargestAdvanceAndLineHeightNarrowGlyphsPaddedWhite)
                 EXPECT_EQ(ch->GetCellValue(x, y), ink ? clBlack : clWhite) << c << " " << x << "," << y;
             }
     }
+}
+
+// Text from the project is spaced as the face spaces it; codes the face lacks are no glyph, and
+// take no part in the cell; the cell's cut is named.
+TEST(ImportSystemFont, KeepsAdvancesMarksLackingCodesAbsentAndNamesCutGlyphs) {
+    FakeRasterizer r;
+    r.Advances = {{32, 2}, {34, 4}, {36, 9}};
+    r.Lacking = {36, 38};
+    r.Overhanging = {33, 35, 37, 39, 40, 41, 42};
+    TGLCDFont font;
+    const TSystemFontImport result = ImportSystemFont(font, r, "Face", 8, {}, 32, 42);
+    EXPECT_EQ(font.FontWidth(), 4); // not 9: code 36 is not the face's
+    EXPECT_EQ(font.Origin, 0);
+    EXPECT_FALSE(font.Proportional);
+    for (int c = 32; c <= 42; ++c) {
+        const TCharClass* ch = font.CharByCode(c);
+        ASSERT_NE(ch, nullptr);
+        const bool lacking = c == 36 || c == 38;
+        EXPECT_EQ(ch->Absent(), lacking) << c;
+        EXPECT_EQ(ch->Advance(), lacking ? std::nullopt : std::optional(r.Advance(c))) << c;
+        if (lacking) {
+            EXPECT_EQ(ch->Values(), std::vector<TColor>(4 * 5, clWhite)) << c;
+        }
+    }
+    for (const auto& call : r.Calls) EXPECT_FALSE(call.first == 'd' && (call.second == 36 || call.second == 38));
+    EXPECT_EQ(result.Absent, 2);
+    ASSERT_EQ(result.Warnings.size(), 2u);
+    EXPECT_EQ(result.Warnings[0], "\"Face\" has no glyph for 2 of the codes 32 - 42; they are absent");
+    EXPECT_EQ(result.Warnings[1], "The cell of 4 x 5 pixels cuts the ink of 7 glyphs: codes 33, 35, 37, 39, 40 and 2 more");
+
+    FakeRasterizer none;
+    none.Lacking = {65, 66};
+    EXPECT_THROW(ImportSystemFont(font, none, "Face", 8, {}, 65, 66), std::runtime_error);
+    EXPECT_EQ(font.RangeFrom, 32);
 }
 
 TEST(ImportSystemFont, OneCodeGetsItsOwnAdvance) {

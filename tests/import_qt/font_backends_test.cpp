@@ -22,6 +22,7 @@ const char* const kFace = "DejaVu Sans";
 
 struct Ink {
     int count = 0, top = -1, bottom = -1, left = -1, right = -1;
+    long long cut = 0;
 };
 
 Ink Drawn(FontRasterizer& r, char16_t code, int w, int h) {
@@ -29,6 +30,7 @@ Ink Drawn(FontRasterizer& r, char16_t code, int w, int h) {
     cell.SetSize(w, h);
     r.Draw(code, cell);
     Ink ink;
+    ink.cut = cell.Cut();
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             if (cell.At(x, y)) {
@@ -94,8 +96,11 @@ TYPED_TEST(FontBackend, DrawsBiLevelFromTheTopLeftOrigin) {
     EXPECT_LT(bar.right, fm.horizontalAdvance('I'));
     EXPECT_GE(Drawn(r, u'g', 16, fm.height()).bottom, fm.ascent()); // the descender hangs below
     EXPECT_EQ(Drawn(r, u' ', 16, fm.height()).count, 0);
-    // A cell smaller than the glyph cuts it off instead of failing.
-    EXPECT_LE(Drawn(r, u'W', 3, 4).count, 12);
+    // A cell smaller than the glyph cuts it off instead of failing, and counts what it cut.
+    const Ink whole = Drawn(r, u'W', 32, fm.height()), part = Drawn(r, u'W', 3, 4);
+    EXPECT_EQ(whole.cut, 0);
+    EXPECT_LE(part.count, 12);
+    EXPECT_EQ(part.count + part.cut, whole.count);
     EXPECT_EQ(Drawn(r, u'W', 0, 0).count, 0);
 }
 
@@ -111,8 +116,13 @@ TYPED_TEST(FontBackend, TabAndLineBreaksAreSingleGlyphs) {
             EXPECT_LT(ink.right, std::max(e.Width, 1)) << int(c);
         }
     }
-    // DejaVu has no glyph for a line feed: the default glyph is drawn where the code is.
+    // DejaVu has no glyph for a line feed: the face's default glyph is drawn where the code is,
+    // and the import leaves the code absent.
     EXPECT_GT(Drawn(r, u'\n', 64, h).count, 0);
+    EXPECT_FALSE(r.HasGlyph(u'\n'));
+    EXPECT_FALSE(r.HasGlyph(u'\t'));
+    EXPECT_TRUE(r.HasGlyph(u'A'));
+    EXPECT_FALSE(r.HasGlyph(char16_t(0xD800)));
 }
 
 TYPED_TEST(FontBackend, StylesChangeTheGlyphs) {
@@ -140,7 +150,7 @@ TYPED_TEST(FontBackend, AFaceThatIsNotInstalledIsRefusedNamingTheSubstitute) {
     } catch (const std::runtime_error& e) {
         const std::string m = e.what();
         EXPECT_NE(m.find("\"No Such Face Anywhere\" is not installed"), std::string::npos) << m;
-        EXPECT_NE(m.find("DejaVu"), std::string::npos) << m;
+        EXPECT_NE(m.find("(the system would use \""), std::string::npos) << m;
     }
     EXPECT_NO_THROW(r.SelectFont("dejavu sans", 12, {})); // case does not matter
     EXPECT_THROW(r.SelectFont(kFace, 0, {}), std::runtime_error);
@@ -163,6 +173,24 @@ TYPED_TEST(FontBackend, ImportsAsciiIntoOneCell) {
         inked += InkBox(*ch).W > 0;
     }
     EXPECT_EQ(inked, 94); // all but the space
+}
+
+// Text from an imported face is spaced as FreeType spaces the face, whichever back end drew it;
+// codes the face lacks (the C1 controls of DejaVu Sans) are absent even where other installed
+// faces have them, and the glyphs the cell cuts are named.
+TYPED_TEST(FontBackend, ImportKeepsTheFaceAdvancesAndItsOwnCodesOnly) {
+    TypeParam r(72.0); // sizes in points are pixels
+    TGLCDFont font;
+    const TSystemFontImport result = ImportSystemFont(font, r, kFace, 12, {}, 32, 255);
+    EXPECT_EQ(font.Origin, 0);
+    EXPECT_EQ(font.CharByCode(' ')->Advance(), 4);
+    EXPECT_EQ(font.CharByCode('i')->Advance(), 3);
+    EXPECT_EQ(font.CharByCode('W')->Advance(), 12);
+    for (int c = 127; c <= 159; ++c) EXPECT_TRUE(font.CharByCode(c)->Absent()) << c;
+    EXPECT_FALSE(font.CharByCode(160)->Absent());
+    EXPECT_EQ(result.Absent, 33);
+    ASSERT_FALSE(result.Warnings.empty());
+    EXPECT_EQ(result.Warnings[0], "\"DejaVu Sans\" has no glyph for 33 of the codes 32 - 255; they are absent");
 }
 
 TEST(FontBackends, PointsBecomePixelsAtTheLogicalDpi) {
@@ -193,8 +221,9 @@ TEST(FontBackends, StyleNamePicksTheFace) {
 
 // The window draws through Qt, the command line through FreeType: for text they must agree.
 TEST(FontBackends, QtAndFreeTypeGiveTheSamePixels) {
-    struct Case { const char* face; int points; TFontStyles style; int last = 255; };
+    struct Case { const char* face; int points; TFontStyles style; int last = 255; int first = 32; };
     const Case cases[] = {{"DejaVu Sans", 12, {}},
+                          {"DejaVu Sans", 10, {}, 0x17F, 0}, // control codes and Latin Extended-A
                           {"DejaVu Sans", 8, {true, true, true, true}},
                           {"DejaVu Serif", 9, {false, false, true, false}},
                           {"DejaVu Sans Mono", 20, {true, false, false, true}},
@@ -202,21 +231,25 @@ TEST(FontBackends, QtAndFreeTypeGiveTheSamePixels) {
                           {"DejaVu Sans", 12, {false, false, false, false, "ExtraLight"}},
                           {"DejaVu Sans", 14, {true, false, false, false, "Condensed Bold"}},
                           // A face without bold or italic of its own: both are made up. It lacks
-                          // some Latin-1 signs, which Qt's text takes from another face.
-                          {"DejaVu Math TeX Gyre", 12, {true, true, false, false}, 126},
+                          // some Latin-1 signs, which are absent, not taken from another face.
+                          {"DejaVu Math TeX Gyre", 12, {true, true, false, false}},
                           {"DejaVu Sans Mono", 11, {false, true, false, false}}};
     for (const Case& c : cases) {
         QtFontRasterizer qt(96.0);
         FreeTypeFontRasterizer ft(96.0);
         TGLCDFont a, b;
-        ImportSystemFont(a, qt, c.face, c.points, c.style, 32, c.last);
-        ImportSystemFont(b, ft, c.face, c.points, c.style, 32, c.last);
+        const TSystemFontImport byQt = ImportSystemFont(a, qt, c.face, c.points, c.style, c.first, c.last);
+        const TSystemFontImport byFt = ImportSystemFont(b, ft, c.face, c.points, c.style, c.first, c.last);
         ASSERT_EQ(a.FontWidth(), b.FontWidth()) << c.face << " " << c.points;
         ASSERT_EQ(a.FontHeight(), b.FontHeight()) << c.face << " " << c.points;
-        for (int code = 32; code <= c.last; ++code) {
+        EXPECT_EQ(byQt.Absent, byFt.Absent) << c.face;
+        EXPECT_EQ(byQt.Warnings, byFt.Warnings) << c.face << " " << c.points; // the same glyphs cut
+        for (int code = c.first; code <= c.last; ++code) {
+            const TCharClass &x = *a.CharByCode(code), &y = *b.CharByCode(code);
+            EXPECT_EQ(x.Absent(), y.Absent()) << c.face << " code " << code;
+            EXPECT_EQ(x.Advance(), y.Advance()) << c.face << " code " << code;
             if (code == 0xAD) continue; // Qt's text layout hides the soft hyphen; FreeType draws it
-            EXPECT_EQ(a.CharByCode(code)->Values(), b.CharByCode(code)->Values())
-                << c.face << " " << c.points << " code " << code;
+            EXPECT_EQ(x.Values(), y.Values()) << c.face << " " << c.points << " code " << code;
         }
     }
 }

@@ -43,3 +43,21 @@ TEST(CharMetrics, AdvanceIsTheCellForFixedFontsAndTheUsedWidthForProportionalOne
     EXPECT_EQ(CharAdvance(font, *font.CharByCode(32)), 4); // half the width plus one
     EXPECT_EQ(CharAdvance(font, blank), 0);
 }
+
+TEST(CharMetrics, OwnAdvanceWinsAndTheDefaultCountsFromTheOrigin) {
+    TGLCDFont font;
+    font.RangeFrom = font.RangeTo = 33;
+    font.SetChar(33, std::make_unique<TCharClass>(Char(33, {{1, 0}, {3, 0}})));
+    TCharClass& ch = *font.CharByCode(33);
+    font.Proportional = true;
+    font.Origin = 2;
+    EXPECT_EQ(CharAdvance(font, ch), 2); // columns 2 and 3 past the pen
+    font.Origin = 5;
+    EXPECT_EQ(CharAdvance(font, ch), 0); // all its ink left of the pen
+    ch.SetAdvance(7);
+    EXPECT_EQ(CharAdvance(font, ch), 7);
+    font.Proportional = false;
+    EXPECT_EQ(CharAdvance(font, ch), 7);
+    ch.SetAdvance(std::nullopt);
+    EXPECT_EQ(CharAdvance(font, ch), 6);
+}

@@ -90,3 +90,27 @@ TEST(TextLayout, DefaultTextFitsTheRange) {
     EXPECT_EQ(text(0, 7), "");
     EXPECT_EQ(DefaultPreviewText(*Font(5, 7, 1000, 2000)).size(), 32u);
 }
+
+// A font with an origin column: the line starts there so ink left of the first pen shows, each
+// cell lies the origin left of its pen, own advances move the pen, absent codes are boxes.
+TEST(TextLayout, OriginAndOwnAdvancesPlaceTheCells) {
+    auto font = Font(6, 8, 32, 126, true);
+    font->Origin = 2;
+    Lit(*font->CharByCode('i'), 3); // columns 0..3: two left of the pen
+    font->CharByCode('i')->SetAdvance(1);
+    font->CharByCode('x')->SetAbsent(true);
+    const TTextLayout layout = LayoutText(*font, Codes("iix"));
+    ASSERT_EQ(layout.Glyphs.size(), 3u);
+    EXPECT_EQ(layout.Glyphs[0].X, 2);
+    EXPECT_EQ(layout.Glyphs[0].CellX, 0);
+    EXPECT_EQ(layout.Glyphs[1].X, 3);
+    EXPECT_EQ(layout.Glyphs[1].CellX, 1);
+    EXPECT_EQ(layout.Glyphs[2].Char, nullptr);
+    EXPECT_EQ(layout.Glyphs[2].Advance, 6);
+    EXPECT_EQ(layout.Width, 10);
+    // The last glyph's ink past the pen's end still counts.
+    EXPECT_EQ(LayoutText(*font, Codes("i")).Width, 4);
+    // The mixed-case pangram needs the absent 'x'.
+    const std::vector<int> text = DefaultPreviewText(*font);
+    EXPECT_EQ(std::string(text.begin(), text.end()), "THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG");
+}

@@ -3,6 +3,7 @@
 
 #include "fault_places.h"
 #include "bdf_check.h"
+#include "font_file_check.h"
 #include "project_check.h"
 #include "verify_check.h"
 
@@ -46,6 +47,15 @@ TEST(FuzzReplay, LibraryDecoders) {
     for (const auto& [name, bytes] : inputs) {
         SCOPED_TRACE(name);
         EXPECT_NO_THROW(dwfuzz::VerifyCheck(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    }
+}
+
+TEST(FuzzReplay, FontFileImport) {
+    const auto files = KeptInputs("font_file_fuzz");
+    if (files.empty()) GTEST_SKIP() << "no kept inputs";
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        EXPECT_EQ(dwfuzz::FontFileFinding(FileBytes(file)), "");
     }
 }
 

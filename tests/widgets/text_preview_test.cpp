@@ -73,6 +73,23 @@ private slots:
         QCOMPARE(PixelAt(image, {m + 1, m + 6 * 4 - 1}), look.BackGroundColor);
     }
 
+    void cellsLieTheOriginLeftOfThePen() {
+        auto font = Font(32, 126, true);
+        font->Origin = 2;
+        font->CharByCode('i')->SetCellValue(0, 0, clBlack); // two columns left of the pen
+        font->CharByCode('i')->SetAdvance(1);
+        TTextPreview preview;
+        preview.SetFontSource([&] { return font.get(); });
+        preview.SetCodes({'i'});
+        const TDotLook look = preview.Look();
+        const int m = TTextPreview::Margin, pitch = look.DotSize + 1;
+        const TTextLayout layout = preview.Layout();
+        QCOMPARE(preview.GlyphRect(layout, 0).left(), m + 2 * pitch);
+        const QImage image = preview.Picture();
+        QCOMPARE(PixelAt(image, {m + 1, m + 1}), look.ActiveDotColor);
+        QCOMPARE(PixelAt(image, {m + 2 * pitch + 1, m + 1}), look.InactiveDotColor);
+    }
+
     void theStandInIsReadAtEachLayout() {
         auto font = Font(32, 126, true);
         font->CharByCode('i')->SetCellValue(0, 0, clBlack);
