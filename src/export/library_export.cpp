@@ -82,7 +82,7 @@ std::string ExportLibraryFont(const TGLCDFont& font, TLibraryTarget target, cons
     switch (target) {
     case TLibraryTarget::Gfx: text = BuildGfxText(font, codes, name, options.Gfx); break;
     case TLibraryTarget::U8g2: text = BuildU8g2Text(font, codes, name, options.U8g2Mode); break;
-    case TLibraryTarget::Lvgl: text = BuildLvglText(font, codes, name); break;
+    case TLibraryTarget::Lvgl: text = BuildLvglText(font, codes, name, options.LvglCompress); break;
     }
     const TCheckRules rules = LibraryCheckRules(target, options.U8g2Mode);
     std::optional<std::string> difference;

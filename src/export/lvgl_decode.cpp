@@ -1,6 +1,7 @@
 #include "export/lvgl_decode.h"
 
 #include "export/c_source_reader.h"
+#include "export/lvgl_grey.h"
 
 #include <map>
 
@@ -30,9 +31,11 @@ TDecodedFont DecodeLvgl(std::string_view text) {
     if (fonts.empty()) Bad("the file declares no lv_font_t.");
     const TCValue& font = ListNamed(src, fonts.back(), "lv_font_t");
     const TCValue& dsc = ListNamed(src, NameOf(font.Field("dsc")), "font descriptor (.dsc)");
-    if (NumberIn(dsc.Field("bpp"), 1, 8, "LVGL: bpp") != 1) Bad("only 1 bit per pixel is decoded here.");
-    if (const TCValue* f = dsc.Field("bitmap_format"); f && NumberIn(f, 0, 255, "LVGL: bitmap_format") != 0)
-        Bad("compressed bitmaps are not decoded here.");
+    const int bpp = int(NumberIn(dsc.Field("bpp"), 1, 8, "LVGL: bpp"));
+    if (bpp != 1 && bpp != 2 && bpp != 4 && bpp != 8) Bad("bpp " + std::to_string(bpp) + " is not decoded here (1, 2, 4 or 8 are).");
+    long long format = 0;
+    if (const TCValue* f = dsc.Field("bitmap_format")) format = NumberIn(f, 0, 255, "LVGL: bitmap_format");
+    if (format > 1) Bad("bitmap_format " + std::to_string(format) + " is not decoded here (0 plain, 1 compressed are).");
     const std::vector<long long> bitmap =
         Numbers(ListNamed(src, NameOf(dsc.Field("glyph_bitmap")), "glyph bitmap"), 255, "the glyph bitmap");
     const TCValue& glyphDsc = ListNamed(src, NameOf(dsc.Field("glyph_dsc")), "glyph descriptor");
@@ -111,9 +114,12 @@ TDecodedFont DecodeLvgl(std::string_view text) {
         fractional += adv % 16 != 0;
         g.Top = 1 - g.H - ofsY; // box top = line top + (line_height - base_line) - box_h - ofs_y
         const long long pixels = (long long)g.W * g.H;
-        if (index + (pixels + 7) / 8 > (long long)bitmap.size()) Bad("the bitmap of character " + std::to_string(code) + " runs past the array.");
-        for (long long k = 0; k < pixels; ++k)
-            g.Bits.push_back((bitmap[std::size_t(index + k / 8)] >> (7 - k % 8)) & 1);
+        // Levels, not bits: a pixel is lit when its level is not 0.
+        try {
+            if (pixels > 0) g.Bits = LvglGlyphLevels(bitmap, std::size_t(index), g.W, g.H, bpp, format == 1);
+        } catch (const std::runtime_error&) {
+            Bad("the bitmap of character " + std::to_string(code) + " runs past the array.");
+        }
         if (g.W == 0 || g.H == 0) g.W = g.H = g.Left = g.Top = 0, g.Bits.clear();
         out.Glyphs.push_back(std::move(g));
     }
@@ -123,6 +129,8 @@ TDecodedFont DecodeLvgl(std::string_view text) {
     out.Facts.insert(out.Facts.begin(), {{"line_height", std::to_string(out.LineHeight)},
                                          {"base_line", std::to_string(baseLine)},
                                          {"cmaps", std::to_string(cmaps.Items.size())},
+                                         {"bpp", std::to_string(bpp)},
+                                         {"bitmap_format", std::to_string(format)},
                                          {"bitmap bytes", std::to_string(bitmap.size())}});
     return out;
 }

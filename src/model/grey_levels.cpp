@@ -66,25 +66,25 @@ void ChangeDepth(TGLCDFont& font, int depth) {
     font.Depth = depth;
 }
 
+std::unique_ptr<TGLCDFont> FontAtDepth(const TGLCDFont& font, int depth) {
+    auto copy = std::make_unique<TGLCDFont>(font.FontName);
+    copy->CurrentCode = font.CurrentCode;
+    copy->RangeFrom = font.RangeFrom;
+    copy->RangeTo = font.RangeTo;
+    copy->Proportional = font.Proportional;
+    copy->FileName = font.FileName;
+    copy->FontKind = font.FontKind;
+    copy->Baseline = font.Baseline;
+    copy->Origin = font.Origin;
+    copy->FileProperties = font.FileProperties;
+    copy->Depth = font.Depth;
+    ForEachChar(font, [&](int code, TCharClass& ch) { copy->SetChar(code, std::make_unique<TCharClass>(ch)); });
+    ChangeDepth(*copy, depth);
+    return copy;
+}
+
 std::unique_ptr<TGLCDFont> OneBitView(const TGLCDFont& font) {
-    if (font.Depth == 1) return nullptr;
-    auto view = std::make_unique<TGLCDFont>(font.FontName);
-    view->CurrentCode = font.CurrentCode;
-    view->RangeFrom = font.RangeFrom;
-    view->RangeTo = font.RangeTo;
-    view->Proportional = font.Proportional;
-    view->FileName = font.FileName;
-    view->FontKind = font.FontKind;
-    view->Baseline = font.Baseline;
-    view->Origin = font.Origin;
-    view->FileProperties = font.FileProperties;
-    const int depth = font.Depth, threshold = LitThreshold(font.Depth);
-    ForEachChar(font, [&](int code, TCharClass& ch) {
-        auto copy = std::make_unique<TCharClass>(ch);
-        MapGreys(*copy, depth, [&](int level) { return level >= threshold ? clBlack : clWhite; });
-        view->SetChar(code, std::move(copy));
-    });
-    return view;
+    return font.Depth == 1 ? nullptr : FontAtDepth(font, 1);
 }
 
 std::string OneBitNote(int depth) {

@@ -38,11 +38,14 @@ std::optional<std::size_t> FirstNonLevel(const TCharClass& ch, int depth);
 // full ink first. Asking the user before losing levels is the caller's part.
 void ChangeDepth(TGLCDFont& font, int depth);
 
+// A copy of the font at depth, its levels moved as ChangeDepth moves them.
+std::unique_ptr<TGLCDFont> FontAtDepth(const TGLCDFont& font, int depth);
+
 // The lowest level a 1-bit reader sees as lit: half of the maximum, rounded up.
 inline constexpr int LitThreshold(int depth) { return (MaxLevel(depth) + 1) / 2; }
 
 // What a format of one bit per pixel gets from a grey font: a copy at depth 1, a pixel lit where
-// its level is at least LitThreshold. Null for a font already of depth 1 (use it as it is).
+// its level is at least LitThreshold (the same as FontAtDepth(font, 1)). Null for a font already of depth 1 (use it as it is).
 std::unique_ptr<TGLCDFont> OneBitView(const TGLCDFont& font);
 // "4-bpp font written as 1 bit: levels 8..15 lit".
 std::string OneBitNote(int depth);
