@@ -7,8 +7,10 @@
 #include "export/decode_check.h"
 #include "export/decoded_render.h"
 #include "export/font_file_decode.h"
+#include "model/grey_levels.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -68,7 +70,13 @@ int RunVerify(const TArgs& args) {
 
     int status = kOk;
     if (parser.IsSet("against")) {
-        const auto project = LoadProject(parser.Value("against"));
+        auto project = LoadProject(parser.Value("against"));
+        // The project as the file's depth shows it: its levels moved as a depth change moves them
+        // (a format that states no depth holds one bit per pixel).
+        int depth = 1;
+        for (const auto& [key, value] : font.Facts)
+            if (key == "bpp") depth = std::atoi(value.c_str());
+        if (dw::IsValidDepth(depth) && depth != project->Depth) project = dw::FontAtDepth(*project, depth);
         // GFX's fillers (no ink, no advance) stand for codes that were not exported.
         std::vector<int> codes;
         for (const dw::TDecodedGlyph& g : font.Glyphs)

@@ -33,9 +33,11 @@ public:
     std::optional<TDecodedPicture> Preview(const TGLCDFont& font, const TExportRequest& r, int from, int to,
                                            const std::string& sample) const override {
         std::vector<std::string> warnings;
-        const std::vector<int> codes = RequestedCodes(font, r, from, to, warnings);
+        std::unique_ptr<TGLCDFont> view; // what the export is handed: a grey font's 1-bit view
+        const TGLCDFont& shown = ExportedFont(font, *this, r, view);
+        const std::vector<int> codes = RequestedCodes(shown, r, from, to, warnings);
         const TLibraryOptions options = LibraryOptions(r);
-        return PreviewLibraryExport(font, FTarget, codes, NameOf(font, r, options), options, sample, nullptr);
+        return PreviewLibraryExport(shown, FTarget, codes, NameOf(shown, r, options), options, sample, nullptr);
     }
 
 protected:
