@@ -127,7 +127,7 @@ TSystemFontImport ImportSystemFont(TGLCDFont& font, FontRasterizer& rasterizer, 
                                   "; they are absent");
     if (!cut.empty())
         result.Warnings.push_back("The cell of " + std::to_string(w) + " x " + std::to_string(h) +
-                                  " pixels cuts the ink of " + std::to_string(cut.size()) + " glyphs: codes " +
+                                  " pixels cuts the ink of " + std::to_string(cut.size()) + (cut.size() == 1 ? " glyph: code " : " glyphs: codes ") +
                                   FirstCodes(cut));
     return result;
 }

@@ -45,9 +45,11 @@ std::string Strikes(FT_Face face) {
     return s;
 }
 
+// "3 glyphs have" or "1 glyph has", and "codes 1, 2, 3" or "code 1", for the warnings.
+std::string GlyphsHave(std::size_t n) { return std::to_string(n) + (n == 1 ? " glyph has" : " glyphs have"); }
 std::string Codes(std::vector<int> codes) {
     std::sort(codes.begin(), codes.end());
-    return dw::FirstCodes(codes);
+    return (codes.size() == 1 ? "code " : "codes ") + dw::FirstCodes(codes);
 }
 
 // The face's glyphs under Unicode codes: through its Unicode charmap, or through the charmap it
@@ -106,11 +108,12 @@ TFaceCodes FaceCodes(FT_Face face) {
         result.Warnings.push_back("the font's charset (" + ownCharset +
                                   ") has no table to Unicode: its glyphs keep the font's own codes");
     if (!unmapped.empty())
-        result.Warnings.push_back(dw::Format("%zu glyphs have codes the charset %s has no Unicode character for; "
-                                             "they were left out: codes %s",
-                                             unmapped.size(), map->Name().c_str(), Codes(unmapped).c_str()));
+        result.Warnings.push_back(dw::Format("%s codes the charset %s has no Unicode character for; "
+                                             "left out: %s",
+                                             GlyphsHave(unmapped.size()).c_str(), map->Name().c_str(),
+                                             Codes(unmapped).c_str()));
     if (!above.empty())
-        result.Warnings.push_back(dw::Format("%zu glyphs with codes above 65535 were left out: codes %s", above.size(),
+        result.Warnings.push_back(dw::Format("%s codes above 65535; left out: %s", GlyphsHave(above.size()).c_str(),
                                              Codes(above).c_str()));
     return result;
 }
@@ -265,8 +268,8 @@ TFontFileImport ImportFace(const TFontFileRequest& r, const TFace& f, const dw::
     result.Scalable = scalable;
     result.Warnings = std::move(codes.Warnings);
     if (!noBitmap.empty())
-        result.Warnings.push_back(dw::Format("%zu glyphs have no bitmap in the file; they are blank: codes %s",
-                                             noBitmap.size(), Codes(noBitmap).c_str()));
+        result.Warnings.push_back(dw::Format("%s no bitmap in the file; made blank: %s",
+                                             GlyphsHave(noBitmap.size()).c_str(), Codes(noBitmap).c_str()));
     result.Warnings.insert(result.Warnings.end(), placed.Warnings.begin(), placed.Warnings.end());
     return result;
 }

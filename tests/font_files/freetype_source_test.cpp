@@ -187,7 +187,7 @@ TEST(FreeTypeSource, UnknownCharsetsKeepTheirCodesAndBlankGlyphsTheirAdvance) {
                            ShellQuote(t / "6x13.otb") + " " + ShellQuote(t / "6x13.bdf")).c_str()), 0);
     const auto otb = Import(t / "6x13.otb");
     ExpectSameGlyphs(*otb.Font, Pcf2Bdf(pcf13), "6x13.otb");
-    EXPECT_TRUE(Mentions(otb.Warnings, "glyphs have no bitmap in the file; they are blank: codes 8192, 8193"));
+    EXPECT_TRUE(Mentions(otb.Warnings, "glyphs have no bitmap in the file; made blank: codes 8192, 8193"));
 }
 
 // Outlines: FreeType's hinted advance and bitmap offsets, the overhang kept whole.
