@@ -3,6 +3,7 @@
 #include "export/char_selection.h"
 #include "export/library_export.h"
 #include "model/bdf_reader.h"
+#include "model/vlw_reader.h"
 #include "model/char_metrics.h"
 
 #include <sstream>
@@ -10,7 +11,7 @@
 namespace dw {
 
 const std::vector<std::string>& DecodableFormats() {
-    static const std::vector<std::string> formats = {"gfx", "u8g2", "lvgl", "bdf"};
+    static const std::vector<std::string> formats = {"gfx", "u8g2", "lvgl", "bdf", "vlw"};
     return formats;
 }
 
@@ -56,6 +57,14 @@ std::optional<TDecodedFont> DecodeFontFile(const std::string& format, const std:
         const TFontFileResult result = ReadBdf(in, "the BDF file", {});
         TDecodedFont font = DecodedFromProject(*result.Font, "bdf");
         for (const std::string& w : result.Warnings) font.Facts.push_back({"note", w});
+        return font;
+    }
+    if (format == "vlw") {
+        std::istringstream in(bytes);
+        const TFontFileResult result = ReadVlw(in, "the smooth font", {});
+        TDecodedFont font = DecodedFromProject(*result.Font, "vlw");
+        font.Facts.push_back({"bpp", "8"});
+        for (const auto& [key, value] : result.Font->FileProperties) font.Facts.push_back({key, value});
         return font;
     }
     return std::nullopt;

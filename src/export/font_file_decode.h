@@ -12,7 +12,7 @@
 
 namespace dw {
 
-// "gfx", "u8g2", "lvgl", "bdf".
+// "gfx", "u8g2", "lvgl", "bdf", "vlw".
 const std::vector<std::string>& DecodableFormats();
 
 // How a decoded file of format must agree with a project (FirstDifference): by the format's

@@ -35,6 +35,9 @@ TEST(CliGrey, SmoothFontLvglAndOneBitFormatsVerifyAgainstTheProject) {
     EXPECT_NE(ReadAll(t / "a.lcd").find("DEPTH=\"8\""), std::string::npos);
     ASSERT_EQ(RunCli({"export", t / "a.lcd", "--target", "vlw", "-o", t / "b.vlw"}).exitCode, 0);
     EXPECT_EQ(ReadAll(t / "b.vlw"), SmoothFont());
+    const CliResult vlw = RunCli({"verify", t / "b.vlw", "--target", "vlw", "--against", t / "a.lcd"});
+    EXPECT_EQ(vlw.exitCode, 0) << vlw.out << vlw.err;
+    EXPECT_NE(vlw.out.find("VLW_PS_NAME: Test-R\n"), std::string::npos) << vlw.out;
 
     ASSERT_EQ(RunCli({"export", t / "a.lcd", "--target", "lvgl", "--bpp", "4", "--compress", "-o", t / "a.c"}).exitCode, 0);
     const CliResult lvgl = RunCli({"verify", t / "a.c", "--target", "lvgl", "--against", t / "a.lcd"});
