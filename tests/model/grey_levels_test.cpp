@@ -154,3 +154,15 @@ TEST(GreyLevels, OneBitFormatsSeeLevelsFromHalfTheMaximum) {
     EXPECT_EQ(OneBitNote(2), "2-bpp font written as 1 bit: levels 2..3 lit");
     EXPECT_EQ(OneBitNote(8), "8-bpp font written as 1 bit: levels 128..255 lit");
 }
+
+TEST(GreyLevels, ACopyAtTheSameDepthKeepsEverythingTheFileHolds) {
+    auto font = LevelFont(4, {"0f8", "137"}, 65, 67);
+    font->Baseline = 1;
+    font->Origin = 1;
+    font->Proportional = true;
+    font->FileProperties = {{"VLW_SIZE", "14"}};
+    font->CharByCode(66)->SetAdvance(5);
+    font->CharByCode(67)->SetAbsent(true);
+    EXPECT_EQ(FontToText(*FontAtDepth(*font, 4)), FontToText(*font));
+    EXPECT_EQ(FontToText(*FontAtDepth(*FontAtDepth(*font, 8), 4)), FontToText(*font));
+}
