@@ -52,6 +52,15 @@ def pair(ours, anchor, reps=7, ours_out=None, anchor_out=None, before=None):
             "anchor": statistics.median(a_ms), "peak": peak}
 
 
+def remove(*paths):
+    """A before() for pair that deletes the outputs of the last run."""
+    def go():
+        for p in paths:
+            if os.path.exists(p):
+                os.remove(p)
+    return go
+
+
 def row(job, now, target, ok=None):
     """One line of the closing table; ok (True/False/None) marks a missed target."""
     mark = "" if ok is None or ok else "  OVER TARGET"

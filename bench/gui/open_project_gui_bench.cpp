@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < repeats; ++i) {
         QElapsedTimer timer;
         timer.start();
-        if (!OpenFontProjectFile(frm, QString::fromLocal8Bit(argv[1]))) {
+        if (!OpenFontProjectFile(frm.Context(), QString::fromLocal8Bit(argv[1]))) {
             std::fprintf(stderr, "cannot open %s\n", argv[1]);
             return 1;
         }

@@ -12,14 +12,9 @@
 set -euo pipefail
 : "${BUILD:?}" "${WORK:?}" "${ANCHORS:?}" "${ROOT:?}"
 reps=${REPS:-7}
-# Outputs go to memory-backed files when there are any, so that the ratios compare programs
-# rather than a disk the other builders share; the import is also measured on $WORK's disk.
-fast=$WORK/fast
-mkdir -p "$fast"
-if [ -d /dev/shm ] && [ -w /dev/shm ]; then
-  fast=$(mktemp -d /dev/shm/dw-bench-XXXXXX)
-  trap 'rm -rf "$fast"' EXIT
-fi
+# Outputs go to memory-backed files when there are any; the import is also measured on $WORK's disk.
+source "$ROOT/bench/fast_folder.sh"
+fast_folder fast
 gcc -O2 -o "$WORK/write_big_lcd" "$ANCHORS/write_big_lcd.c"
 gcc -O2 -o "$WORK/ft_mono_bench" "$ANCHORS/ft_mono_bench.c" $(pkg-config --cflags --libs freetype2)
 [ -f "$fast/big.lcd" ] || python3 "$ANCHORS/make_big_lcd.py" "$fast/big.lcd" >/dev/null 2>&1
@@ -27,7 +22,7 @@ gcc -O2 -o "$WORK/ft_mono_bench" "$ANCHORS/ft_mono_bench.c" $(pkg-config --cflag
 
 PYTHONPATH=$ROOT/bench python3 - "$BUILD/src/cli/dotwright-cli" "$WORK" "$fast" "$reps" <<'PY'
 import math, os, sys
-from whole import pair, row, run
+from whole import pair, remove, row, run
 cli, work, fast, reps = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
 big, big8 = os.path.join(fast, "big.lcd"), os.path.join(fast, "big8.lcd")
 size, size8 = os.path.getsize(big), os.path.getsize(big8)
@@ -46,13 +41,6 @@ def ratio(job, r, target):
 r = pair([cli, "info", big], ["xmllint", "--noout", "--stream", big], reps)
 ratio("info big.lcd vs xmllint --noout --stream", r, 0.5)
 mem("info", r["peak"], size)
-
-def remove(*paths):
-    def go():
-        for p in paths:
-            if os.path.exists(p):
-                os.remove(p)
-    return go
 
 for target, project, file_size in [("quilvex", big, size), ("tft", big, size), ("glcd", big8, size8)]:
     out = os.path.join(fast, f"export_{target}.c")

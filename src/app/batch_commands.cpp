@@ -1,10 +1,8 @@
-// The batch commands of the main window. Their actions, menu entries and enabling rules are
-// made in main_actions.cpp; this file connects them and holds the routine they share.
-
 #include "app/batch_commands.h"
 
-#include "app/main_window.h"
-#include "editor/batch_commands.h"
+#include "app/edit_questions.h"
+#include "dialogs/baseline_dialog.h"
+#include "dialogs/optimize_dialog.h"
 
 #include <QElapsedTimer>
 #include <QProgressBar>
@@ -13,104 +11,88 @@
 
 namespace {
 
-// Step 5 of every batch routine; each part runs even when an earlier one fails.
-class TBatchFinish {
+// The window's part of a pass's finish; the document does its own.
+class TPassShown {
 public:
-    TBatchFinish(TfrmMain& frm, dw::TGLCDFont& font, bool sizeChanges)
-        : FFrm(frm), FFont(font), FSizeChanges(sizeChanges) {}
-    ~TBatchFinish() {
-        FFrm.HideBusyMessage();
-        // The old states of the edited character may have another size than the new font's.
-        FFrm.Document().CharsRewritten();
-        Try([&] {
-            FFrm.EditChar(FFont.CharByCode(FFont.CurrentCode));
-            FFrm.CharEditor().Modified = false;
-        });
-        if (FSizeChanges) Try([&] { FFrm.RemeasureCharList(); });
-        Try([&] {
-            FFrm.RepaintCharList();
-            FFrm.UpdateStatusBar();
-        });
-        FFrm.progressStatus()->hide();
+    TPassShown(TCommandHost& host, const QString& text) : FHost(host) { host.ShowBusyMessage(text); }
+    ~TPassShown() {
+        FHost.HideBusyMessage();
+        FHost.ProgressBar()->hide();
     }
-    TBatchFinish(const TBatchFinish&) = delete;
-    TBatchFinish& operator=(const TBatchFinish&) = delete;
+    TPassShown(const TPassShown&) = delete;
+    TPassShown& operator=(const TPassShown&) = delete;
 
 private:
-    template <typename F>
-    static void Try(F&& f) {
-        try {
-            f();
-        } catch (...) {
-            // The walk's own failure is the one reported.
-        }
-    }
-    TfrmMain& FFrm;
-    dw::TGLCDFont& FFont;
-    bool FSizeChanges;
+    TCommandHost& FHost;
 };
-
-void RunBatchCommand(TfrmMain& frm, dw::TBatchCommand command) {
-    if (!frm.CurrentFont()) return;
-    if (!frm.SettlePendingEdit()) return;
-    TBusyScope busy(frm);
-    ReportRefusals(frm, {RunBatchPass(frm, dw::BatchStep(command, frm.RollOver))});
-}
 
 } // namespace
 
-dw::TBatchResult RunBatchPass(TfrmMain& frm, const dw::TGridStep& step) {
-    dw::TGLCDFont* font = frm.CurrentFont();
+dw::TBatchResult RunBatchPass(TCommandContext& c, const dw::TGridStep& step) {
+    dw::TGLCDFont* font = c.Doc.Font();
     if (!font) return {};
-    QProgressBar* bar = frm.progressStatus();
+    QProgressBar* bar = c.Window.ProgressBar();
     const int last = std::max(0, font->RangeTo - font->RangeFrom);
     bar->setRange(0, last);
     bar->setValue(0);
     bar->show();
-    frm.ShowBusyMessage(QString::fromStdString(dw::BusyText(step)));
-    const TBatchFinish finish(frm, *font, dw::ChangesSize(step.Op));
+    const TPassShown shown(c.Window, QString::fromStdString(dw::BusyText(step)));
 
     // Repainting after every one of 65536 characters would cost more than the walk itself.
     QElapsedTimer sinceRepaint;
     sinceRepaint.start();
     dw::TBatchCallbacks callbacks;
     callbacks.Progress = [bar, last](int done) { bar->setValue(std::min(done, last)); };
-    callbacks.Yield = [&frm, &sinceRepaint] {
+    callbacks.Yield = [&c, &sinceRepaint] {
         if (sinceRepaint.elapsed() < 15) return;
-        frm.ProcessEvents();
+        c.Window.ProcessEvents();
         sinceRepaint.restart();
     };
-    return dw::RunBatch(*font, step, callbacks);
+    return c.Doc.RunBatch(step, callbacks);
 }
 
-std::vector<dw::TBatchResult> RunTrims(TfrmMain& frm, const dw::TOptimizeChoice& choice) {
-    dw::TGLCDFont* font = frm.CurrentFont();
+std::vector<dw::TBatchResult> RunTrims(TCommandContext& c, const dw::TOptimizeChoice& choice) {
+    dw::TGLCDFont* font = c.Doc.Font();
     if (!font || font->CharCount() <= 0) return {};
     dw::TOptimizations counts;
     {
-        const TBusyMessage busy(frm, QStringLiteral("Computing Optimizations."));
+        const TBusyMessage busy(c.Window, QStringLiteral("Computing Optimizations."));
         counts = dw::ComputeOptimizations(*font);
     }
     std::vector<dw::TBatchResult> results;
-    for (const dw::TGridStep& step : dw::OptimizeSteps(counts, choice)) results.push_back(RunBatchPass(frm, step));
+    for (const dw::TGridStep& step : dw::OptimizeSteps(counts, choice)) results.push_back(RunBatchPass(c, step));
     return results;
 }
 
-void ReportRefusals(TfrmMain& frm, const std::vector<dw::TBatchResult>& results) {
+void ReportRefusals(TCommandContext& c, const std::vector<dw::TBatchResult>& results) {
     QStringList shown;
     for (const dw::TBatchResult& r : results) {
         const QString text = QString::fromStdString(r.Refusal);
         if (r.Refused == 0 || shown.contains(text)) continue;
         shown << text;
-        frm.Prompt().Error(text);
+        c.Prompt.Error(text);
     }
 }
 
-void InstallBatchCommands(TfrmMain& frm) {
-    for (const dw::TBatchCommandInfo& info : dw::BatchCommands()) {
-        const dw::TBatchCommand command = info.Command;
-        frm.OnTriggered(QLatin1String(info.ActionName), [&frm, command] { RunBatchCommand(frm, command); });
-    }
-    InstallOptimizeCommand(frm);
-    InstallImportCommand(frm);
+void RunBatchCommand(TCommandContext& c, dw::TBatchCommand command) {
+    if (!c.Doc.Font() || !SettlePendingEdit(c)) return;
+    TBusyScope busy(c);
+    ReportRefusals(c, {RunBatchPass(c, dw::BatchStep(command, c.Window.RollOver()))});
+}
+
+void Optimize(TCommandContext& c) {
+    if (!c.Doc.Font()) return;
+    TfrmOptimizeFont dlg(c.Window.DialogParent());
+    if (c.Prompt.RunDialog(dlg) != QDialog::Accepted) return;
+    if (!SettlePendingEdit(c)) return;
+    TBusyScope busy(c);
+    ReportRefusals(c, RunTrims(c, dlg.Choice()));
+}
+
+void SetBaseline(TCommandContext& c) {
+    const dw::TGLCDFont* font = c.Doc.Font();
+    if (!font || !c.Idle() || font->FontHeight() < 1) return;
+    TfrmSetBaseline dlg(font->FontHeight(), font->Baseline, c.Window.DialogParent());
+    if (c.Prompt.RunDialog(dlg) != QDialog::Accepted) return;
+    c.Doc.SetBaseline(dlg.Baseline());
 }

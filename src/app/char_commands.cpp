@@ -1,75 +1,56 @@
-// The commands on the one character in the editor: Save Char, Undo, Copy, Paste, Clear All
-// Pixels, the effects, shifts and snaps, Roll Over.
+#include "app/char_commands.h"
 
-#include "app/main_window.h"
+#include "app/edit_questions.h"
+#include "editor/code_text.h"
 
-#include "widgets/pixel_grid_view.h"
+void SaveChar(TCommandContext& c) { StoreEditedChar(c); }
 
-#include <QAction>
+void UndoEdit(TCommandContext& c) { c.Doc.Undo(); }
 
-namespace {
+void RedoEdit(TCommandContext& c) { c.Doc.Redo(); }
 
-// Records one undo state, then runs the transformation on the editor.
-void Edit(TfrmMain& frm, const char* action, void (dw::TPixelGrid::*transform)()) {
-    frm.OnTriggered(action, [&frm, transform] {
-        if (!frm.HasCurrentChar()) return;
-        frm.UndoMgr().PushState(&frm.CharEditor());
-        (frm.CharEditor().*transform)();
-    });
+void CopyChar(TCommandContext& c) {
+    if (c.HasCurrentChar()) c.Doc.CopyChar();
 }
 
-void Shift(TfrmMain& frm, const char* action, bool horizontal, int delta) {
-    frm.OnTriggered(action, [&frm, horizontal, delta] {
-        if (!frm.HasCurrentChar()) return;
-        frm.UndoMgr().PushState(&frm.CharEditor());
+void PasteChar(TCommandContext& c) {
+    if (c.HasCurrentChar()) c.Doc.PasteChar();
+}
+
+void ClearAllPixels(TCommandContext& c) {
+    if (!c.HasCurrentChar()) return;
+    if (c.Prompt.Ask("Clear all char's pixels?", TButtons::OkCancel) != mrOk) return;
+    TBusyScope busy(c);
+    c.Doc.Edit([](dw::TPixelGrid& grid) { grid.Clear(); });
+}
+
+void TransformChar(TCommandContext& c, void (dw::TPixelGrid::*transform)()) {
+    if (!c.HasCurrentChar()) return;
+    c.Doc.Edit([transform](dw::TPixelGrid& grid) { (grid.*transform)(); });
+}
+
+void ShiftChar(TCommandContext& c, bool horizontal, int delta) {
+    if (!c.HasCurrentChar()) return;
+    const bool roll = c.Window.RollOver();
+    c.Doc.Edit([=](dw::TPixelGrid& grid) {
         if (horizontal)
-            frm.CharEditor().ShiftHorizontally(delta, frm.RollOver);
+            grid.ShiftHorizontally(delta, roll);
         else
-            frm.CharEditor().ShiftVertically(delta, frm.RollOver);
+            grid.ShiftVertically(delta, roll);
     });
 }
 
-void PasteChar(TfrmMain& frm) {
-    if (!frm.HasCurrentChar() || frm.CharClipboardEmpty) return;
-    frm.UndoMgr().PushState(&frm.CharEditor());
-    frm.CharEditor().LoadFromChar(frm.CharClipboard);
-    frm.CharEditor().Modified = true;
-}
-
-void ClearAllPixels(TfrmMain& frm) {
-    if (!frm.HasCurrentChar()) return;
-    if (frm.Prompt().Ask("Clear all char's pixels?", TButtons::OkCancel) != mrOk) return;
-    TBusyScope busy(frm);
-    frm.UndoMgr().PushState(&frm.CharEditor());
-    frm.CharEditor().Clear();
-}
-
-} // namespace
-
-void InstallCharCommands(TfrmMain& frm) {
-    frm.OnTriggered("actSaveModifiedChar", [&frm] { frm.StoreEditedChar(); });
-    frm.OnTriggered("actUndo", [&frm] {
-        frm.UndoMgr().Undo(&frm.CharEditor());
-    });
-    frm.OnTriggered("actCopyCharToClip", [&frm] {
-        if (!frm.HasCurrentChar()) return;
-        frm.CharEditor().SaveToChar(&frm.CharClipboard);
-        frm.CharClipboardEmpty = false;
-    });
-    frm.OnTriggered("actPasteCharFromClip", [&frm] { PasteChar(frm); });
-    frm.OnTriggered("actClearAllPixels", [&frm] { ClearAllPixels(frm); });
-    Edit(frm, "actInvertGrid", &dw::TPixelGrid::Invert);
-    Edit(frm, "actHorizMirror", &dw::TPixelGrid::MirrorHorizontally);
-    Edit(frm, "actVertMirror", &dw::TPixelGrid::MirrorVertically);
-    Edit(frm, "actOutlineChar", &dw::TPixelGrid::Outline);
-    Edit(frm, "actSnapLeft", &dw::TPixelGrid::SnapLeft);
-    Edit(frm, "actSnapRight", &dw::TPixelGrid::SnapRight);
-    Edit(frm, "actSnapTop", &dw::TPixelGrid::SnapTop);
-    Edit(frm, "actSnapBottom", &dw::TPixelGrid::SnapBottom);
-    Shift(frm, "actScrollLeft", true, -1);
-    Shift(frm, "actScrollRight", true, 1);
-    Shift(frm, "actScrollUp", false, -1);
-    Shift(frm, "actScrollDown", false, 1);
-    QAction* rollOver = frm.Action("actRollOver");
-    QObject::connect(rollOver, &QAction::toggled, &frm, [&frm](bool on) { frm.RollOver = on; });
+void GoToCode(TCommandContext& c) {
+    const dw::TGLCDFont* font = c.Doc.Font();
+    if (!font) return;
+    const auto text =
+        c.Prompt.AskText(QStringLiteral("Code (65, $41, 0x41) or character (A):"), QString::number(font->CurrentCode));
+    if (!text) return;
+    const dw::TResult<long long> code = dw::ParseCodeText(text->toStdString());
+    if (!code) {
+        c.Prompt.Error(QString::fromStdString(code.Failure().Reason));
+        return;
+    }
+    if (*code < font->RangeFrom || *code > font->RangeTo || !c.Window.GoToCode(int(*code)))
+        c.Prompt.Error(QString::fromStdString(dw::CodeOutsideRange(*code, font->RangeFrom, font->RangeTo)));
 }

@@ -268,12 +268,17 @@ void TfrmMain::CreateEditor() {
     holder->setObjectName("pnlEditorCells");
     FCharEditorView = new dw::TPixelGridView(holder);
     FCharEditorView->setObjectName("CharEditor");
+    // The editor is a view of the document's edit buffer.
+    FCharEditorView->ShowGrid(&FDocument.Editor());
     FCharEditorView->move(3, 3);
     FCharEditorView->installEventFilter(this);
     FEditorPanel->setWidget(holder);
     FStrokePainter = new dw::TStrokePainter(
-        *FCharEditorView, [this] { FUndoMgr.PushState(&CharEditor()); }, this);
-    connect(FStrokePainter, &dw::TStrokePainter::charModified, this, [this] { UpdateActions(); });
+        *FCharEditorView, [this] { FDocument.BeginEdit(); }, this);
+    connect(FStrokePainter, &dw::TStrokePainter::charModified, this, [this] {
+        FDocument.EditorTouched();
+        UpdateActions();
+    });
     connect(FCharEditorView, &dw::TPixelGridView::cellMouseDown, this, [this] { UpdateActions(); });
 
     FLiveGLCSViewer = new dw::TSingleCharViewer(FPreviewArea);
@@ -293,8 +298,6 @@ void TfrmMain::CreateEditor() {
     });
     connect(Action("actShowGrid"), &QAction::toggled, this,
             [this](bool on) { FCharEditorView->SetGridVisible(on); });
-    FUndoMgr.Clear();
-    CharClipboardEmpty = true;
     InstallZoomCommands(*this);
     InstallDrawTools(*this);
     InstallTextPreview(*this);

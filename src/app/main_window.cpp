@@ -1,6 +1,8 @@
 #include "app/main_window.h"
 
+#include "app/edit_questions.h"
 #include "app/global_settings.h"
+#include "app/import_commands.h"
 #include "app/recent_files.h"
 #include "app/settings_file.h"
 #include "dialogs/file_system_names.h"
@@ -8,6 +10,7 @@
 #include "widgets/char_list_view.h"
 #include "widgets/pixel_grid_view.h"
 #include "widgets/single_char_viewer.h"
+#include "widgets/stroke_painter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,21 +40,16 @@ TfrmMain::TfrmMain(Prompter& prompter, const QString& iniPath, QWidget* parent)
     CreateActions();
     CreateMenus();
     CreateToolBars();
-    CreateEditorCommands();
     CreatePanels();
     CreateStatusBar();
     CreateBusyPanel();
     LoadSettings();
     CreateEditor();
-    FDocument.SetEditor(&CharEditor());
-
-    InstallProjectCommands(*this);
-    InstallCharCommands(*this);
-    InstallBatchCommands(*this);
-    InstallExportCommands(*this);
-    InstallHelpCommands(*this);
-    InstallEditorCommands(*this);
-    InstallFormatCommands(*this);
+    PlaceTableCommands();
+    MakeFontChooser(this);
+    FRecentFiles->Changed = [this] { RebuildRecentMenu(); };
+    // A project or font file dropped onto the window opens it (main_files.cpp).
+    setAcceptDrops(true);
 
     UpdateStatusBar();
     UpdateActions();
@@ -60,11 +58,11 @@ TfrmMain::TfrmMain(Prompter& prompter, const QString& iniPath, QWidget* parent)
 TfrmMain::~TfrmMain() {
     // The list reads the font; it must let go before the font goes.
     if (FFontViewer) FFontViewer->SetFont(nullptr);
+    // The editor shows the document's buffer, which goes before the widgets do.
+    if (FCharEditorView) FCharEditorView->ShowGrid(nullptr);
     // Only for a window destroyed without ever being closed; closing has written them.
     SaveSettings();
 }
-
-dw::TPixelGrid& TfrmMain::CharEditor() { return FCharEditorView->Grid(); }
 
 QAction* TfrmMain::Action(const QString& name) const { return FActions.value(name, nullptr); }
 
@@ -77,7 +75,7 @@ QString TfrmMain::ProjectFileName() const { return FileNameText(FDocument.FileNa
 
 QString TfrmMain::Caption() const {
     QString caption = QString::fromLatin1(GlobalSettings.Title.c_str());
-    if (!FDocument.FileName().empty()) caption += " - " + ProjectFileName();
+    if (!FDocument.DisplayName().empty()) caption += " - " + FileNameText(FDocument.DisplayName());
     return caption;
 }
 
@@ -86,7 +84,8 @@ void TfrmMain::SetCaption() {
     // that it stays text.
     QString caption = Caption();
     setWindowTitle(caption.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")) + QStringLiteral("[*]"));
-    setWindowModified(FDocument.Modified());
+    // An edit not yet stored with Save Char is unsaved work too.
+    setWindowModified(FDocument.Modified() || FDocument.HasPendingEdit());
 }
 
 void TfrmMain::DocumentChanged(dw::TDocumentChange change) {
@@ -94,16 +93,26 @@ void TfrmMain::DocumentChanged(dw::TDocumentChange change) {
     case dw::TDocumentChange::Modified: SetCaption(); break;
     case dw::TDocumentChange::Chars:
         if (FFontViewer && FDocument.Font()) RepaintCharList();
+        // The grid and the preview draw the baseline as a guide line.
+        if (FCharEditorView) FCharEditorView->update();
+        if (FLiveGLCSViewer) FLiveGLCSViewer->update();
+        UpdateStatusBar();
         break;
-    case dw::TDocumentChange::Project: break;
+    case dw::TDocumentChange::Resized: RemeasureCharList(); break;
+    case dw::TDocumentChange::Closing:
+        if (FFontViewer) FFontViewer->SetFont(nullptr);
+        break;
+    case dw::TDocumentChange::Project:
+        if (!FFontViewer) break;
+        RefreshCharList();
+        // A new project starts in its list, so the arrow keys and typing walk its characters.
+        FocusAfterBusy(FFontViewer);
+        break;
+    case dw::TDocumentChange::Editor: CenterPreview(); break;
     }
 }
 
 void TfrmMain::ProcessEvents() { QApplication::processEvents(); }
-
-bool TfrmMain::HasCurrentChar() const {
-    return FDocument.CurrentChar() != nullptr && ListRowCount() > 0;
-}
 
 int TfrmMain::ListRowCount() const { return FFontViewer ? FFontViewer->Model().rowCount() : 0; }
 
@@ -114,12 +123,6 @@ void TfrmMain::RunCommand(const std::function<void()>& command) {
         FPrompter.Error(QString::fromLocal8Bit(e.what()));
     }
     UpdateActions();
-}
-
-void TfrmMain::OnTriggered(const QString& actionName, std::function<void()> command) {
-    QAction* a = Action(actionName);
-    if (!a) return;
-    connect(a, &QAction::triggered, this, [this, command = std::move(command)] { RunCommand(command); });
 }
 
 void TfrmMain::SetBusy(bool value) {
@@ -178,8 +181,17 @@ void TfrmMain::UpdateStatusBar() {
     if (font->RangeFrom <= font->RangeTo) FProgressStatus->setRange(font->RangeFrom, font->RangeTo);
 }
 
+bool TfrmMain::RollOver() const {
+    const QAction* a = Action("actRollOver");
+    return !a || a->isChecked();
+}
+
+void TfrmMain::SetDrawTool(dw::TDrawTool tool) {
+    if (FStrokePainter) FStrokePainter->SetTool(tool);
+}
+
 void TfrmMain::Quit() {
-    if (Busy() || AskSaveChanges() == mrCancel) return;
+    if (Busy() || AskSaveChanges(FContext) == mrCancel) return;
     FQuitConfirmed = true;
     close();
 }
@@ -191,7 +203,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (!FQuitConfirmed && AskSaveChanges() == mrCancel) {
+    if (!FQuitConfirmed && AskSaveChanges(FContext) == mrCancel) {
         event->ignore();
         return;
     }

@@ -7,7 +7,6 @@
 #include "app/main_window.h"
 
 #include "app/settings_file.h"
-#include "app/window_action.h"
 #include "editor/zoom_steps.h"
 #include "widgets/pixel_grid_view.h"
 
@@ -71,7 +70,7 @@ public:
 
     void Fit() {
         if (!FFrm.HasProject() || !FFrm.CharEditorView()->isVisible()) return;
-        const dw::TPixelGrid& grid = FFrm.CharEditor();
+        const dw::TPixelGrid& grid = FFrm.Document().Editor();
         const QSize area = FArea->maximumViewportSize();
         FFitting = true;
         FSpin->setValue(dw::FitGridSize(grid.HorizCellCount(), grid.VertCellCount(), area.width(),
@@ -82,11 +81,6 @@ public:
         FArea->verticalScrollBar()->setValue(0);
     }
 
-    void EnableActions(bool enabled) {
-        for (const char* name : {"actZoomIn", "actZoomOut", "actZoomFit"})
-            if (QAction* a = FFrm.Action(QLatin1String(name))) a->setEnabled(enabled);
-    }
-
 protected:
     // Only compares pointers before it knows the event is one it handles: the watched widgets
     // still send events while the window takes them down, when the area is half destroyed.
@@ -95,9 +89,6 @@ protected:
             // Until the user zooms, the character stays fitted to the area: the window may
             // still be growing to its stored size when the first project comes up.
             Fit();
-        } else if (watched == FSpin && event->type() == QEvent::EnabledChange) {
-            // Zoom is there exactly when the grid size can be changed.
-            EnableActions(FSpin->isEnabled());
         } else if (event->type() == QEvent::Wheel &&
                    (watched == FViewport || watched == FFrm.CharEditorView())) {
             auto* wheel = static_cast<QWheelEvent*>(event);
@@ -143,30 +134,28 @@ private:
     int FWheelRest = 0;
 };
 
+TEditorZoom* Zoom(TfrmMain& frm) { return frm.findChild<TEditorZoom*>("EditorZoom", Qt::FindDirectChildrenOnly); }
+
 } // namespace
 
-void InstallZoomCommands(TfrmMain& frm) {
-    auto* zoom = new TEditorZoom(frm);
-    // Ctrl+= too: on many keyboards "+" needs Shift.
-    QAction* in = NewWindowAction(
-        frm, "actZoomIn", "Zoom In", "Larger grid (Ctrl+wheel)", "zoom-in",
-        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    QAction* out = NewWindowAction(frm, "actZoomOut", "Zoom Out", "Smaller grid (Ctrl+wheel)",
-                                   "zoom-out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
-    QAction* fit = NewWindowAction(frm, "actZoomFit", "Fit", "Largest grid that shows the whole char",
-                             "zoom-fit-best", {QKeySequence(Qt::CTRL | Qt::Key_0)});
-    QObject::connect(in, &QAction::triggered, zoom, [zoom] { zoom->ZoomByKey(1); });
-    QObject::connect(out, &QAction::triggered, zoom, [zoom] { zoom->ZoomByKey(-1); });
-    QObject::connect(fit, &QAction::triggered, zoom, [zoom] { zoom->Fit(); });
-    zoom->EnableActions(frm.edtGridSize()->isEnabled());
+void TfrmMain::ZoomEditor(int steps) {
+    if (TEditorZoom* zoom = Zoom(*this)) zoom->ZoomByKey(steps);
+}
 
+void TfrmMain::FitEditor() {
+    if (TEditorZoom* zoom = Zoom(*this)) zoom->Fit();
+}
+
+void InstallZoomCommands(TfrmMain& frm) {
+    new TEditorZoom(frm);
+    auto A = [&frm](const char* name) { return frm.Action(QLatin1String(name)); };
     if (auto* tb = frm.findChild<QToolBar*>("tbPnlEditor")) {
         tb->addSeparator();
-        tb->addActions({out, in, fit});
+        tb->addActions({A("actZoomOut"), A("actZoomIn"), A("actZoomFit")});
     }
     if (auto* tools = frm.menuBar()->findChild<QMenu*>("mnuTools")) {
         tools->addSeparator();
-        tools->addActions({in, out, fit});
+        tools->addActions({A("actZoomIn"), A("actZoomOut"), A("actZoomFit")});
     }
 }
 

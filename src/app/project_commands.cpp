@@ -1,8 +1,11 @@
 #include "app/project_commands.h"
 
-#include "app/main_window.h"
+#include "app/edit_questions.h"
+#include "app/import_commands.h"
+#include "app/recent_files.h"
 #include "dialogs/file_system_names.h"
 #include "dialogs/new_font_dialog.h"
+#include "model/kept_copy.h"
 #include "model/new_font.h"
 #include "model/project_file.h"
 
@@ -20,119 +23,177 @@ QString WithProjectExtension(const QString& name) {
     return name.toUpper().endsWith(".LCD") ? name : name + ".lcd";
 }
 
-} // namespace
-
-QString WhyCannotOpen(const QString& name) {
-    std::error_code ec;
-    const auto status = std::filesystem::status(FileSystemName(name), ec);
-    if (std::filesystem::is_directory(status)) return QString("%1 is a folder, not a font project.").arg(name);
-    if (!std::filesystem::exists(status)) return QString("File %1 does not exist.").arg(name);
-    if (!std::filesystem::is_regular_file(status) ||
-        QFileInfo(name).suffix().compare(QLatin1String("lcd"), Qt::CaseInsensitive) != 0)
-        return QString("%1 is not a font project (*.lcd).").arg(name);
-    return {};
+bool IsProjectFile(const QFileInfo& info) {
+    return info.suffix().compare(QLatin1String("lcd"), Qt::CaseInsensitive) == 0;
 }
 
-bool NewFontProject(TfrmMain& frm, bool hd44780) {
-    if (frm.AskSaveChanges() == mrCancel) return false;
-    TfrmNewFont dlg([&frm](const QString& e) { frm.Prompt().Error(e); }, &frm);
+void NewProject(TCommandContext& c, bool hd44780) {
+    if (AskSaveChanges(c) == mrCancel) return;
+    TfrmNewFont dlg([&c](const QString& e) { c.Prompt.Error(e); }, c.Window.DialogParent());
     if (hd44780) {
         dlg.SetParams(dw::HD44780FontParams());
         dlg.SetSizeEditable(false);
     }
-    if (frm.Prompt().RunDialog(dlg) != QDialog::Accepted) return false;
-    TBusyScope busy(frm);
-    const dw::TNewFontParams params = dlg.Params();
-    frm.ReplaceProject(dw::CreateBlankFont(params));
-    frm.FontModified = true;
-    frm.GraphicFontCreated = params.FontKind == 0;
+    if (c.Prompt.RunDialog(dlg) != QDialog::Accepted) return;
+    TBusyScope busy(c);
+    c.Doc.NewProject(dw::CreateBlankFont(dlg.Params()));
+}
+
+// A copy of the previous version that an interrupted save left beside name: says so and offers
+// the way back. Yes puts the copy back, No keeps the file as it is (the copy goes), Cancel leaves
+// both and the open or save does not go on. False when it must not go on.
+bool SettleKeptCopy(TCommandContext& c, const QString& name) {
+    const auto kept = dw::FindKeptCopy(FileSystemName(name));
+    if (!kept) return true;
+    const QString question =
+        QString("File %1: %2.\r\nPut the previous version back? (No keeps the file as it is and removes the copy.)")
+            .arg(name, Text(dw::KeptCopyMessage(*kept)));
+    const TModalResult answer = c.Prompt.Ask(question, TButtons::YesNoCancel);
+    if (answer != mrYes && answer != mrNo) return false;
+    const auto failure = answer == mrYes ? dw::RestoreKeptCopy(*kept) : dw::DiscardKeptCopy(*kept);
+    if (failure) {
+        c.Prompt.Error(QString(answer == mrYes ? "Cannot put the previous version back from %1: %2"
+                                               : "Cannot remove %1: %2")
+                           .arg(Text(kept->Copy), Text(*failure)));
+        return false;
+    }
     return true;
 }
 
-bool OpenFontProject(TfrmMain& frm) {
-    if (frm.AskSaveChanges() == mrCancel) return false;
-    frm.Prompt().StartFolder = frm.FileFolder();
-    const QString name = frm.Prompt().OpenFileName(kProjectFilter);
-    if (name.isEmpty()) return false;
-    frm.NoteFileFolder(name);
-    return OpenFontProjectFile(frm, name);
+} // namespace
+
+QString WhyCannotOpen(const QString& name) {
+    // The file system's own bytes: a name that is not UTF-8 still names its file.
+    std::error_code ec;
+    const auto status = std::filesystem::status(FileSystemName(name), ec);
+    if (std::filesystem::is_directory(status)) return QString("%1 is a folder, not a font project.").arg(name);
+    if (!std::filesystem::exists(status)) return QString("File %1 does not exist.").arg(name);
+    const QFileInfo info(name);
+    if (!std::filesystem::is_regular_file(status) || (!IsProjectFile(info) && !IsImportableFontFile(name)))
+        return QString("%1 is not a font project (*.lcd).").arg(name);
+    return {};
 }
 
-bool OpenFontProjectFile(TfrmMain& frm, const QString& name) {
-    TBusyScope busy(frm);
+void NewFontProject(TCommandContext& c) { NewProject(c, false); }
+
+void NewHd44780Project(TCommandContext& c) { NewProject(c, true); }
+
+void OpenFontProject(TCommandContext& c) {
+    if (AskSaveChanges(c) == mrCancel) return;
+    c.Prompt.StartFolder = c.Window.FileFolder();
+    const QString name = c.Prompt.OpenFileName(kProjectFilter);
+    if (name.isEmpty()) return;
+    c.Window.NoteFileFolder(name);
+    OpenFontProjectFile(c, name);
+}
+
+bool OpenFontProjectFile(TCommandContext& c, const QString& name) {
+    if (!SettleKeptCopy(c, name)) return false;
+    TBusyScope busy(c);
     // What the file looked like before it was read, to notice a change by another program.
     const auto stamp = dw::StampOf(FileSystemName(name));
     // Read into a new object: a file that fails early must not cost the open project.
     auto font = std::make_unique<dw::TGLCDFont>();
-    QString failure;
     try {
         font->LoadFromFile(FileSystemName(name));
     } catch (const dw::TFontLoadError& e) {
         if (e.BeforeChars()) {
-            frm.Prompt().Error(Text(e.what()));
+            c.Prompt.Error(Text(e.what()));
             return false;
         }
-        failure = Text(e.what()); // what was read is shown, as far as it got
-    }
-    const bool graphic = font->FontKind == 0;
-    // A character copied from another file is not offered for pasting into this one.
-    frm.CharClipboardEmpty = true;
-    // A project read only in part has no stamp: a quick save asks for the file rather than
-    // replace the damaged one with what could be read of it.
-    frm.ReplaceProject(std::move(font), name, failure.isEmpty() ? stamp : std::nullopt);
-    frm.FontModified = false;
-    frm.GraphicFontCreated = graphic;
-    frm.NoteRecentFile(name);
-    if (!failure.isEmpty()) frm.Prompt().Error(failure);
-    return failure.isEmpty();
-}
-
-bool SaveFontProject(TfrmMain& frm) {
-    if (!frm.CurrentFont()) return false;
-    frm.Prompt().StartFolder = frm.FileFolder();
-    const QString confirmed = frm.Prompt().SaveFileName(kProjectFilter, frm.ProjectFileName());
-    if (confirmed.isEmpty()) return false;
-    frm.NoteFileFolder(confirmed);
-    const QString name = WithProjectExtension(confirmed);
-    // The chooser asked about overwriting the name it confirmed, not the one with ".lcd" added.
-    if (name != confirmed && std::filesystem::exists(FileSystemName(name)) &&
-        frm.Prompt().Ask(QString("File %1 already exists.\r\nDo you want to replace it?").arg(name),
-                         TButtons::YesNo) != mrYes)
-        return false;
-    return SaveFontProjectTo(frm, name);
-}
-
-bool SaveFontProjectTo(TfrmMain& frm, const QString& name) {
-    dw::TFontDocument& doc = frm.Document();
-    if (!doc.Font()) return false;
-    if (doc.ChangedOnDisk(FileSystemName(name)) &&
-        frm.Prompt().Ask(QString("File %1 has been changed on disk since it was opened.\r\n"
-                                 "Do you want to overwrite it?")
-                             .arg(name),
-                         TButtons::YesNo) != mrYes)
-        return false;
-    try {
-        TBusyScope busy(frm);
-        doc.SaveAs(FileSystemName(name));
-    } catch (const std::exception& e) {
-        frm.Prompt().Error("Error saving font\r\n" + Text(e.what()));
+        // What was read is kept and shown, as a modified project without a file of its own, so
+        // that a save asks for a name rather than replace the damaged file with the part. The
+        // characters never reached are blank: lit ones would pass for drawn.
+        for (const int code : e.MissingCodes())
+            if (dw::TCharClass* ch = font->CharByCode(code)) ch->Fill(dw::clWhite);
+        c.Doc.OpenDamaged(std::move(font), FileSystemName(name));
+        c.Window.NoteRecentFile(name);
+        QString text = Text(e.what());
+        if (!e.MissingCodes().empty())
+            text += QString("\r\nThe project was opened in part: characters from code %1 on are missing.")
+                        .arg(e.MissingCodes().front());
+        c.Prompt.Error(text);
         return false;
     }
-    frm.NoteRecentFile(name);
+    c.Doc.ReplaceFont(std::move(font), FileSystemName(name), stamp);
+    c.Window.NoteRecentFile(name);
     return true;
 }
 
-bool QuickSaveFontProject(TfrmMain& frm) {
-    const dw::TFontDocument& doc = frm.Document();
-    if (!doc.Font()) return false;
-    if (doc.FileName().empty() || !doc.HasFileStamp()) return SaveFontProject(frm);
-    return SaveFontProjectTo(frm, frm.ProjectFileName());
+void OpenRecentFile(TCommandContext& c, const QString& name) {
+    if (!c.Idle() || AskSaveChanges(c) == mrCancel) return;
+    OpenFontProjectFile(c, name);
 }
 
-void InstallProjectCommands(TfrmMain& frm) {
-    frm.OnTriggered("actNewFontProject", [&frm] { NewFontProject(frm, false); });
-    frm.OnTriggered("actNewAlphaLCDProject", [&frm] { NewFontProject(frm, true); });
-    frm.OnTriggered("actOpenFontProject", [&frm] { OpenFontProject(frm); });
-    frm.OnTriggered("actSaveFontProject", [&frm] { SaveFontProject(frm); });
-    frm.OnTriggered("actApplicationExit", [&frm] { frm.Quit(); });
+void OpenDroppedFiles(TCommandContext& c, const QStringList& files) {
+    QStringList refused;
+    QString openable;
+    for (const QString& f : files) {
+        const QString why = WhyCannotOpen(f);
+        if (!why.isEmpty())
+            refused << why;
+        else if (openable.isEmpty())
+            openable = f;
+    }
+    if (files.size() > 1 && !openable.isEmpty())
+        refused << QString("Only one project opens at a time: %1 is opened.").arg(openable);
+    if (!refused.isEmpty()) c.Prompt.Error(refused.join(QStringLiteral("\r\n")));
+    if (openable.isEmpty()) return;
+    if (IsProjectFile(QFileInfo(openable))) {
+        if (AskSaveChanges(c) == mrCancel) return;
+        OpenFontProjectFile(c, openable);
+    } else {
+        ImportFontFileNamed(c, openable);
+    }
 }
+
+bool SaveFontProject(TCommandContext& c) {
+    if (!c.Doc.Font()) return false;
+    c.Prompt.StartFolder = c.Window.FileFolder();
+    const QString confirmed =
+        c.Prompt.SaveFileName(kProjectFilter, FileNameText(c.Doc.FileName()));
+    if (confirmed.isEmpty()) return false;
+    c.Window.NoteFileFolder(confirmed);
+    const QString name = WithProjectExtension(confirmed);
+    // The chooser asked about overwriting the name it confirmed, not the one with ".lcd" added.
+    if (name != confirmed && std::filesystem::exists(FileSystemName(name)) &&
+        c.Prompt.Ask(QString("File %1 already exists.\r\nDo you want to replace it?").arg(name), TButtons::YesNo) !=
+            mrYes)
+        return false;
+    return SaveFontProjectTo(c, name);
+}
+
+bool SaveFontProjectTo(TCommandContext& c, const QString& name) {
+    dw::TFontDocument& doc = c.Doc;
+    if (!doc.Font()) return false;
+    if (doc.ChangedOnDisk(FileSystemName(name)) &&
+        c.Prompt.Ask(QString("File %1 has been changed on disk since it was opened.\r\n"
+                             "Do you want to overwrite it?")
+                         .arg(name),
+                     TButtons::YesNo) != mrYes)
+        return false;
+    if (!SettleKeptCopy(c, name)) return false;
+    std::optional<dw::TFailure> failure;
+    {
+        TBusyScope busy(c);
+        failure = doc.SaveAs(FileSystemName(name));
+    }
+    if (failure) {
+        // The window's own words above the reason as the core made it.
+        c.Prompt.Error("Error saving font\r\n" + Text(failure->Reason));
+        return false;
+    }
+    c.Window.NoteRecentFile(name);
+    return true;
+}
+
+bool QuickSaveFontProject(TCommandContext& c) {
+    const dw::TFontDocument& doc = c.Doc;
+    if (!doc.Font()) return false;
+    if (doc.FileName().empty() || !doc.HasFileStamp()) return SaveFontProject(c);
+    return SaveFontProjectTo(c, FileNameText(doc.FileName()));
+}
+
+void ForgetMissingRecentFiles(TCommandContext& c) { c.Window.RecentFiles().RemoveMissing(); }
+
+void ClearRecentFiles(TCommandContext& c) { c.Window.RecentFiles().Clear(); }

@@ -1,23 +1,31 @@
 #pragma once
-// New Font From Scratch, New HD44780 LCD Custom Characters Set, Open Font and Save Font.
+// The project as a whole: New Font From Scratch, New HD44780 LCD Custom Characters Set, Open
+// Font, the recent files, files dropped onto the window, Save Font, Save, Save Font As and Quit.
 
-#include <QString>
+#include "app/command.h"
 
-class TfrmMain;
+#include <QStringList>
 
-// The one rule for which files the window can open when they are dropped onto it: empty when
-// name can be opened, else the reason why not (a folder, no such file, not a font project).
-QString WhyCannotOpen(const QString& name);
-
-// Each returns whether it went through; a cancel or a failure answers false.
-bool NewFontProject(TfrmMain& frm, bool hd44780);
-bool OpenFontProject(TfrmMain& frm);
+void NewFontProject(TCommandContext& c);
+void NewHd44780Project(TCommandContext& c);
+void OpenFontProject(TCommandContext& c);
 // Open Font without the questions: reads the named file (a project the desktop hands over).
-bool OpenFontProjectFile(TfrmMain& frm, const QString& name);
+// False when nothing or only a part was read.
+bool OpenFontProjectFile(TCommandContext& c, const QString& name);
+// A recent file chosen in the menu: opens it after the unsaved-work question.
+void OpenRecentFile(TCommandContext& c, const QString& name);
+// Files dropped onto the window: the first project or font file among them opens (after the
+// unsaved-work question); anything else is refused with its reason.
+void OpenDroppedFiles(TCommandContext& c, const QStringList& files);
+// The one rule for which files the window takes when they are dropped onto it: empty when name
+// can be opened or imported, else the reason why not.
+QString WhyCannotOpen(const QString& name);
 // Asks for a file name and writes the project; false when cancelled or when the write failed.
-bool SaveFontProject(TfrmMain& frm);
+bool SaveFontProject(TCommandContext& c);
 // Writes the project to name without a chooser, after asking when name is the project's file
 // and another program changed it since it was read or written. False when not written.
-bool SaveFontProjectTo(TfrmMain& frm, const QString& name);
+bool SaveFontProjectTo(TCommandContext& c, const QString& name);
 // The project's own file when it has one (read whole, or written), else Save Font's chooser.
-bool QuickSaveFontProject(TfrmMain& frm);
+bool QuickSaveFontProject(TCommandContext& c);
+void ForgetMissingRecentFiles(TCommandContext& c);
+void ClearRecentFiles(TCommandContext& c);

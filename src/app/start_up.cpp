@@ -24,5 +24,5 @@ void OpenFileArgument(TfrmMain& frm, const QStringList& arguments) {
     if (arguments.size() < 2)
         return;
     const QString file = arguments.at(1);
-    frm.RunCommand([&frm, &file] { OpenFontProjectFile(frm, file); });
+    frm.RunCommand([&frm, &file] { OpenFontProjectFile(frm.Context(), file); });
 }

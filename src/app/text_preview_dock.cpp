@@ -84,8 +84,8 @@ void InstallTextPreview(TfrmMain& frm) {
     // The editor's working copy, copied at each layout.
     auto working = std::make_shared<dw::TCharClass>();
     preview->SetStandInSource([&frm, working]() -> dw::TStandIn {
-        if (!frm.HasCurrentChar()) return {};
-        frm.CharEditor().SaveToChar(working.get());
+        if (!frm.Context().HasCurrentChar()) return {};
+        frm.Document().Editor().SaveToChar(working.get());
         return {frm.CurrentFont()->CurrentCode, working.get()};
     });
     auto applyLook = [&frm, preview] { preview->SetLook(dw::DotLookOf(*frm.LiveGLCSViewer())); };

@@ -21,6 +21,8 @@ int RunPassesOnProject(const std::string& in, const std::string& out, const Pass
                         (result.Refused == 1 ? " character" : " characters") + "); nothing written");
     }
     const std::string target = out.empty() ? in : out;
+    if (IsStdout(target))
+        if (auto refusal = OutputIsInput(in, target)) return Fail(*refusal);
     if (const auto error = SaveProject(font, target)) return Fail(*error);
     // On standard output the project is all there is to print.
     if (!IsStdout(target))

@@ -2,6 +2,7 @@
 
 #include "cli/cli_support.h"
 #include "model/atomic_file.h"
+#include "model/kept_copy.h"
 #include "model/project_file.h"
 
 #include "export/utf8_text.h"
@@ -10,10 +11,18 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace dwcli {
 
 std::unique_ptr<dw::TGLCDFont> LoadProject(const std::string& path) {
+    // What the command prints would land in the file it reads.
+    if (auto refusal = OutputIsInput(path, "-")) throw std::runtime_error(*refusal);
     auto font = std::make_unique<dw::TGLCDFont>();
+    if (const auto kept = dw::FindKeptCopy(path))
+        std::fprintf(stderr, "dotwright-cli: warning: %s; to put it back: %s\n", ShownText(dw::KeptCopyMessage(*kept), true).c_str(),
+                     ShownText(dw::RestoreCommand(*kept), true).c_str());
     font->LoadFromFile(path);
     return font;
 }
@@ -22,8 +31,7 @@ bool IsStdout(const std::string& path) { return path == "-"; }
 
 std::optional<std::string> WriteOutput(const std::string& path, std::string_view bytes) {
     if (!IsStdout(path)) return dw::WriteFileOrExplain(path, bytes);
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-    return StdoutFailure();
+    return WriteStdout(bytes);
 }
 
 std::optional<std::string> SaveProject(dw::TGLCDFont& font, const std::string& path) {
@@ -42,7 +50,13 @@ std::optional<std::string> SaveProject(dw::TGLCDFont& font, const std::string& p
 }
 
 std::optional<std::string> OutputIsInput(const std::string& in, const std::string& out) {
-    if (IsStdout(out)) return std::nullopt;
+    if (IsStdout(out)) {
+        // "1<>IN" hands the input over as standard output: printing would overwrite it.
+        struct stat input {}, printed {};
+        if (::stat(in.c_str(), &input) != 0 || ::fstat(STDOUT_FILENO, &printed) != 0) return std::nullopt;
+        if (input.st_dev != printed.st_dev || input.st_ino != printed.st_ino) return std::nullopt;
+        return "input file '" + in + "' is the same as standard output; nothing written";
+    }
     std::error_code ec;
     if (!std::filesystem::equivalent(in, out, ec) || ec) return std::nullopt;
     return "input file '" + in + "' is the same as output file; nothing written";

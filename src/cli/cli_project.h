@@ -12,6 +12,8 @@ namespace dwcli {
 
 // Reads a project. Throws dw::TFontLoadError, whose what() names the file and the problem; the
 // CLI refuses a file that fails at any stage, also one that failed while filling characters.
+// A copy of the previous version that an interrupted save left beside it is named on stderr first,
+// with the command that puts it back. A file that is also standard output ("1<>IN") is refused.
 std::unique_ptr<dw::TGLCDFont> LoadProject(const std::string& path);
 
 // Whether an output name means standard output ("-", as usual).
@@ -26,7 +28,8 @@ std::optional<std::string> WriteOutput(const std::string& path, std::string_view
 std::optional<std::string> SaveProject(dw::TGLCDFont& font, const std::string& path);
 
 // The refusal of an output that is the input file itself, under any name (same device and
-// inode): writing it would replace what the command reads. Nothing when they differ.
+// inode), also as the file standard output was given for "-": writing it would replace what
+// the command reads. Nothing when they differ.
 std::optional<std::string> OutputIsInput(const std::string& in, const std::string& out);
 
 // A name for the font file (ISO 8859-1 text) from UTF-8 text; nothing when it holds other

@@ -1,8 +1,13 @@
 #include "cli/cli_support.h"
 
+#include "model/system_file_calls.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace dwcli {
 
@@ -16,9 +21,29 @@ int UsageError(const std::string& message) {
     return kUsage;
 }
 
+void GuardStandardStreams() {
+    // A closed one would be the next file opened, and what is printed would go into that file.
+    // /dev/null opened for reading takes its place: a write to it fails as to a closed one.
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd)
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) ::open("/dev/null", O_RDONLY);
+}
+
 std::optional<std::string> StdoutFailure() {
-    if (std::fflush(stdout) != 0 || std::ferror(stdout))
-        return std::string("Cannot write to standard output: ") + std::strerror(errno);
+    const std::string failure = "Cannot write to standard output: ";
+    errno = 0;
+    if (std::fflush(stdout) != 0) return failure + std::strerror(errno ? errno : EIO);
+    if (!std::ferror(stdout)) return std::nullopt;
+    // An earlier write failed, and errno may since have been set by anything: an empty write
+    // finds a descriptor that takes no writes again.
+    if (::write(STDOUT_FILENO, "", 0) < 0) return failure + std::strerror(errno);
+    return failure + "a write failed";
+}
+
+std::optional<std::string> WriteStdout(std::string_view bytes) {
+    if (auto failure = StdoutFailure()) return failure;
+    // Past the stream, so that a failure's errno is the one read.
+    if (const int err = dw::WriteAllBytes(STDOUT_FILENO, bytes))
+        return "Cannot write to standard output: " + std::string(std::strerror(err));
     return std::nullopt;
 }
 

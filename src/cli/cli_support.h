@@ -15,6 +15,12 @@ enum Exit { kOk = 0, kFailed = 1, kUsage = 2 };
 int Fail(const std::string& message);
 // Prints "dotwright-cli: " + message and a pointer to --help on stderr and answers kUsage.
 int UsageError(const std::string& message);
+// Gives a standard stream that the caller closed a descriptor that takes no writes, so that no
+// file the command opens takes its place; printing to a closed standard output then fails with
+// "Bad file descriptor". main() calls it first.
+void GuardStandardStreams();
+// Writes bytes to standard output after what was printed; the message as StdoutFailure's.
+std::optional<std::string> WriteStdout(std::string_view bytes);
 // Flushes what a command printed; a standard output that took none of it (a full disk, a closed
 // pipe) fails with "Cannot write to standard output: REASON", so it is never reported as done.
 int FinishStdout();

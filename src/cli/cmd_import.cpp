@@ -99,6 +99,8 @@ int RunImport(const TArgs& args) {
     trim.ColsLeft = !noTrim && !p.IsSet("no-trim-left");
     trim.ColsRight = !noTrim && !p.IsSet("no-trim-right");
 
+    if (fromFile)
+        if (auto refusal = OutputIsInput(p.Value("file"), p.Value("output"))) return Fail(*refusal);
     std::unique_ptr<dw::TGLCDFont> font;
     bool drawn = true;
     if (fromFile) {
@@ -120,7 +122,7 @@ int RunImport(const TArgs& args) {
         font = std::make_unique<dw::TGLCDFont>(*latin1Name);
         const dw::TSystemFontImport imported = dw::ImportSystemFont(
             *font, *rasterizer, family, pixels ? *pixels : *size, style, from.value_or(32), to.value_or(127));
-        for (const auto& warning : imported.Warnings) std::fprintf(stderr, "dotwright-cli: warning: %s\n", warning.c_str());
+        for (const auto& warning : imported.Warnings) Warn(warning);
     }
     // A bitmap font's cell is part of its design: it stays as the file has it.
     if (!drawn) trim = {false, false, false, false};

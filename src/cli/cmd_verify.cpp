@@ -12,14 +12,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace dwcli {
 
 namespace {
-
-constexpr std::streamoff kMaxFileBytes = 64 << 20; // far above any font these libraries hold
 
 void Print(const std::string& key, const std::string& value) {
     std::printf("%s: %s\n", ShownText(key).c_str(), ShownText(value).c_str());
@@ -44,20 +40,12 @@ int RunVerify(const TArgs& args) {
         return UsageError("verify cannot read --target " + word + " (use gfx, u8g2, lvgl or bdf)");
 
     const std::string& path = positional.at(0);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Fail("Cannot read " + positional.at(0));
-    std::ostringstream bytes;
-    char buf[65536];
-    std::streamoff total = 0;
-    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-        total += in.gcount();
-        if (total > kMaxFileBytes) return Fail(positional.at(0) + " is too large to be a font file.");
-        bytes.write(buf, in.gcount());
-    }
-    if (in.bad()) return Fail("Cannot read " + positional.at(0));
-
-    // Everything that can go wrong while decoding is a TDecodeError: a clean refusal.
-    const dw::TDecodedFont font = *dw::DecodeFontFile(word, bytes.str());
+    // What verify prints would land in a file it reads.
+    for (const std::string& input : {path, parser.Value("against")})
+        if (!input.empty())
+            if (auto refusal = OutputIsInput(input, "-")) return Fail(*refusal);
+    // Every failure to read or decode the file is a clean refusal that names it.
+    const dw::TDecodedFont font = dw::ReadFontFile(word, path);
     Print("format", font.Format);
     Print("name", font.Name);
     Print("line height", std::to_string(font.LineHeight));

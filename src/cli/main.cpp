@@ -33,6 +33,7 @@ static void PrintHelp() {
 
 int main(int argc, char** argv) {
     using namespace dwcli;
+    GuardStandardStreams();
     // The bytes as the system passed them: a file name is whatever its bytes are.
     const TArgs args(argv, argv + argc);
     if (args.size() < 2) {

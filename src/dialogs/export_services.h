@@ -18,6 +18,9 @@ struct TExportDialogServices {
     // array's); filterIndex comes in as the entry to preselect and goes out as the one chosen.
     // Empty when cancelled.
     std::function<QString(const QString& filter, const QString& suggestedName, int& filterIndex)> ChooseSaveFile;
+    // The file to read for an option that names one (filter in Qt's form); empty when cancelled.
+    // Unset, the desktop's own open-file chooser asks.
+    std::function<QString(const QString& filter)> ChooseOpenFile;
 };
 
 class QWidget;

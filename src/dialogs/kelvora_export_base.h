@@ -65,8 +65,6 @@ protected:
     QHBoxLayout* OptionsArea() const { return FOptionsArea; }
     QHBoxLayout* TabArea() const { return FTabArea; }
 
-    const TExportDialogServices& Services() const { return FServices; }
-
 private:
     TExportDialogServices FServices;
     const dw::TGLCDFont* FFont = nullptr;

@@ -43,11 +43,6 @@ dw::TOptimizeChoice TTrimBoxes::Choice() const {
     return c;
 }
 
-bool TTrimBoxes::AnyChecked() const {
-    const dw::TOptimizeChoice c = Choice();
-    return c.ColsLeft || c.ColsRight || c.RowsTop || c.RowsBottom;
-}
-
 void TTrimBoxes::ToggleAll() {
     chkBlankRowsTop->setChecked(!chkBlankRowsTop->isChecked());
     const bool on = chkBlankRowsTop->isChecked();

@@ -15,7 +15,6 @@ public:
     explicit TTrimBoxes(QWidget* parent = nullptr);
 
     dw::TOptimizeChoice Choice() const;
-    bool AnyChecked() const;
     // Check/Uncheck All: toggles the top box and gives the other three its new state.
     void ToggleAll();
 

@@ -43,13 +43,9 @@ std::optional<long long> Number(std::string_view digits, int base) {
 
 } // namespace
 
-TCodeText ParseCodeText(std::string_view text) {
-    TCodeText result;
+TResult<long long> ParseCodeText(std::string_view text) {
     // A lone blank is a character; otherwise blanks around the text do not count.
-    if (auto c = OneCharacter(text); c && !std::isdigit(int(*c))) {
-        result.Code = *c;
-        return result;
-    }
+    if (auto c = OneCharacter(text); c && !std::isdigit(int(*c))) return *c;
     std::string_view s = text;
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
@@ -64,14 +60,11 @@ TCodeText ParseCodeText(std::string_view text) {
         code = c;
     else
         code = Number(s, 10);
-    if (!code) {
-        result.Error = "\"" + std::string(text) +
-                       "\" is not a code. Type a decimal number (65), a hexadecimal one ($41 or 0x41) "
-                       "or one character (A).";
-        return result;
-    }
-    result.Code = code;
-    return result;
+    if (!code)
+        return TFailure{{}, "\"" + std::string(text) +
+                                "\" is not a code. Type a decimal number (65), a hexadecimal one ($41 or 0x41) "
+                                "or one character (A)."};
+    return *code;
 }
 
 std::string CodeOutsideRange(long long code, int from, int to) {

@@ -1,7 +1,10 @@
 #include "editor/font_document.h"
 
+#include "editor/baseline_rules.h"
+#include "editor/grid_step.h"
+#include "model/project_file.h"
+
 #include <algorithm>
-#include <stdexcept>
 #include <system_error>
 
 namespace dw {
@@ -32,22 +35,44 @@ void TFontDocument::Notify(TDocumentChange change) {
     for (const auto& observer : FObservers) observer(change);
 }
 
-void TFontDocument::ReplaceFont(std::unique_ptr<TGLCDFont> font, const std::string& fileName,
-                                std::optional<TFileStamp> stamp) {
-    if (FEditor) FEditor->Modified = false;
+void TFontDocument::Take(std::unique_ptr<TGLCDFont> font, const std::string& fileName,
+                         std::optional<TFileStamp> stamp, bool modified) {
+    Notify(TDocumentChange::Closing);
+    FEditor.Modified = false;
     FHistory.Clear();
     FFont = std::move(font);
     FollowOriginInEditor();
     FFileName = fileName;
+    FDisplayName = fileName;
     FStamp = fileName.empty() ? std::nullopt : stamp;
+    FModified = modified;
+    // A project without characters leaves the buffer as it was: there is nothing to load.
+    if (FFont && FFont->CharCount() > 0 && FFont->FontWidth() > 0 && FFont->FontHeight() > 0)
+        FEditor.SetGridSize(FFont->FontWidth(), FFont->FontHeight());
     Notify(TDocumentChange::Project);
+    Notify(TDocumentChange::Modified);
+}
+
+void TFontDocument::ReplaceFont(std::unique_ptr<TGLCDFont> font, const std::string& fileName,
+                                std::optional<TFileStamp> stamp) {
+    // A character copied from another file is not offered for pasting into this one.
+    FClipboardEmpty = true;
+    Take(std::move(font), fileName, stamp, false);
+}
+
+void TFontDocument::NewProject(std::unique_ptr<TGLCDFont> font) { Take(std::move(font), {}, std::nullopt, true); }
+
+void TFontDocument::OpenDamaged(std::unique_ptr<TGLCDFont> font, const std::string& fileName) {
+    FClipboardEmpty = true;
+    Take(std::move(font), {}, std::nullopt, true);
+    FDisplayName = "(damaged) " + fileName;
     Notify(TDocumentChange::Modified);
 }
 
 // The editor mirrors a glyph around its advance from the font's origin, which a new project or
 // a pass over every character may have moved.
 void TFontDocument::FollowOriginInEditor() {
-    if (FEditor && FFont) FEditor->SetOrigin(FFont->OriginColumn());
+    if (FFont) FEditor.SetOrigin(FFont->OriginColumn());
 }
 
 void TFontDocument::SetModified(bool value) {
@@ -60,20 +85,65 @@ void TFontDocument::SetCurrentCode(int code) {
     if (FFont) FFont->SetCurrentCode(code);
 }
 
+void TFontDocument::EditCode(int code) {
+    SetCurrentCode(code);
+    ReloadEditor();
+}
+
+void TFontDocument::ReloadEditor() {
+    FEditor.Modified = false;
+    FHistory.Clear();
+    if (const TCharClass* ch = CurrentChar()) FEditor.LoadFromChar(*ch);
+    Notify(TDocumentChange::Editor);
+    Notify(TDocumentChange::Modified);
+}
+
+void TFontDocument::BeginEdit() { FHistory.PushState(&FEditor); }
+
+void TFontDocument::Edit(const std::function<void(TPixelGrid&)>& change) {
+    BeginEdit();
+    change(FEditor);
+    Notify(TDocumentChange::Modified);
+}
+
+void TFontDocument::Undo() {
+    FHistory.Undo(&FEditor);
+    Notify(TDocumentChange::Modified);
+}
+
+void TFontDocument::Redo() {
+    FHistory.Redo(&FEditor);
+    Notify(TDocumentChange::Modified);
+}
+
+void TFontDocument::CopyChar() {
+    FEditor.SaveToChar(&FClipboard);
+    FClipboardEmpty = false;
+}
+
+bool TFontDocument::PasteChar() {
+    if (FClipboardEmpty) return false;
+    Edit([this](TPixelGrid& grid) {
+        grid.LoadFromChar(FClipboard);
+        grid.Modified = true;
+    });
+    return true;
+}
+
 bool TFontDocument::StoreEditedChar(const std::function<bool(const TSizeMismatch&)>& fitToFont) {
     TCharClass* ch = CurrentChar();
-    if (!FEditor || !ch) return false;
-    const TSizeMismatch sizes{FEditor->HorizCellCount(), FEditor->VertCellCount(), FFont->FontWidth(),
+    if (!ch) return false;
+    const TSizeMismatch sizes{FEditor.HorizCellCount(), FEditor.VertCellCount(), FFont->FontWidth(),
                               FFont->FontHeight()};
     if (sizes.FontWidth > 0 && sizes.FontHeight > 0 &&
         (sizes.EditorWidth != sizes.FontWidth || sizes.EditorHeight != sizes.FontHeight)) {
         // A picture of another size would give the project characters of two sizes.
         if (!fitToFont || !fitToFont(sizes)) return false;
-        FHistory.PushState(FEditor);
-        FitGrid(*FEditor, sizes.FontWidth, sizes.FontHeight);
+        FHistory.PushState(&FEditor);
+        FitGrid(FEditor, sizes.FontWidth, sizes.FontHeight);
     }
-    FEditor->SaveToChar(ch);
-    FEditor->Modified = false;
+    FEditor.SaveToChar(ch);
+    FEditor.Modified = false;
     FHistory.MarkClean();
     FModified = true;
     Notify(TDocumentChange::Chars);
@@ -92,6 +162,36 @@ TCommitOutcome TFontDocument::CommitPendingEdit(const TEditQuestions& ask) {
     return StoreEditedChar(ask.FitToFont) ? TCommitOutcome::Saved : TCommitOutcome::Cancelled;
 }
 
+TBatchResult TFontDocument::RunBatch(const TGridStep& step, const TBatchCallbacks& callbacks) {
+    if (!FFont) return {};
+    // The finish runs also when the walk fails: the characters walked so far are changed.
+    struct TFinish {
+        TFontDocument& Doc;
+        bool Resized;
+        ~TFinish() {
+            Doc.CharsRewritten();
+            try {
+                Doc.ReloadEditor();
+                if (Resized) Doc.Notify(TDocumentChange::Resized);
+            } catch (...) {
+                // The walk's own failure is the one reported.
+            }
+        }
+    } finish{*this, ChangesSize(step.Op)};
+    return dw::RunBatch(*FFont, step, callbacks);
+}
+
+void TFontDocument::SetBaseline(std::optional<int> row) {
+    if (!FFont || row == FFont->Baseline) return;
+    if (row)
+        dw::SetBaseline(*FFont, *row);
+    else
+        FFont->Baseline.reset();
+    FModified = true;
+    Notify(TDocumentChange::Chars);
+    Notify(TDocumentChange::Modified);
+}
+
 void TFontDocument::CharsRewritten() {
     FollowOriginInEditor();
     FHistory.Clear();
@@ -100,18 +200,15 @@ void TFontDocument::CharsRewritten() {
     Notify(TDocumentChange::Modified);
 }
 
-void TFontDocument::SaveAs(const std::string& name) {
-    if (!FFont) throw std::runtime_error("no font project to save");
-    std::string error;
-    if (!FFont->SaveToFile(name, &error)) {
-        const std::string prefix = "Error saving font: ";
-        if (error.compare(0, prefix.size(), prefix) == 0) error.erase(0, prefix.size());
-        throw std::runtime_error(error);
-    }
+std::optional<TFailure> TFontDocument::SaveAs(const std::string& name) {
+    if (!FFont) return TFailure{"Error saving font", "no font project to save"};
+    if (auto failure = SaveProjectFile(*FFont, name)) return failure;
     FFileName = name;
+    FDisplayName = name;
     FStamp = StampOf(name);
     FModified = false;
     Notify(TDocumentChange::Modified);
+    return std::nullopt;
 }
 
 bool TFontDocument::ChangedOnDisk(const std::string& name) const {

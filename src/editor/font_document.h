@@ -1,14 +1,14 @@
 #pragma once
 // The open project as the window works on it, without any widget: the font, the file it came
-// from or was last saved to, whether it has unsaved changes, the edited character's history, the
-// one-character copy buffer and the current code. The window draws what this holds and is told
-// of every change through Observe.
-//
-// The character editor's grid is owned by its view; the document is handed it once
-// (SetEditor) and is the only place that writes it back into the font.
+// from or was last saved to, whether it has unsaved changes, the edit buffer and its history,
+// the one-character copy buffer and the current code. It is the only writer of that state: the
+// window draws what this holds, is told of every change through Observe, and changes it only
+// through the operations below.
 
+#include "editor/batch_walk.h"
 #include "editor/pixel_grid.h"
 #include "editor/undo_manager.h"
+#include "model/failure.h"
 #include "model/font_model.h"
 
 #include <filesystem>
@@ -30,9 +30,12 @@ struct TFileStamp {
 std::optional<TFileStamp> StampOf(const std::string& path);
 
 enum class TDocumentChange {
+    Closing,  // the font is about to be freed: let go of it
     Project,  // another font took the place of the old one
     Chars,    // characters of the font changed
-    Modified, // the unsaved-changes state or the file name changed
+    Resized,  // characters changed size (a batch insert or delete, a trim)
+    Modified, // the unsaved-changes state, the pending edit or the file name changed
+    Editor,   // the edit buffer was loaded with another character
 };
 
 // The editor holds a picture of another size than the font's characters.
@@ -60,32 +63,57 @@ class TFontDocument {
 public:
     explicit TFontDocument(int historySize = 50);
 
-    void SetEditor(TPixelGrid* editor) { FEditor = editor; }
-    TPixelGrid* Editor() const { return FEditor; }
+    // The edit buffer: the current character as it is being edited. The editor widget shows it
+    // and draws into it (after BeginEdit); everything else goes through the operations below.
+    TPixelGrid& Editor() { return FEditor; }
+    const TPixelGrid& Editor() const { return FEditor; }
 
     TGLCDFont* Font() const { return FFont.get(); }
-    // The new project takes the place of the old one: the editor's pending edit and the
-    // history are dropped. fileName is where it was read from (empty for a new project) and
-    // stamp what that file looked like before it was read.
+    // A project read from a file takes the place of the old one: the edit buffer's pending
+    // edit, the history and the copy buffer are dropped. fileName is where it was read from (empty for a
+    // new project) and stamp what that file looked like before it was read.
     void ReplaceFont(std::unique_ptr<TGLCDFont> font, const std::string& fileName = {},
                      std::optional<TFileStamp> stamp = std::nullopt);
+    // A project made in this session (new, imported): it has no file and counts as modified;
+    // the copy buffer is kept.
+    void NewProject(std::unique_ptr<TGLCDFont> font);
+    // What could be read of a damaged file: no file of its own (a save asks for one, so the
+    // damaged file is not replaced by the part), shown as "(damaged) NAME", and modified.
+    void OpenDamaged(std::unique_ptr<TGLCDFont> font, const std::string& fileName);
 
+    // The file the project was read from or last written to; empty when it has none.
     const std::string& FileName() const { return FFileName; }
+    // The name the caption shows: the file name, or "(damaged) NAME" for a damaged file's part.
+    const std::string& DisplayName() const { return FDisplayName; }
     bool Modified() const { return FModified; }
     void SetModified(bool value);
+    // A graphic font (not an HD44780 set): the TFT export applies to it.
+    bool GraphicFont() const { return FFont && FFont->FontKind == 0; }
 
     int CurrentCode() const { return FFont ? FFont->CurrentCode : 0; }
     void SetCurrentCode(int code);
     TCharClass* CurrentChar() const { return FFont ? FFont->CharByCode(FFont->CurrentCode) : nullptr; }
+    // Makes code current and loads its character into the edit buffer, with a fresh history.
+    // Any pending edit is dropped: settle it first (CommitPendingEdit).
+    void EditCode(int code);
+    // Loads the current character into the edit buffer again, unmodified.
+    void ReloadEditor();
 
-    TUndoRedoMgr& History() { return FHistory; }
     const TUndoRedoMgr& History() const { return FHistory; }
+    // Records the edit buffer for Undo before a change to it (a stroke of the editor).
+    void BeginEdit();
+    // One undoable change of the edit buffer.
+    void Edit(const std::function<void(TPixelGrid&)>& change);
+    void Undo();
+    void Redo();
 
     // The one-character copy buffer; empty at start and after another project is read.
-    TCharClass Clipboard{-1, 10, 10};
-    bool ClipboardEmpty = true;
+    bool ClipboardEmpty() const { return FClipboardEmpty; }
+    void CopyChar();
+    // The copy buffer into the edit buffer, as one undoable change; false when it is empty.
+    bool PasteChar();
 
-    bool HasPendingEdit() const { return FEditor && FEditor->Modified; }
+    bool HasPendingEdit() const { return FEditor.Modified; }
     // The one way an unsaved edit is settled before the editor is reloaded or the project
     // replaced: asks SaveEdit; Save stores it (as StoreEditedChar); Discard leaves it to the
     // caller's action, which reloads the editor.
@@ -94,15 +122,23 @@ public:
     // than the font's is fitted or not stored, as fitToFont answers. False when nothing was
     // stored.
     bool StoreEditedChar(const std::function<bool(const TSizeMismatch&)>& fitToFont);
+    // The edit buffer changed the way the editor widget tells after a stroke: observers hear
+    // that the pending-edit state may have changed.
+    void EditorTouched() { Notify(TDocumentChange::Modified); }
 
-    // After a command rewrote every character (batch, optimize, a trimming import): the
-    // history cannot be undone into the new sizes, and the project is modified.
+    // One batch pass over every character; afterwards (also when the walk fails) the history
+    // is emptied, the project is modified and the current character is loaded again.
+    TBatchResult RunBatch(const TGridStep& step, const TBatchCallbacks& callbacks = {});
+    // The baseline row (none: no baseline); modified when it changed.
+    void SetBaseline(std::optional<int> row);
+    // After a command rewrote every character: the history cannot be undone into the new
+    // sizes, and the project is modified.
     void CharsRewritten();
 
     // Writes the project to name. On success the file name and its stamp become name's and
-    // the project counts as saved; on failure throws std::runtime_error with the reason and
-    // nothing of the document changes.
-    void SaveAs(const std::string& name);
+    // the project counts as saved; on failure nothing of the document changes and the answer
+    // says why (model/failure.h).
+    std::optional<TFailure> SaveAs(const std::string& name);
     // The project was read whole from its file, or written to it.
     bool HasFileStamp() const { return FStamp.has_value(); }
     // name is the project's file and it is no longer as it was read or last written.
@@ -114,13 +150,18 @@ public:
 private:
     void Notify(TDocumentChange change);
     void FollowOriginInEditor();
+    void Take(std::unique_ptr<TGLCDFont> font, const std::string& fileName, std::optional<TFileStamp> stamp,
+              bool modified);
 
     std::unique_ptr<TGLCDFont> FFont;
     std::string FFileName;
+    std::string FDisplayName;
     std::optional<TFileStamp> FStamp;
     bool FModified = false;
     TUndoRedoMgr FHistory;
-    TPixelGrid* FEditor = nullptr;
+    TPixelGrid FEditor;
+    TCharClass FClipboard{-1, 10, 10};
+    bool FClipboardEmpty = true;
     std::vector<std::function<void(TDocumentChange)>> FObservers;
 };
 

@@ -58,23 +58,27 @@ void WriteAlphaText(const TGLCDFont& font, const TKelvoraDialogOptions& options,
     std::string pr, r;
     if (options.AddInitRoutines) {
         const std::string a = MakeIdentifier(filter.FontName);
-        // The loop bound assumes eight bytes a character, as the CGRAM holds them.
-        const std::string e = Dec(((long long)options.RangeTo - options.RangeFrom) * 8 + 7);
+        // The loop bound assumes eight bytes a character, as the CGRAM holds them. The counter
+        // must count past it: a byte (a signed char in C) holds the bound of the usual eight.
+        const long long last = ((long long)options.RangeTo - options.RangeFrom) * 8 + 7;
+        const std::string e = Dec(last);
+        const char* counter = last <= 255 ? "Byte" : last <= 65535 ? "Word" : "LongWord";
+        const char* cCounter = last <= 127 ? "char" : last <= 65535 ? "unsigned int" : "unsigned long";
         switch (options.Language) {
         case lngBasic:
             pr = std::string("Sub Procedure InitHD44780CustomChars()") + kCrLf;
-            r = JoinCrLf({"Sub Procedure InitHD44780CustomChars()", "  Dim i as Byte", "  LCD_Cmd(64)",
+            r = JoinCrLf({"Sub Procedure InitHD44780CustomChars()", std::string("  Dim i as ") + counter, "  LCD_Cmd(64)",
                           "  For i = 0 to " + e, "    LCD_Chr_Cp(" + a + "[i])", "  Next i",
                           "  LCD_Cmd(_LCD_RETURN_HOME)", "End Sub"});
             break;
         case lngPascal:
             pr = std::string("Procedure InitHD44780CustomChars();") + kCrLf;
-            r = JoinCrLf({"Procedure InitHD44780CustomChars();", "Var i : Byte;", "Begin", "  LCD_Cmd(64);",
+            r = JoinCrLf({"Procedure InitHD44780CustomChars();", std::string("Var i : ") + counter + ";", "Begin", "  LCD_Cmd(64);",
                           "  For i := 0 to " + e + " do", "    LCD_Chr_Cp(" + a + "[i]);",
                           "  LCD_Cmd(_LCD_RETURN_HOME);", "End;"});
             break;
         default:
-            r = JoinCrLf({"void InitHD44780CustomChars()", "{", "  char i;", "  LCD_Cmd(64);",
+            r = JoinCrLf({"void InitHD44780CustomChars()", "{", std::string("  ") + cCounter + " i;", "  LCD_Cmd(64);",
                           "  for (i = 0; i <= " + e + " ; i++)", "    LCD_Chr_Cp(" + a + "[i]);",
                           "  LCD_Cmd(_LCD_RETURN_HOME);", "}"});
             break;

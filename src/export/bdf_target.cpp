@@ -103,6 +103,7 @@ public:
         if (auto problems = CheckCharsOptions(r); !problems.empty()) return problems;
         const std::string name = ResolveFilterName(r.Name.value_or(ProposedName(font)), font);
         if (name.empty()) return {"You must give a NAME to the new font"};
+        if (auto tooLong = NameLengthError(name, "font name")) return {*tooLong};
         // A BDF is ASCII text: a name changed on its way into the file would not read back.
         if (!PrintableAscii(name)) return {"The name of a BDF font must use ASCII characters only"};
         return {};

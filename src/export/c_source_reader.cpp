@@ -1,5 +1,6 @@
 #include "export/c_source_reader.h"
 
+#include <array>
 #include <cctype>
 
 namespace dw {
@@ -7,7 +8,7 @@ namespace dw {
 namespace {
 
 struct TToken {
-    enum class Kind { Name, Number, String, Punct } Type;
+    enum class Kind { Name, Number, String, Punct, End } Type = Kind::End;
     std::string Text;
     long long Number = 0;
 };
@@ -35,16 +36,17 @@ int DigitValue(char c) {
     return 99;
 }
 
+// Tokens one at a time, so that the text is never held a second time as tokens (a token takes
+// far more memory than the character it may be made of).
 class TLexer {
 public:
     explicit TLexer(std::string_view s) : S(s) {}
 
-    std::vector<TToken> Run() {
-        std::vector<TToken> out;
-        bool lineStart = true;
+    // The next token; Kind::End at the end of the text.
+    TToken Next() {
         while (P < S.size()) {
             const char c = S[P];
-            if (c == '\n') { lineStart = true; ++P; continue; }
+            if (c == '\n') { LineStart = true; ++P; continue; }
             if (std::isspace(static_cast<unsigned char>(c))) { ++P; continue; }
             if (c == '/' && Peek(1) == '/') { SkipLine(); continue; }
             if (c == '/' && Peek(1) == '*') {
@@ -53,15 +55,15 @@ public:
                 P = end + 2;
                 continue;
             }
-            if (c == '#' && lineStart) { SkipLine(); continue; }
-            lineStart = false;
+            if (c == '#' && LineStart) { SkipLine(); continue; }
+            LineStart = false;
             if (IsNameStart(c)) {
                 const std::size_t b = P;
                 while (P < S.size() && IsNameChar(S[P])) ++P;
-                out.push_back({TToken::Kind::Name, std::string(S.substr(b, P - b))});
-            } else if (std::isdigit(static_cast<unsigned char>(c))) {
-                out.push_back({TToken::Kind::Number, {}, ReadNumber()});
-            } else if (c == '"') {
+                return {TToken::Kind::Name, std::string(S.substr(b, P - b))};
+            }
+            if (std::isdigit(static_cast<unsigned char>(c))) return {TToken::Kind::Number, {}, ReadNumber()};
+            if (c == '"') {
                 ++P;
                 std::string text;
                 while (true) {
@@ -69,20 +71,20 @@ public:
                     if (S[P] == '"') { ++P; break; }
                     text += ReadChar();
                 }
-                out.push_back({TToken::Kind::String, text});
-            } else if (c == '\'') {
+                return {TToken::Kind::String, text};
+            }
+            if (c == '\'') {
                 ++P;
                 if (P >= S.size()) throw TDecodeError("The C text ends inside a character literal.");
                 const char ch = ReadChar();
                 if (P >= S.size() || S[P] != '\'') throw TDecodeError("The C text has a character literal that is not closed.");
                 ++P;
-                out.push_back({TToken::Kind::Number, {}, static_cast<unsigned char>(ch)});
-            } else {
-                out.push_back({TToken::Kind::Punct, std::string(1, c)});
-                ++P;
+                return {TToken::Kind::Number, {}, static_cast<unsigned char>(ch)};
             }
+            ++P;
+            return {TToken::Kind::Punct, std::string(1, c)};
         }
-        return out;
+        return {};
     }
 
 private:
@@ -138,114 +140,175 @@ private:
 
     std::string_view S;
     std::size_t P = 0;
+    bool LineStart = true;
 };
 
-class TParser {
+// A place in the token stream: the tokens just ahead of it, read as they are looked at, and the
+// one just passed. A copy is a place to come back to.
+class TCursor {
 public:
-    explicit TParser(const std::vector<TToken>& t) : T(t) {}
+    explicit TCursor(std::string_view text) : FLexer(text) {}
 
-    bool Is(std::size_t i, const char* punct) const {
-        return i < T.size() && T[i].Type == TToken::Kind::Punct && T[i].Text == punct;
+    const TToken& Peek(std::size_t k) {
+        while (FHave <= k) FAhead[FHave++] = FLexer.Next();
+        return FAhead[k];
     }
-
-    // Skips a bracketed group starting at i; answers the index after its closing bracket.
-    std::size_t SkipGroup(std::size_t i, const char* open, const char* close) const {
-        int depth = 0;
-        for (; i < T.size(); ++i) {
-            if (Is(i, open)) ++depth;
-            else if (Is(i, close) && --depth == 0) return i + 1;
-        }
-        throw TDecodeError("The C text has an unclosed bracket.");
+    bool Is(std::size_t k, const char* punct) {
+        const TToken& t = Peek(k);
+        return t.Type == TToken::Kind::Punct && t.Text == punct;
     }
-
-    TCValue Value(std::size_t& i, int depth = 0) {
-        if (depth > 32) throw TDecodeError("The C text nests its initializers too deeply.");
-        if (i >= T.size()) throw TDecodeError("The C text ends inside an initializer.");
-        const TToken& t = T[i];
-        TCValue v;
-        if (Is(i, "{")) {
-            v.Type = TCValue::Kind::List;
-            ++i;
-            while (!Is(i, "}")) {
-                std::string field;
-                if (Is(i, ".") && i + 2 < T.size() && T[i + 1].Type == TToken::Kind::Name && Is(i + 2, "=")) {
-                    field = T[i + 1].Text;
-                    i += 3;
-                }
-                v.Items.push_back(Value(i, depth + 1));
-                v.Fields.push_back(field);
-                if (Is(i, ",")) ++i;
-                else if (!Is(i, "}")) throw TDecodeError("The C text has an initializer list that is not closed.");
-            }
-            ++i;
-        } else if (Is(i, "(")) {
-            i = SkipGroup(i, "(", ")"); // a cast: the value that follows counts
-            v = Value(i, depth + 1);
-        } else if (Is(i, "-") || Is(i, "+")) {
-            const bool minus = Is(i, "-");
-            ++i;
-            v = Value(i, depth + 1);
-            if (v.Type != TCValue::Kind::Number) throw TDecodeError("The C text has a sign before something not a number.");
-            if (minus) v.Number = -v.Number;
-        } else if (Is(i, "&")) {
-            ++i;
-            v = Value(i, depth + 1);
-        } else if (t.Type == TToken::Kind::String) {
-            v.Type = TCValue::Kind::String;
-            while (i < T.size() && T[i].Type == TToken::Kind::String) v.Text += T[i++].Text;
-        } else if (t.Type == TToken::Kind::Number) {
-            v.Number = t.Number;
-            ++i;
-        } else if (t.Type == TToken::Kind::Name) {
-            v.Type = TCValue::Kind::Name;
-            v.Text = t.Text;
-            ++i;
-        } else {
-            throw TDecodeError("The C text has '" + t.Text + "' where a value should be.");
-        }
-        return v;
+    bool AtEnd() { return Peek(0).Type == TToken::Kind::End; }
+    void Advance() {
+        Peek(0);
+        FPrevious = std::move(FAhead[0]);
+        for (std::size_t k = 1; k < FHave; ++k) FAhead[k - 1] = std::move(FAhead[k]);
+        --FHave;
     }
+    const TToken& Previous() const { return FPrevious; }
 
-    const std::vector<TToken>& T;
+private:
+    TLexer FLexer;
+    std::array<TToken, 4> FAhead; // the parser looks at most three tokens ahead
+    std::size_t FHave = 0;
+    TToken FPrevious;
 };
+
+// Skips a bracketed group starting at the cursor, which then stands after its closing bracket.
+void SkipGroup(TCursor& c, const char* open, const char* close) {
+    int depth = 0;
+    for (; !c.AtEnd(); c.Advance()) {
+        if (c.Is(0, open)) ++depth;
+        else if (c.Is(0, close) && --depth == 0) {
+            c.Advance();
+            return;
+        }
+    }
+    throw TDecodeError("The C text has an unclosed bracket.");
+}
+
+TCValue Value(TCursor& c, int depth = 0) {
+    if (depth > 32) throw TDecodeError("The C text nests its initializers too deeply.");
+    if (c.AtEnd()) throw TDecodeError("The C text ends inside an initializer.");
+    const TToken t = c.Peek(0);
+    TCValue v;
+    if (c.Is(0, "{")) {
+        v.Type = TCValue::Kind::List;
+        c.Advance();
+        while (!c.Is(0, "}")) {
+            if (c.Is(0, ".") && c.Peek(1).Type == TToken::Kind::Name && c.Is(2, "=")) {
+                v.AddField(v.EditItems().size(), c.Peek(1).Text);
+                c.Advance();
+                c.Advance();
+                c.Advance();
+            }
+            v.EditItems().push_back(Value(c, depth + 1));
+            if (c.Is(0, ",")) c.Advance();
+            else if (!c.Is(0, "}")) throw TDecodeError("The C text has an initializer list that is not closed.");
+        }
+        c.Advance();
+    } else if (c.Is(0, "(")) {
+        SkipGroup(c, "(", ")"); // a cast: the value that follows counts
+        v = Value(c, depth + 1);
+    } else if (c.Is(0, "-") || c.Is(0, "+")) {
+        const bool minus = c.Is(0, "-");
+        c.Advance();
+        v = Value(c, depth + 1);
+        if (v.Type != TCValue::Kind::Number) throw TDecodeError("The C text has a sign before something not a number.");
+        if (minus) v.Number = -v.Number;
+    } else if (c.Is(0, "&")) {
+        c.Advance();
+        v = Value(c, depth + 1);
+    } else if (t.Type == TToken::Kind::String) {
+        v.Type = TCValue::Kind::String;
+        for (; c.Peek(0).Type == TToken::Kind::String; c.Advance()) v.EditText() += c.Peek(0).Text;
+    } else if (t.Type == TToken::Kind::Number) {
+        v.Number = t.Number;
+        c.Advance();
+    } else if (t.Type == TToken::Kind::Name) {
+        v.Type = TCValue::Kind::Name;
+        v.EditText() = t.Text;
+        c.Advance();
+    } else {
+        throw TDecodeError("The C text has '" + t.Text + "' where a value should be.");
+    }
+    return v;
+}
 
 } // namespace
 
+struct TCValue::TMore {
+    std::string Text;
+    std::vector<TCValue> Items;
+    std::vector<std::pair<std::size_t, std::string>> Fields; // (item index, designator)
+};
+
+TCValue::TCValue() = default;
+TCValue::~TCValue() = default;
+TCValue::TCValue(TCValue&&) noexcept = default;
+TCValue& TCValue::operator=(TCValue&&) noexcept = default;
+
+TCValue::TMore& TCValue::More() {
+    if (!FMore) FMore = std::make_unique<TMore>();
+    return *FMore;
+}
+
+const std::string& TCValue::Text() const {
+    static const std::string kNone;
+    return FMore ? FMore->Text : kNone;
+}
+
+const std::vector<TCValue>& TCValue::Items() const {
+    static const std::vector<TCValue> kNone;
+    return FMore ? FMore->Items : kNone;
+}
+
+std::string& TCValue::EditText() { return More().Text; }
+std::vector<TCValue>& TCValue::EditItems() { return More().Items; }
+void TCValue::AddField(std::size_t index, std::string name) { More().Fields.push_back({index, std::move(name)}); }
+
 const TCValue* TCValue::Field(const std::string& name) const {
-    for (std::size_t i = 0; i < Items.size() && i < Fields.size(); ++i)
-        if (Fields[i] == name) return &Items[i];
+    if (!FMore) return nullptr;
+    for (const auto& [index, field] : FMore->Fields)
+        if (field == name && index < FMore->Items.size()) return &FMore->Items[index];
     return nullptr;
 }
 
 TCSource::TCSource(std::string_view text) {
-    const std::vector<TToken> tokens = TLexer(text).Run();
-    TParser p(tokens);
-    std::size_t i = 0;
-    while (i < tokens.size()) {
-        if (tokens[i].Type != TToken::Kind::Name) { ++i; continue; }
-        const std::string& name = tokens[i].Text;
-        std::size_t j = i + 1;
+    TCursor c(text);
+    while (!c.AtEnd()) {
+        if (c.Peek(0).Type != TToken::Kind::Name) {
+            c.Advance();
+            continue;
+        }
+        const std::string name = c.Peek(0).Text;
+        const TToken before = c.Previous();
+        c.Advance();
+        const TCursor resume = c; // where to go on when this is no declaration we can read
         try {
-            const bool array = p.Is(j, "[");
-            if (array) j = p.SkipGroup(j, "[", "]");
+            const bool array = c.Is(0, "[");
+            if (array) SkipGroup(c, "[", "]");
             // Attributes between the declarator and '=': upper-case macros (PROGMEM, SECTION("...")).
             // After a plain name an upper-case word may as well be the declarator itself
             // ("GFXfont MYFONT PROGMEM"), so there only the known words and macros with arguments count.
-            while (j < tokens.size() && !p.Is(j, "=")) {
-                const bool word = tokens[j].Type == TToken::Kind::Name && IsMacroName(tokens[j].Text);
-                if (word && (array || IsAttributeWord(tokens[j].Text) || p.Is(j + 1, "("))) ++j;
-                else if (p.Is(j, "(")) j = p.SkipGroup(j, "(", ")");
+            while (!c.AtEnd() && !c.Is(0, "=")) {
+                const TToken& t = c.Peek(0);
+                const bool word = t.Type == TToken::Kind::Name && IsMacroName(t.Text);
+                if (word && (array || IsAttributeWord(t.Text) || c.Is(1, "("))) c.Advance();
+                else if (c.Is(0, "(")) SkipGroup(c, "(", ")");
                 else break;
             }
-            if (!p.Is(j, "=") || (i > 0 && p.Is(i - 1, "."))) { ++i; continue; }
-            ++j;
-            TCValue v = p.Value(j);
+            const bool afterDot = before.Type == TToken::Kind::Punct && before.Text == ".";
+            if (!c.Is(0, "=") || afterDot) {
+                c = resume;
+                continue;
+            }
+            c.Advance();
+            TCValue v = Value(c);
             if (v.Type == TCValue::Kind::String) FStrings.push_back(name);
-            if (i > 0 && tokens[i - 1].Type == TToken::Kind::Name) FTyped.push_back({tokens[i - 1].Text, name});
+            if (before.Type == TToken::Kind::Name) FTyped.push_back({before.Text, name});
             FValues[name] = std::move(v);
-            i = j;
         } catch (const TDecodeError&) {
-            ++i; // not a declaration we can read; look further
+            c = resume; // not a declaration we can read; look further
         }
     }
 }
@@ -264,17 +327,21 @@ std::vector<std::string> TCSource::NamesOfType(const std::string& type) const {
 
 std::vector<std::string> TCSource::StringNames() const { return FStrings; }
 
+long long CheckedNumber(long long v, long long lo, long long hi, const std::string& what) {
+    if (v < lo || v > hi)
+        throw TDecodeError(what + " is " + std::to_string(v) + ", outside " + std::to_string(lo) + ".." +
+                           std::to_string(hi) + ".");
+    return v;
+}
+
 long long NumberIn(const TCValue* v, long long lo, long long hi, const std::string& what) {
     if (!v || v->Type != TCValue::Kind::Number) throw TDecodeError(what + " is missing or not a number.");
-    if (v->Number < lo || v->Number > hi)
-        throw TDecodeError(what + " is " + std::to_string(v->Number) + ", outside " + std::to_string(lo) + ".." +
-                           std::to_string(hi) + ".");
-    return v->Number;
+    return CheckedNumber(v->Number, lo, hi, what);
 }
 
 std::string NameOf(const TCValue* v) {
-    if (!v || v->Type != TCValue::Kind::Name || v->Text == "NULL") return {};
-    return v->Text;
+    if (!v || v->Type != TCValue::Kind::Name || v->Text() == "NULL") return {};
+    return v->Text();
 }
 
 } // namespace dw

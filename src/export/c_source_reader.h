@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace dw {
@@ -20,14 +22,32 @@ public:
 };
 
 struct TCValue {
-    enum class Kind { Number, String, Name, List } Type = Kind::Number;
+    enum class Kind : std::uint8_t { Number, String, Name, List } Type = Kind::Number;
     long long Number = 0;
-    std::string Text;                 // a string's bytes, or a name
-    std::vector<TCValue> Items;       // a list's values in order
-    std::vector<std::string> Fields;  // their designators (".x = "), "" where none
 
-    // A designated item of a list, or nullptr.
+    TCValue();
+    ~TCValue();
+    TCValue(TCValue&&) noexcept;
+    TCValue& operator=(TCValue&&) noexcept;
+
+    // A string's bytes, or a name; empty for a number and a list.
+    const std::string& Text() const;
+    // A list's values in order; empty for anything else.
+    const std::vector<TCValue>& Items() const;
+    // A designated item of a list (".x = "), or nullptr.
     const TCValue* Field(const std::string& name) const;
+
+    // For the reader that builds the value.
+    std::string& EditText();
+    std::vector<TCValue>& EditItems();
+    void AddField(std::size_t index, std::string name);
+
+private:
+    // Numbers, most of what a font file holds, carry nothing more; the rest is kept apart so
+    // that a number in a list costs little more than the number.
+    struct TMore;
+    std::unique_ptr<TMore> FMore;
+    TMore& More();
 };
 
 class TCSource {
@@ -48,6 +68,9 @@ private:
     std::vector<std::string> FStrings;
 };
 
+// A number checked against a range (also one an encoder put into its arrays); what names it in
+// the message.
+long long CheckedNumber(long long v, long long lo, long long hi, const std::string& what);
 // A number from a value, checked against a range; what names it in the message.
 long long NumberIn(const TCValue* v, long long lo, long long hi, const std::string& what);
 // A name (an identifier, the target of &, or of a cast) from a value; "" for NULL or a number.

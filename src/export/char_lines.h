@@ -113,14 +113,7 @@ std::optional<TCharLinesFailure> BuildCharText(TLines& lines, const TGLCDFont& f
     return char_lines_detail::Build<true>(lines, font, needs, from, to, make, inOrder);
 }
 
-// BuildCharLines for generators that have nothing to finish before a refusal: rethrows it.
-template <typename Make>
-void BuildCharLinesOrThrow(TLines& lines, const TGLCDFont& font, TSizeNeeds needs, long long from, long long to,
-                           Make make) {
-    if (auto failure = BuildCharLines(lines, font, needs, from, to, make)) std::rethrow_exception(failure->Error);
-}
-
-// The same for BuildCharText.
+// BuildCharText for generators that have nothing to finish before a refusal: rethrows it.
 template <typename Make>
 void BuildCharTextOrThrow(TLines& lines, const TGLCDFont& font, TSizeNeeds needs, long long from, long long to,
                           Make make) {

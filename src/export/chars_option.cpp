@@ -1,10 +1,9 @@
 #include "export/chars_option.h"
 
 #include "export/char_selection.h"
+#include "model/atomic_file.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace dw {
@@ -16,7 +15,7 @@ const TTargetOption& CharsOption() {
 
 const TTargetOption& CharsFileOption() {
     static const TTargetOption o{"chars-file", "Characters from file", "Export only the characters of this UTF-8 file.",
-                                 "F", false};
+                                 "F", false, true};
     return o;
 }
 
@@ -24,10 +23,10 @@ std::optional<std::string> RequestedChars(const TExportRequest& request) {
     if (request.Has("chars")) return request.Options.at("chars");
     if (!request.Has("chars-file")) return std::nullopt;
     const std::string& path = request.Options.at("chars-file");
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    if (!in || !(s << in.rdbuf())) throw std::runtime_error("Cannot read the characters file " + path);
-    return s.str();
+    std::string text;
+    if (auto reason = ReadFileBytes(path, text))
+        throw std::runtime_error("Cannot read the characters file " + path + ": " + *reason);
+    return text;
 }
 
 std::vector<int> RequestedCodes(const TGLCDFont& font, const TExportRequest& request, int from, int to,

@@ -30,6 +30,12 @@ std::optional<std::string> NameLengthError(const std::string& name, const char* 
 
 void CheckNameLength(const std::string& name, const char* what) { ThrowIf(NameLengthError(name, what)); }
 
+std::string CutForProposal(std::string base, std::size_t others) {
+    const std::size_t room = others < kMaxExportNameLength ? kMaxExportNameLength - others : 0;
+    if (base.size() > room) base.resize(room);
+    return base;
+}
+
 void CheckCharSize(const TGLCDFont& font, const TCharClass& ch, long long code, TSizeNeeds needs) {
     const int fw = font.FontWidth(), fh = font.FontHeight();
     const bool widthOff = needs.FontWidth && ch.Width() != fw;

@@ -24,6 +24,10 @@ void CheckRangeHasCharacters(long long from, long long to); // throws EmptyRange
 std::optional<std::string> NameLengthError(const std::string& name, const char* what);
 void CheckNameLength(const std::string& name, const char* what); // throws NameLengthError's text
 
+// The part of a proposed name that comes from the font's name, cut so that with `others` more
+// characters (a size, a prefix) the proposal still fits kMaxExportNameLength.
+std::string CutForProposal(std::string base, std::size_t others);
+
 // Which of the font's sizes a generator reads in every character: it iterates over the font's
 // width (or height) instead of the character's own.
 struct TSizeNeeds {

@@ -109,12 +109,6 @@ void AppendPaddedComment(std::string& line, std::size_t dataStart, int column, s
     line.append(text);
 }
 
-std::string PaddedComment(const std::string& data, int column, const std::string& comment) {
-    std::string s = data;
-    AppendPaddedComment(s, 0, column, comment, {});
-    return s;
-}
-
 std::string CharLabel(long long code) {
     const int low = int(code & 0xFF);
     if (low == 92) return "BackSlash";
@@ -148,6 +142,7 @@ std::string WrapAtCommas(const std::string& text, const std::string& breakText, 
 }
 
 std::string Declaration(const TLanguageStrings& lang, const std::string& identifier, long long count) {
+    CheckNotReserved(lang.Language, identifier);
     std::string s = std::string(lang.DeclHead) + identifier + lang.DeclMid;
     if (lang.DeclTail) s += Dec(count) + lang.DeclTail;
     return s;

@@ -70,8 +70,6 @@ inline long long BytesFor(long long pixels) { return pixels / 8 + (pixels % 8 !=
 // array, which gets two blanks so that the comment column stays where it is.
 inline const char* CommaOrTwoBlanks(bool lastOfArray) { return lastOfArray ? "  " : ", "; }
 
-// data padded with blanks to `column`, one blank, then the comment (its mark included).
-std::string PaddedComment(const std::string& data, int column, const std::string& comment);
 // Blanks after the data that starts at line[dataStart] until it is `column` wide (never cuts).
 void PadLine(std::string& line, std::size_t dataStart, int column);
 // The padded-comment rule in place: PadLine, then one blank, the comment mark and the text.

@@ -34,6 +34,7 @@ struct TLanguageStrings {
     const char* CliWord;
     const char* FileFilter; // one entry of a save chooser's filter
     const char* Extension;
+    TExportLanguage Language;
 };
 
 // Throws "Language Not Set before call to TKelvoraFilter.Execute()" for anything but 1..3.
@@ -41,6 +42,15 @@ const TLanguageStrings& LanguageStrings(std::uint8_t language);
 std::string LanguageNotSetMessage();
 // The comment mark alone, for the texts the dialogs put around a filter's text.
 std::string CommentMark(std::uint8_t language);
+// Whether identifier is a word the language reserves, so that a declaration of that name would
+// not compile: C99 and C++ keywords (exact case), Pascal's reserved words and those of the
+// Basic dialects (any case, as those languages read them).
+bool IsReservedWord(std::uint8_t language, std::string_view identifier);
+// "The name 'int' is a C keyword; choose another." (Pascal, Basic), or nothing.
+std::optional<std::string> ReservedWordError(std::uint8_t language, const std::string& identifier);
+// Throws ReservedWordError's text as a std::runtime_error.
+void CheckNotReserved(std::uint8_t language, const std::string& identifier);
+
 // "basic", "pascal", "c"; nothing for another word.
 std::optional<TExportLanguage> LanguageByCliWord(std::string_view word);
 

@@ -23,14 +23,20 @@ int CheckedCode(const char* which, int code, const TGLCDFont& font) {
     return code;
 }
 
-} // namespace
-
-TExportResult ExportFont(const TGLCDFont& font, const TExportTarget& target, const TExportRequest& request) {
-    TExportResult result;
-    TStringSink sink(result.Text);
-    result.Warnings = ExportFontTo(font, target, request, sink);
-    return result;
+// The checks every export passes before it is built; the range it takes.
+std::pair<int, int> CheckedRequest(const TGLCDFont& font, const TExportTarget& target, const TExportRequest& request) {
+    const int from = CheckedCode("First", request.RangeFrom.value_or(font.RangeFrom), font);
+    const int to = CheckedCode("Last", request.RangeTo.value_or(font.RangeTo), font);
+    const std::vector<std::string> problems = target.Validate(font, request, from, to);
+    if (!problems.empty()) {
+        std::string joined;
+        for (const auto& p : problems) joined += (joined.empty() ? "" : "\n") + p;
+        throw std::runtime_error(joined);
+    }
+    return {from, to};
 }
+
+} // namespace
 
 const TGLCDFont& ExportedFont(const TGLCDFont& font, const TExportTarget& target, const TExportRequest& request,
                               std::unique_ptr<TGLCDFont>& view, std::string* note) {
@@ -40,19 +46,24 @@ const TGLCDFont& ExportedFont(const TGLCDFont& font, const TExportTarget& target
     return *view;
 }
 
+TExportResult ExportFont(const TGLCDFont& givenFont, const TExportTarget& target, const TExportRequest& request) {
+    TExportResult result;
+    std::unique_ptr<TGLCDFont> view;
+    std::string note;
+    const TGLCDFont& font = ExportedFont(givenFont, target, request, view, &note);
+    const auto [from, to] = CheckedRequest(font, target, request);
+    TStringSink sink(result.Text);
+    result.Warnings = target.WriteDecoded(font, request, from, to, sink, result.Decoded);
+    if (!note.empty()) result.Warnings.insert(result.Warnings.begin(), note);
+    return result;
+}
+
 std::vector<std::string> ExportFontTo(const TGLCDFont& givenFont, const TExportTarget& target,
                                       const TExportRequest& request, TTextSink& sink) {
     std::unique_ptr<TGLCDFont> view;
     std::string note;
     const TGLCDFont& font = ExportedFont(givenFont, target, request, view, &note);
-    const int from = CheckedCode("First", request.RangeFrom.value_or(font.RangeFrom), font);
-    const int to = CheckedCode("Last", request.RangeTo.value_or(font.RangeTo), font);
-    const std::vector<std::string> problems = target.Validate(font, request, from, to);
-    if (!problems.empty()) {
-        std::string joined;
-        for (const auto& p : problems) joined += (joined.empty() ? "" : "\n") + p;
-        throw std::runtime_error(joined);
-    }
+    const auto [from, to] = CheckedRequest(font, target, request);
     std::vector<std::string> warnings = target.Write(font, request, from, to, sink);
     if (!note.empty()) warnings.insert(warnings.begin(), note);
     return warnings;

@@ -33,6 +33,9 @@ struct TExportRequest {
 struct TExportResult {
     std::string Text;                  // the file's bytes (Latin-1 CR LF for the source targets)
     std::vector<std::string> Warnings; // shown before exporting, e.g. Proton's height
+    // For the formats decoded again before they are handed out: the font the check decoded,
+    // which the dialog's preview draws with.
+    std::optional<TDecodedFont> Decoded;
 };
 
 // An option of one target only, e.g. hd44780's "init-routine".
@@ -40,9 +43,11 @@ struct TTargetOption {
     std::string Word;      // the CLI's --word and the option's key in TExportRequest::Options
     std::string Caption;   // the generic dialog's check box or label
     std::string Help;      // the CLI's help line
-    std::string ValueName; // empty for a switch
+    std::string ValueName; // empty for a switch; "0|1|2" lists the values it takes
     // The value is UTF-8 text taken byte for byte (a sample of characters), not a Latin-1 name.
     bool Utf8Text = false;
+    // The value names a file to read (the dialog offers Browse).
+    bool NamesFile = false;
 };
 
 struct TFileType {
@@ -80,12 +85,6 @@ public:
                                               int /*to*/) const {
         return {};
     }
-    // The text drawn with the export as the display will show it (the dialog's preview), for
-    // formats that can be decoded again; nothing for the others. sample is UTF-8.
-    virtual std::optional<TDecodedPicture> Preview(const TGLCDFont&, const TExportRequest&, int /*from*/, int /*to*/,
-                                                   const std::string& /*sample*/) const {
-        return std::nullopt;
-    }
     // Whether the format writes the levels of a grey font (see grey_levels.h) for this request;
     // the others are handed the font's 1-bit view, and the export says so once.
     virtual bool WritesGrey(const TExportRequest&) const { return false; }
@@ -93,13 +92,21 @@ public:
     // the user's message, leaving part of the bytes in the sink (the caller drops them).
     virtual std::vector<std::string> Write(const TGLCDFont& font, const TExportRequest& request, int from, int to,
                                            TTextSink& sink) const = 0;
+    // Write, for the formats that are decoded again before their bytes go out, also giving the
+    // decoded font; the others leave decoded empty.
+    virtual std::vector<std::string> WriteDecoded(const TGLCDFont& font, const TExportRequest& request, int from,
+                                                  int to, TTextSink& sink, std::optional<TDecodedFont>& decoded) const {
+        decoded.reset();
+        return Write(font, request, from, to, sink);
+    }
 };
 
 // The language a request gets from a target: the asked one, or the target's first.
 TExportLanguage RequestLanguage(const TExportTarget& target, const TExportRequest& request);
 
 // Checks the range against the font's, runs the target's checks (their messages joined by '\n'
-// in one std::runtime_error), then builds; a grey font goes to a 1-bit format as its 1-bit view. Nothing is produced when a check fails.
+// in one std::runtime_error), then builds (with the decoded font where the target has one); a
+// grey font goes to a 1-bit format as its 1-bit view. Nothing is produced when a check fails.
 TExportResult ExportFont(const TGLCDFont& font, const TExportTarget& target, const TExportRequest& request);
 // The same bytes given to sink; answers the warnings. On a refusal the sink may hold part of the
 // bytes, which the caller drops (a file writer is then not committed).

@@ -1,7 +1,9 @@
 #include "export/font_file_decode.h"
 
+#include "export/c_source_reader.h"
 #include "export/char_selection.h"
 #include "export/library_export.h"
+#include "model/atomic_file.h"
 #include "model/bdf_reader.h"
 #include "model/vlw_reader.h"
 #include "model/char_metrics.h"
@@ -50,11 +52,13 @@ TDecodedFont DecodedFromProject(const TGLCDFont& font, const std::string& format
     return out;
 }
 
-std::optional<TDecodedFont> DecodeFontFile(const std::string& format, const std::string& bytes) {
+namespace {
+
+std::optional<TDecodedFont> Decode(const std::string& format, const std::string& bytes, const std::string& name) {
     if (const auto target = ParseLibraryTarget(format)) return DecodeLibraryFont(*target, bytes);
     if (format == "bdf") {
         std::istringstream in(bytes);
-        const TFontFileResult result = ReadBdf(in, "the BDF file", {});
+        const TFontFileResult result = ReadBdf(in, name, {});
         TDecodedFont font = DecodedFromProject(*result.Font, "bdf");
         for (const std::string& w : result.Warnings) font.Facts.push_back({"note", w});
         return font;
@@ -68,6 +72,27 @@ std::optional<TDecodedFont> DecodeFontFile(const std::string& format, const std:
         return font;
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<TDecodedFont> DecodeFontFile(const std::string& format, const std::string& bytes) {
+    return Decode(format, bytes, "the BDF file");
+}
+
+TDecodedFont ReadFontFile(const std::string& format, const std::string& path) {
+    std::string bytes;
+    if (auto reason = ReadFileBytes(path, bytes, 64LL << 20)) throw TDecodeError("Cannot read " + path + ": " + *reason);
+    std::optional<TDecodedFont> font;
+    try {
+        font = Decode(format, bytes, path);
+    } catch (const TFontFileError&) {
+        throw; // the BDF reader's message names the file and the line
+    } catch (const std::exception& e) {
+        throw TDecodeError(path + ": " + e.what());
+    }
+    if (!font) throw TDecodeError(path + ": no decoder reads " + format + " files");
+    return std::move(*font);
 }
 
 } // namespace dw

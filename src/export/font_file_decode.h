@@ -23,6 +23,11 @@ TCheckRules FileCheckRules(const std::string& format, const TDecodedFont& decode
 // TFontFileError) for a file that cannot be read.
 std::optional<TDecodedFont> DecodeFontFile(const std::string& format, const std::string& bytes);
 
+// Reads the font file at path (a regular file of at most 64 MB, far above any font these
+// libraries hold) and decodes it; every failure throws TDecodeError naming the file (the BDF
+// reader's TFontFileError names it and the line).
+TDecodedFont ReadFontFile(const std::string& format, const std::string& path);
+
 // A project's characters in the decoded model: each cell placed on its baseline row, advancing
 // by the shared rule of char_metrics.h, and from its origin column; only the ink box of each is
 // kept, and absent codes are left out.

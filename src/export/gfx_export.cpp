@@ -28,23 +28,27 @@ void Check(bool ok, int code, const std::string& what) {
 // The bitmap array's bytes as fontconvert separates them: ", ", and ",\n  " before every 12th.
 class TByteList {
 public:
-    explicit TByteList(std::string& out) : FOut(out) {}
+    TByteList(std::string& out, std::vector<std::uint8_t>* bytes) : FOut(out), FBytes(bytes) {}
     void Add(unsigned value) {
+        static const char kHex[] = "0123456789ABCDEF";
         if (FCount > 0) FOut += (FCount % 12 == 0) ? ",\n  " : ", ";
-        FOut += Printf("0x%02X", value);
+        const char digits[4] = {'0', 'x', kHex[(value >> 4) & 15], kHex[value & 15]};
+        FOut.append(digits, 4);
+        if (FBytes) FBytes->push_back(std::uint8_t(value));
         ++FCount;
     }
     long Count() const { return FCount; }
 
 private:
     std::string& FOut;
+    std::vector<std::uint8_t>* FBytes;
     long FCount = 0;
 };
 
 } // namespace
 
 std::string BuildGfxText(const TGLCDFont& font, const std::vector<int>& codes, const std::string& name,
-                         const TGfxOptions& options) {
+                         const TGfxOptions& options, TGfxFontData* data) {
     RequireIdentifier(name);
     const std::vector<TLibGlyph> glyphs = CollectGlyphs(font, codes);
     const int baseline = font.BaselineRow();
@@ -63,7 +67,8 @@ std::string BuildGfxText(const TGLCDFont& font, const std::vector<int>& codes, c
 
     // Bitmaps first, recording each glyph's entry on the way.
     text += "const uint8_t " + name + "Bitmaps[] PROGMEM = {\n  ";
-    TByteList bytes(text);
+    if (data) *data = {name, {}, {}, first, last, font.FontHeight()};
+    TByteList bytes(text, data ? &data->Bitmap : nullptr);
     std::map<int, TGfxEntry> entries;
     for (const TLibGlyph& g : glyphs) {
         TGfxEntry e;
@@ -110,6 +115,7 @@ std::string BuildGfxText(const TGLCDFont& font, const std::vector<int>& codes, c
         if (auto it = entries.find(code); it != entries.end()) e = it->second;
         else e.Offset = running;
         running = e.Offset + (long(e.W) * e.H + 7) / 8;
+        if (data) data->Glyphs.push_back({e.Offset, e.W, e.H, e.Advance, e.XOffset, e.YOffset});
         text += Printf("  { %5ld, %3d, %3d, %3d, %4d, %4d }", e.Offset, e.W, e.H, e.Advance, e.XOffset, e.YOffset);
         text += code < last ? ",   // " : " }; // ";
         text += Printf("0x%02X", unsigned(code));

@@ -2,6 +2,7 @@
 // Adafruit GFX fonts (GFXfont in a .h file), laid out exactly as the library's fontconvert prints
 // them, so that a diff against its output for the same glyph boxes is empty.
 
+#include "export/gfx_decode.h"
 #include "model/font_model.h"
 
 #include <string>
@@ -21,8 +22,9 @@ struct TGfxOptions {
 // characters without ink are zero-size glyphs that keep their advance; codes between that are
 // not exported (absent ones too) are zero-size with advance 0, as fontconvert writes a code the
 // font lacks. Throws TLibraryExportError at the format's limits (64 KiB of bitmaps, sizes and
-// advances over 255, offsets outside -128..127, codes above 255 without WideCodes).
+// advances over 255, offsets outside -128..127, codes above 255 without WideCodes). data,
+// when given, receives the arrays as the text holds them (for the check that decodes them).
 std::string BuildGfxText(const TGLCDFont& font, const std::vector<int>& codes, const std::string& name,
-                         const TGfxOptions& options);
+                         const TGfxOptions& options, TGfxFontData* data = nullptr);
 
 } // namespace dw

@@ -81,7 +81,8 @@ void TKelvoraFilter::GenerateColumnTable(TLines& lines, bool withWidth) {
 }
 
 std::string ProposedKelvoraName(const TGLCDFont& font) {
-    return MakeIdentifier(font.FontName) + font.SizeSuffix();
+    const std::string size = font.SizeSuffix();
+    return CutForProposal(MakeIdentifier(font.FontName), size.size()) + size;
 }
 
 void CheckDialogOptions(const TKelvoraDialogOptions& options) {
@@ -89,15 +90,13 @@ void CheckDialogOptions(const TKelvoraDialogOptions& options) {
     if (options.AddModuleDecl) CheckNameLength(options.ModuleName, "module name");
 }
 
-std::string FrameWithModule(const std::string& text, const TKelvoraDialogOptions& options) {
-    return TextOf([&](TTextSink& sink) { WriteFramed(options, sink, [&] { sink.Write(text); }); });
-}
-
 std::string ModuleHead(const TKelvoraDialogOptions& options) {
     if (!options.AddModuleDecl) return {};
     if (options.Language != lngBasic && options.Language != lngPascal) return {};
     const TLanguageStrings& lang = LanguageStrings(options.Language);
-    return lang.ModuleWord + MakeIdentifier(options.ModuleName) + lang.ModuleNameEnd + kCrLf;
+    const std::string name = MakeIdentifier(options.ModuleName);
+    CheckNotReserved(options.Language, name);
+    return lang.ModuleWord + name + lang.ModuleNameEnd + kCrLf;
 }
 
 std::string ModuleTail(const TKelvoraDialogOptions& options) {

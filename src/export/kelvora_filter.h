@@ -48,9 +48,8 @@ void WriteGlcdText(const TGLCDFont& font, const TKelvoraDialogOptions& options, 
 // The refusals the dialogs' texts share: a range without characters, a module name too long.
 void CheckDialogOptions(const TKelvoraDialogOptions& options);
 
-// The MODULE (Basic) or UNIT (Pascal) lines around a text, when the box is ticked; C never.
-std::string FrameWithModule(const std::string& text, const TKelvoraDialogOptions& options);
-// The two halves of that frame: the line before the text, and what follows it.
+// The MODULE (Basic) or UNIT (Pascal) lines around a text, when the box is ticked (C never), in
+// two halves: the line before the text, and what follows it.
 std::string ModuleHead(const TKelvoraDialogOptions& options);
 std::string ModuleTail(const TKelvoraDialogOptions& options);
 // The frame's head, what writeBody gives to the sink, the frame's tail.

@@ -1,12 +1,16 @@
 #include "export/library_export.h"
 
+#include "export/c_source_reader.h"
 #include "export/char_selection.h"
 #include "export/decode_check.h"
 #include "export/export_filters.h"
+#include "export/export_stop.h"
 #include "export/gfx_decode.h"
 #include "export/lvgl_decode.h"
 #include "export/lvgl_export.h"
 #include "export/u8g2_decode.h"
+
+#include <algorithm>
 
 namespace dw {
 
@@ -26,12 +30,13 @@ const char* LibraryTargetWord(TLibraryTarget target) {
     return "";
 }
 
-const char* LibraryTargetExtension(TLibraryTarget target) { return target == TLibraryTarget::Gfx ? ".h" : ".c"; }
 
 
 std::string ProposedLibraryName(const TGLCDFont& font, TLibraryTarget target, const TLibraryOptions& options) {
-    const std::string base = font.FontName.empty() ? "font" : MakeIdentifier(font.FontName);
     const std::string h = std::to_string(font.FontHeight());
+    // Room for the longest of the additions below.
+    const std::size_t others = std::max(h.size() + 4, std::max(std::string("u8g2_font__tf").size(), 9 + h.size()));
+    const std::string base = font.FontName.empty() ? "font" : CutForProposal(MakeIdentifier(font.FontName), others);
     switch (target) {
     case TLibraryTarget::Gfx: {
         // fontconvert's 8 for a font whose last glyph lies above 127; absent codes hold none.
@@ -77,32 +82,57 @@ TDecodedFont DecodeLibraryFont(TLibraryTarget target, const std::string& text) {
 }
 
 std::string ExportLibraryFont(const TGLCDFont& font, TLibraryTarget target, const std::vector<int>& codes,
-                              const std::string& name, const TLibraryOptions& options) {
+                              const std::string& name, const TLibraryOptions& options, TDecodedFont* decodedOut) {
     std::string text;
-    switch (target) {
-    case TLibraryTarget::Gfx: text = BuildGfxText(font, codes, name, options.Gfx); break;
-    case TLibraryTarget::U8g2: text = BuildU8g2Text(font, codes, name, options.U8g2Mode); break;
-    case TLibraryTarget::Lvgl: text = BuildLvglText(font, codes, name, options.LvglCompress); break;
-    }
     const TCheckRules rules = LibraryCheckRules(target, options.U8g2Mode);
+    // The check decodes what the writer put into its arrays: the same bytes the text spells,
+    // without reading the text again.
+    std::optional<TDecodedFont> decoded;
     std::optional<std::string> difference;
     try {
-        difference = FirstDifference(font, codes, DecodeLibraryFont(target, text), rules);
-    } catch (const std::runtime_error& e) {
+        switch (target) {
+        case TLibraryTarget::Gfx: {
+            TGfxFontData data;
+            text = BuildGfxText(font, codes, name, options.Gfx, &data);
+            StopPoint();
+            decoded = DecodeGfxData(data);
+            break;
+        }
+        case TLibraryTarget::U8g2: {
+            std::vector<std::uint8_t> bytes;
+            text = BuildU8g2Text(font, codes, name, options.U8g2Mode, &bytes);
+            StopPoint();
+            decoded = DecodeU8g2Bytes(bytes);
+            decoded->Name = name;
+            break;
+        }
+        case TLibraryTarget::Lvgl: {
+            TLvglFontData data;
+            text = BuildLvglText(font, codes, name, options.LvglCompress, &data);
+            StopPoint();
+            decoded = DecodeLvglData(data);
+            break;
+        }
+        }
+    } catch (const TDecodeError& e) {
         difference = std::string("the file does not decode: ") + e.what();
     }
+    StopPoint();
+    if (decoded) difference = FirstDifference(font, codes, *decoded, rules);
     if (difference)
         throw TExportCheckError("The " + std::string(LibraryTargetWord(target)) +
                                 " export was checked by decoding it and differs from the project (" + *difference +
                                 "). Nothing was written; please report this as a bug in Dotwright.");
+    if (decodedOut) *decodedOut = std::move(*decoded);
     return text;
 }
 
 TDecodedPicture PreviewLibraryExport(const TGLCDFont& font, TLibraryTarget target, const std::vector<int>& codes,
                                      const std::string& name, const TLibraryOptions& options,
                                      const std::string& sample, std::vector<int>* missing) {
-    const std::string text = ExportLibraryFont(font, target, codes, name, options);
-    return DrawDecoded(DecodeLibraryFont(target, text), DecodeUtf8(sample), missing);
+    TDecodedFont decoded;
+    ExportLibraryFont(font, target, codes, name, options, &decoded);
+    return DrawDecoded(decoded, DecodeUtf8(sample), missing);
 }
 
 } // namespace dw

@@ -21,8 +21,6 @@ enum class TLibraryTarget { Gfx, U8g2, Lvgl };
 // "gfx", "u8g2", "lvgl"; nothing for another word.
 std::optional<TLibraryTarget> ParseLibraryTarget(const std::string& word);
 const char* LibraryTargetWord(TLibraryTarget target);
-// ".h" for GFX, ".c" for the others.
-const char* LibraryTargetExtension(TLibraryTarget target);
 
 struct TLibraryOptions {
     TGfxOptions Gfx;
@@ -37,9 +35,10 @@ std::string ProposedLibraryName(const TGLCDFont& font, TLibraryTarget target, co
 // The file text (LF line ends, as the libraries' own converters write). Throws
 // TLibraryExportError for a refusal at the format's limits, and TExportCheckError when the
 // decoded bytes differ from the project (naming the first differing character) — our fault, so
-// nothing is to be written then.
+// nothing is to be written then. decoded, when given, receives the font the check decoded.
 std::string ExportLibraryFont(const TGLCDFont& font, TLibraryTarget target, const std::vector<int>& codes,
-                              const std::string& name, const TLibraryOptions& options);
+                              const std::string& name, const TLibraryOptions& options,
+                              TDecodedFont* decoded = nullptr);
 
 // A logic error, not a refusal: the decoded bytes differ from the project, so the encoder (or its
 // decoder) is at fault. Callers show its message like any other; fuzzing counts it as a finding.

@@ -31,7 +31,11 @@ std::string BaselineNote(const TGLCDFont& font) {
 
 std::string CommentSafe(std::string s) {
     s = CommentText(std::move(s));
+    // Neither may end the comment, open another one inside it (which gcc warns of) or be a
+    // trigraph for a backslash.
     for (std::size_t at; (at = s.find("*/")) != std::string::npos;) s.replace(at, 2, "* /");
+    for (std::size_t at; (at = s.find("/*")) != std::string::npos;) s.replace(at, 2, "/ *");
+    for (std::size_t at; (at = s.find("?\?/")) != std::string::npos;) s.replace(at, 3, "?? /");
     return s;
 }
 
@@ -41,13 +45,7 @@ void RequireIdentifier(const std::string& name) {
     for (char c : name)
         if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) ok = false;
     if (!ok) throw TLibraryExportError("The name '" + name + "' is not a C identifier (letters, digits and _, not starting with a digit).");
-    static const char* const kKeywords[] = {
-        "auto", "bool", "break", "case", "char", "const", "continue", "default", "do", "double", "else", "enum",
-        "extern", "false", "float", "for", "goto", "if", "inline", "int", "long", "register", "restrict", "return",
-        "short", "signed", "sizeof", "static", "struct", "switch", "true", "typedef", "union", "unsigned", "void",
-        "volatile", "while", "_Bool", "_Complex", "_Imaginary", "NULL"};
-    for (const char* k : kKeywords)
-        if (name == k) throw TLibraryExportError("The name '" + name + "' is a C keyword; choose another.");
+    if (auto error = ReservedWordError(lngC, name)) throw TLibraryExportError(*error);
 }
 
 } // namespace dw

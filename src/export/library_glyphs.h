@@ -25,7 +25,7 @@ struct TLibGlyph {
     TInkBox Box; // from the cell's top-left corner; W = H = 0 when blank
     int Left = 0; // the box's left column from the pen (the origin column); 0 when blank
     const TCharClass* Char = nullptr;
-    bool Lit(int boxX, int boxY) const { return Char->GetCellValue(Box.X0 + boxX, Box.Y0 + boxY) != clWhite; }
+    bool Lit(int boxX, int boxY) const { return Char->Lit(Box.X0 + boxX, Box.Y0 + boxY); }
 };
 
 // One character's metrics, measured from the font's origin column.
@@ -38,7 +38,8 @@ std::vector<TLibGlyph> CollectGlyphs(const TGLCDFont& font, const std::vector<in
 // The line every header comment carries for a font without a baseline; empty when it has one.
 std::string BaselineNote(const TGLCDFont& font);
 
-// Text for inside a /* */ comment: control characters become blanks and "*/" cannot end it.
+// Text for inside a /* */ comment: control characters become blanks, and "*/", "/*" and the
+// trigraph "??/" are split by a blank.
 std::string CommentSafe(std::string s);
 
 // Throws TLibraryExportError unless name is a C identifier.

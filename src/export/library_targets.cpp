@@ -24,26 +24,26 @@ public:
     // The whole text is checked by decoding it before the first byte goes out.
     std::vector<std::string> Write(const TGLCDFont& font, const TExportRequest& r, int from, int to,
                                    TTextSink& sink) const override {
-        std::vector<std::string> warnings;
-        const std::vector<int> codes = RequestedCodes(font, r, from, to, warnings);
-        const TLibraryOptions options = LibraryOptions(r);
-        sink.Write(ExportLibraryFont(font, FTarget, codes, NameOf(font, r, options), options));
-        return warnings;
+        return Export(font, r, from, to, sink, nullptr);
     }
-    std::optional<TDecodedPicture> Preview(const TGLCDFont& font, const TExportRequest& r, int from, int to,
-                                           const std::string& sample) const override {
-        std::vector<std::string> warnings;
-        std::unique_ptr<TGLCDFont> view; // what the export is handed: a grey font's 1-bit view
-        const TGLCDFont& shown = ExportedFont(font, *this, r, view);
-        const std::vector<int> codes = RequestedCodes(shown, r, from, to, warnings);
-        const TLibraryOptions options = LibraryOptions(r);
-        return PreviewLibraryExport(shown, FTarget, codes, NameOf(shown, r, options), options, sample, nullptr);
+    std::vector<std::string> WriteDecoded(const TGLCDFont& font, const TExportRequest& r, int from, int to,
+                                          TTextSink& sink, std::optional<TDecodedFont>& decoded) const override {
+        decoded.emplace();
+        return Export(font, r, from, to, sink, &*decoded);
     }
 
 protected:
     virtual TLibraryOptions LibraryOptions(const TExportRequest&) const { return {}; }
 
 private:
+    std::vector<std::string> Export(const TGLCDFont& font, const TExportRequest& r, int from, int to, TTextSink& sink,
+                                    TDecodedFont* decoded) const {
+        std::vector<std::string> warnings;
+        const std::vector<int> codes = RequestedCodes(font, r, from, to, warnings);
+        const TLibraryOptions options = LibraryOptions(r);
+        sink.Write(ExportLibraryFont(font, FTarget, codes, NameOf(font, r, options), options, decoded));
+        return warnings;
+    }
     std::string NameOf(const TGLCDFont& font, const TExportRequest& r, const TLibraryOptions& options) const {
         return r.Name && !r.Name->empty() ? *r.Name : ProposedLibraryName(font, FTarget, options);
     }
@@ -117,10 +117,10 @@ public:
         std::unique_ptr<TGLCDFont> copy;
         return TLibraryTargetBase::Write(LvglFontAtBpp(font, r, copy), r, from, to, sink);
     }
-    std::optional<TDecodedPicture> Preview(const TGLCDFont& font, const TExportRequest& r, int from, int to,
-                                           const std::string& sample) const override {
+    std::vector<std::string> WriteDecoded(const TGLCDFont& font, const TExportRequest& r, int from, int to,
+                                          TTextSink& sink, std::optional<TDecodedFont>& decoded) const override {
         std::unique_ptr<TGLCDFont> copy;
-        return TLibraryTargetBase::Preview(LvglFontAtBpp(font, r, copy), r, from, to, sample);
+        return TLibraryTargetBase::WriteDecoded(LvglFontAtBpp(font, r, copy), r, from, to, sink, decoded);
     }
 
 protected:

@@ -126,7 +126,8 @@ const char* TypeName(TLvglCmapType t) {
 
 } // namespace
 
-std::string BuildLvglText(const TGLCDFont& font, const std::vector<int>& codes, const std::string& name, bool compress) {
+std::string BuildLvglText(const TGLCDFont& font, const std::vector<int>& codes, const std::string& name, bool compress,
+                          TLvglFontData* data) {
     const std::string bpp = std::to_string(font.Depth);
     const std::string bitmapFormat = compress && font.Depth > 1 ? "1" : "0";
     RequireIdentifier(name);
@@ -141,6 +142,16 @@ std::string BuildLvglText(const TGLCDFont& font, const std::vector<int>& codes, 
         throw TLibraryExportError("The LVGL font name '" + name + "' must hold a lower-case letter: the file's guard macro is "
                                   "the name in upper case and would replace it.");
 
+    if (data) {
+        *data = {};
+        data->Name = name;
+        data->LineHeight = height;
+        data->BaseLine = descent;
+        data->Bpp = font.Depth;
+        data->BitmapFormat = bitmapFormat == "1";
+        data->GlyphDsc.reserve(glyphs.size() + 1);
+        data->GlyphDsc.push_back({});
+    }
     // Bitmaps and descriptors, in glyph id order (ascending codes).
     std::string bitmaps, dsc = "    {.bitmap_index = 0, .adv_w = 0, .box_w = 0, .box_h = 0, .ofs_x = 0, .ofs_y = 0} /* id = 0 reserved */";
     long offset = 0;
@@ -161,10 +172,15 @@ std::string BuildLvglText(const TGLCDFont& font, const std::vector<int>& codes, 
         dsc += ",\n    {.bitmap_index = " + std::to_string(offset) + ", .adv_w = " + std::to_string(g.Advance * 16) +
                ", .box_w = " + std::to_string(g.Box.W) + ", .box_h = " + std::to_string(g.Box.H) +
                ", .ofs_x = " + std::to_string(g.Left) + ", .ofs_y = " + std::to_string(ofsY) + "}";
+        if (data) {
+            data->Bitmap.insert(data->Bitmap.end(), bytes.begin(), bytes.end());
+            data->GlyphDsc.push_back({offset, g.Advance * 16, g.Box.W, g.Box.H, g.Left, ofsY});
+        }
         offset += long(bytes.size());
     }
     // An array without one value is no valid C; nothing points into it, so one zero serves.
     if (offset == 0) bitmaps += "\n    0x0";
+    if (offset == 0 && data) data->Bitmap.push_back(0);
 
     // The character map.
     std::string defs, heads;
@@ -174,6 +190,7 @@ std::string BuildLvglText(const TGLCDFont& font, const std::vector<int>& codes, 
         const int first = codes[p.First], last = codes[p.First + p.Count - 1];
         const std::size_t startId = p.First + 1;
         std::string unicodeList = "NULL", idList = "NULL", def;
+        std::vector<long long> ofsValues; // the subtable's list, for data
         std::size_t entries = 0;
         const std::string K = std::to_string(k);
         if (p.Type == TLvglCmapType::Format0Full) {
@@ -182,14 +199,22 @@ std::string BuildLvglText(const TGLCDFont& font, const std::vector<int>& codes, 
             entries = ofs.size();
             idList = "glyph_id_ofs_list_" + K;
             def = "static const uint8_t " + idList + "[] = {\n" + DecDump(ofs) + "\n};";
+            if (data) ofsValues.assign(ofs.begin(), ofs.end());
         } else if (p.Type == TLvglCmapType::SparseTiny) {
             std::vector<unsigned> deltas;
             for (std::size_t i = 0; i < p.Count; ++i) deltas.push_back(unsigned(codes[p.First + i] - first));
             entries = deltas.size();
             unicodeList = "unicode_list_" + K;
             def = "static const uint16_t " + unicodeList + "[] = {\n" + HexDump(deltas) + "\n};";
+            if (data) ofsValues.assign(deltas.begin(), deltas.end());
         }
         if (!def.empty()) defs += (defs.empty() ? "" : "\n\n") + def;
+        if (data) {
+            TLvglFontData::TCmap m{first, last - first + 1, long(startId), long(entries), TypeName(p.Type), {}, {}};
+            if (p.Type == TLvglCmapType::Format0Full) m.GlyphIdOfsList = ofsValues;
+            if (p.Type == TLvglCmapType::SparseTiny) m.UnicodeList = ofsValues;
+            data->Cmaps.push_back(std::move(m));
+        }
         heads += std::string(k ? ",\n" : "") + "    {\n        .range_start = " + std::to_string(first) +
                  ", .range_length = " + std::to_string(last - first + 1) + ", .glyph_id_start = " +
                  std::to_string(startId) + ",\n        .unicode_list = " + unicodeList +
@@ -197,6 +222,7 @@ std::string BuildLvglText(const TGLCDFont& font, const std::vector<int>& codes, 
                  ", .type = " + TypeName(p.Type) + "\n    }";
     }
 
+    if (data) data->CmapNum = long(parts.size());
     std::string t = "/*******************************************************************************\n";
     t += " * Size: " + std::to_string(height) + " px\n * Bpp: " + bpp + "\n * Opts: exported by Dotwright from " +
          CommentSafe(font.FontName) + "\n";

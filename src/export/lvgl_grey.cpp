@@ -32,7 +32,7 @@ private:
 
 class TBitReader {
 public:
-    TBitReader(const std::vector<long long>& bytes, std::size_t index) : FBytes(bytes), FBit(index * 8) {}
+    TBitReader(const std::vector<std::uint8_t>& bytes, std::size_t index) : FBytes(bytes), FBit(index * 8) {}
     unsigned Get(int bits) {
         unsigned v = 0;
         for (int i = 0; i < bits; ++i, ++FBit) {
@@ -43,7 +43,7 @@ public:
     }
 
 private:
-    const std::vector<long long>& FBytes;
+    const std::vector<std::uint8_t>& FBytes;
     std::size_t FBit;
 };
 
@@ -119,7 +119,7 @@ std::vector<unsigned> LvglGlyphBytes(const std::vector<std::uint8_t>& levels, in
     return out.Take();
 }
 
-std::vector<std::uint8_t> LvglGlyphLevels(const std::vector<long long>& bytes, std::size_t index, int width, int height,
+std::vector<std::uint8_t> LvglGlyphLevels(const std::vector<std::uint8_t>& bytes, std::size_t index, int width, int height,
                                           int bpp, bool compressed) {
     const std::size_t n = std::size_t(std::max(width, 0)) * std::size_t(std::max(height, 0));
     std::vector<std::uint8_t> levels;

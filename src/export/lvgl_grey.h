@@ -19,7 +19,7 @@ std::vector<unsigned> LvglGlyphBytes(const std::vector<std::uint8_t>& levels, in
 
 // The other way, as LVGL's decoder reads them: the width x height levels of the glyph whose
 // bytes start at index. Throws std::runtime_error when they would run past the end of bytes.
-std::vector<std::uint8_t> LvglGlyphLevels(const std::vector<long long>& bytes, std::size_t index, int width, int height,
+std::vector<std::uint8_t> LvglGlyphLevels(const std::vector<std::uint8_t>& bytes, std::size_t index, int width, int height,
                                           int bpp, bool compressed);
 
 // The lvgl target's --bpp and --compress, added to its other options.

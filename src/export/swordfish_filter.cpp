@@ -32,7 +32,9 @@ void FinishDataLine(std::string& line, std::string_view comment) {
 }
 
 std::string ArrayDeclaration(const std::string& fontName, long long count) {
-    return "Public Const " + MakeIdentifier(fontName) + "(" + Dec(count) + ") As Byte =";
+    const std::string name = MakeIdentifier(fontName);
+    CheckNotReserved(lngBasic, name);
+    return "Public Const " + name + "(" + Dec(count) + ") As Byte =";
 }
 
 } // namespace
@@ -195,7 +197,11 @@ void WriteSwordfishFileText(const TGLCDFont& font, const TSwordfishFileOptions& 
     if (options.AddModuleDecl) CheckNameLength(options.ModuleName, "module name");
     TSwordfishBasicFilter filter(&font, options.Proportional, options.RangeFrom, options.RangeTo,
                                  options.FontName);
-    if (options.AddModuleDecl) sink.Write("Module " + MakeIdentifier(options.ModuleName) + kCrLf);
+    if (options.AddModuleDecl) {
+        const std::string name = MakeIdentifier(options.ModuleName);
+        CheckNotReserved(lngBasic, name);
+        sink.Write("Module " + name + kCrLf);
+    }
     filter.ExecuteTo(sink);
 }
 

@@ -165,7 +165,7 @@ TDecodedFont DecodeU8g2(std::string_view text) {
     const std::vector<std::string> names = src.StringNames();
     if (names.empty()) throw TDecodeError("u8g2: the file declares no font string.");
     const TCValue* v = src.Find(names.front());
-    std::vector<std::uint8_t> bytes(v->Text.begin(), v->Text.end());
+    std::vector<std::uint8_t> bytes(v->Text().begin(), v->Text().end());
     bytes.push_back(0); // the string's terminating NUL is the font's last byte
     TDecodedFont font = DecodeU8g2Bytes(bytes);
     font.Name = names.front();

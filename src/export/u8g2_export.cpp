@@ -2,11 +2,14 @@
 
 #include "export/bdf_naming.h"
 #include "export/char_selection.h"
+#include "export/export_stop.h"
 #include "export/library_glyphs.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
+#include <span>
+#include <string_view>
+#include <unordered_map>
 
 namespace dw {
 
@@ -79,84 +82,103 @@ struct TModeGlyph {
     }
 };
 
-class TRleWriter {
-public:
-    TRleWriter(TBitWriter& bits, const TFieldBits& f) : FBits(bits), FF(f) {}
-    void Pair(unsigned a, unsigned b) {
-        const unsigned max0 = (1u << FF.Zero) - 1, max1 = (1u << FF.One) - 1;
+// The run-length pairs of one glyph under field widths f: what goes out, bit by bit or only
+// counted. A run longer than its field splits into full runs; a pair equal to the one before is
+// a single 1 bit.
+// Run lengths fit 16 bits: a box holds at most 255 x 255 pixels.
+using TRuns = std::span<const std::uint16_t>;
+
+template <typename TOut>
+void PutPairs(TRuns runs, const TFieldBits& f, TOut&& out) {
+    const unsigned max0 = (1u << f.Zero) - 1, max1 = (1u << f.One) - 1;
+    bool first = true;
+    unsigned lastA = 0, lastB = 0;
+    auto emit = [&](unsigned a, unsigned b) {
+        if (!first && a == lastA && b == lastB) {
+            out(1, 1u);
+            return;
+        }
+        if (!first) out(1, 0u);
+        out(f.Zero, a);
+        out(f.One, b);
+        first = false;
+        lastA = a;
+        lastB = b;
+    };
+    for (std::size_t i = 0; i < runs.size(); i += 2) {
+        unsigned a = runs[i], b = runs[i + 1];
         while (a > max0) {
-            Emit(max0, 0);
+            emit(max0, 0);
             a -= max0;
         }
         while (b > max1) {
-            Emit(a, max1);
+            emit(a, max1);
             a = 0;
             b -= max1;
         }
-        if (a != 0 || b != 0) Emit(a, b);
+        if (a != 0 || b != 0) emit(a, b);
     }
+}
 
-private:
-    void Emit(unsigned a, unsigned b) {
-        if (!FFirst && a == FLastA && b == FLastB) {
-            FBits.Put(1, 1);
-            return;
-        }
-        if (!FFirst) FBits.Put(1, 0);
-        FBits.Put(FF.Zero, a);
-        FBits.Put(FF.One, b);
-        FFirst = false;
-        FLastA = a;
-        FLastB = b;
-    }
-    TBitWriter& FBits;
-    const TFieldBits& FF;
-    bool FFirst = true;
-    unsigned FLastA = 0, FLastB = 0;
-};
-
-std::vector<std::uint8_t> EncodeGlyph(const TModeGlyph& m, const TFieldBits& f) {
-    std::vector<std::uint8_t> rec;
-    const int code = m.Glyph->Code;
-    if (code > 255) rec.push_back(std::uint8_t(code >> 8));
-    rec.push_back(std::uint8_t(code & 0xFF));
-    rec.push_back(0); // size, set at the end
-    const std::size_t headLen = rec.size();
-    TBitWriter bits(rec);
-    bits.Put(f.W, unsigned(m.Box.W));
-    bits.Put(f.H, unsigned(m.Box.H));
-    bits.Put(f.X, unsigned(m.Box.X + (1 << (f.X - 1))));
-    bits.Put(f.Y, unsigned(m.Box.Y + (1 << (f.Y - 1))));
-    bits.Put(f.Dx, unsigned(m.Dx + (1 << (f.Dx - 1))));
-    // Alternating runs of clear and lit pixels over the box, rows wrapping.
-    std::vector<unsigned> runs;
+// Alternating runs of clear and lit pixels over the box, rows wrapping, in pairs (clear, lit),
+// appended to runs. They do not depend on the field widths, so each glyph is scanned once.
+void AddGlyphRuns(const TModeGlyph& m, std::vector<std::uint16_t>& runs) {
+    const std::size_t start = runs.size();
     bool inOnes = false;
     unsigned len = 0;
     for (int by = 0; by < m.Box.H; ++by)
         for (int bx = 0; bx < m.Box.W; ++bx) {
             const bool lit = m.Lit(bx, by);
             if (lit != inOnes) {
-                runs.push_back(len);
+                runs.push_back(std::uint16_t(len));
                 inOnes = lit;
                 len = 0;
             }
             ++len;
         }
-    runs.push_back(len);
-    if (runs.size() % 2) runs.push_back(0);
-    TRleWriter rle(bits, f);
-    for (std::size_t i = 0; i < runs.size(); i += 2) rle.Pair(runs[i], runs[i + 1]);
-    bits.Put(1, 0);
-    (void)headLen;
-    if (rec.size() >= 255)
+    runs.push_back(std::uint16_t(len));
+    if ((runs.size() - start) % 2) runs.push_back(0);
+}
+
+std::size_t RecordSize(const TModeGlyph& m, TRuns runs, const TFieldBits& f) {
+    long bits = f.W + f.H + f.X + f.Y + f.Dx + 1; // the box fields and the closing 0 bit
+    PutPairs(runs, f, [&](int n, unsigned) { bits += n; });
+    return (m.Glyph->Code > 255 ? 3 : 2) + std::size_t((bits + 7) / 8);
+}
+
+void RefuseLargeRecord(int code, std::size_t size) {
+    if (size >= 255)
         throw TLibraryExportError("u8g2 cannot hold character " + std::to_string(code) + ": its glyph takes " +
-                                  std::to_string(rec.size()) + " bytes, the format allows 254.");
-    rec[code > 255 ? 2 : 1] = std::uint8_t(rec.size());
-    return rec;
+                                  std::to_string(size) + " bytes, the format allows 254.");
+}
+
+void EncodeGlyph(const TModeGlyph& m, TRuns runs, const TFieldBits& f,
+                 std::vector<std::uint8_t>& out) {
+    const std::size_t start = out.size();
+    const int code = m.Glyph->Code;
+    if (code > 255) out.push_back(std::uint8_t(code >> 8));
+    out.push_back(std::uint8_t(code & 0xFF));
+    out.push_back(0); // size, set at the end
+    TBitWriter bits(out);
+    bits.Put(f.W, unsigned(m.Box.W));
+    bits.Put(f.H, unsigned(m.Box.H));
+    bits.Put(f.X, unsigned(m.Box.X + (1 << (f.X - 1))));
+    bits.Put(f.Y, unsigned(m.Box.Y + (1 << (f.Y - 1))));
+    bits.Put(f.Dx, unsigned(m.Dx + (1 << (f.Dx - 1))));
+    PutPairs(runs, f, [&](int n, unsigned v) { bits.Put(n, v); });
+    bits.Put(1, 0);
+    const std::size_t size = out.size() - start;
+    RefuseLargeRecord(code, size);
+    out[start + (code > 255 ? 2 : 1)] = std::uint8_t(size);
 }
 
 void Limit(bool ok, const std::string& what) {
     if (!ok) throw TLibraryExportError("u8g2 cannot hold this font: " + what + ".");
+}
+
+// The same for one character, its message made only when it is refused.
+void LimitChar(bool ok, int code, const char* what) {
+    if (!ok) Limit(false, "character " + std::to_string(code) + what);
 }
 
 void PutWord(std::vector<std::uint8_t>& out, std::size_t at, long value, const char* what) {
@@ -167,8 +189,25 @@ void PutWord(std::vector<std::uint8_t>& out, std::size_t at, long value, const c
 
 } // namespace
 
-std::vector<std::uint8_t> BuildU8g2Bytes(const TGLCDFont& font, const std::vector<int>& codes, TU8g2Mode mode) {
-    const std::vector<TLibGlyph> glyphs = CollectGlyphs(font, codes);
+namespace {
+
+// The glyphs of the range, measured once: the same as the selected ones when all are exported.
+struct TMeasured {
+    std::vector<TLibGlyph> Selected;
+    std::vector<TLibGlyph> AllOfRange;
+    const std::vector<TLibGlyph>& All() const { return AllOfRange.empty() ? Selected : AllOfRange; }
+};
+
+TMeasured Measure(const TGLCDFont& font, const std::vector<int>& codes) {
+    TMeasured m;
+    m.Selected = CollectGlyphs(font, codes);
+    const std::vector<int> range = RangeCodes(font);
+    if (range != codes) m.AllOfRange = CollectGlyphs(font, range);
+    return m;
+}
+
+std::vector<std::uint8_t> BuildBytes(const TGLCDFont& font, const TMeasured& measured, TU8g2Mode mode) {
+    const std::vector<TLibGlyph>& glyphs = measured.Selected;
     const int baseline = font.BaselineRow();
 
     // The union box over the selected glyphs.
@@ -193,10 +232,9 @@ std::vector<std::uint8_t> BuildU8g2Bytes(const TGLCDFont& font, const std::vecto
             m.Box.W = std::max(m.Box.W, g.Advance);
             m.Dx = m.Box.W;
         }
-        Limit(m.Box.W <= 255 && m.Box.H <= 255,
-              "character " + std::to_string(g.Code) + " is wider or higher than 255 pixels");
-        Limit(m.Box.Y >= -128 && m.Box.Y <= 127 && m.Box.X >= -128 && m.Box.X <= 127 && m.Dx <= 255,
-              "character " + std::to_string(g.Code) + " has an offset or advance outside a byte");
+        LimitChar(m.Box.W <= 255 && m.Box.H <= 255, g.Code, " is wider or higher than 255 pixels");
+        LimitChar(m.Box.Y >= -128 && m.Box.Y <= 127 && m.Box.X >= -128 && m.Box.X <= 127 && m.Dx <= 255, g.Code,
+                  " has an offset or advance outside a byte");
         modeGlyphs.push_back(m);
     }
     Limit(u.W <= 255 && u.H <= 255 && u.X >= -128 && u.X <= 127 && u.Y >= -128 && u.Y <= 127,
@@ -212,15 +250,52 @@ std::vector<std::uint8_t> BuildU8g2Bytes(const TGLCDFont& font, const std::vecto
         f.Dx = std::max(f.Dx, SignedBits(m.Dx));
     }
     // The run-length field widths that make the smallest glyph data; the first minimum wins.
+    std::vector<std::uint16_t> allRuns;
+    std::vector<std::size_t> runStart; // glyph i's runs: allRuns[runStart[i] .. runStart[i + 1])
+    runStart.reserve(modeGlyphs.size() + 1);
+    for (const TModeGlyph& m : modeGlyphs) {
+        if ((runStart.size() & 1023) == 0) StopPoint();
+        runStart.push_back(allRuns.size());
+        AddGlyphRuns(m, allRuns);
+    }
+    runStart.push_back(allRuns.size());
+    auto runs = [&](std::size_t i) { return TRuns(allRuns.data() + runStart[i], runStart[i + 1] - runStart[i]); };
+    // Glyphs with the same runs (the blank ones, repeated shapes) take the same room under any
+    // widths, so each distinct list is sized once per trial and counted as often as it occurs.
+    struct TShape {
+        std::size_t Glyph; // the first glyph of the shape
+        long Count;
+    };
+    std::vector<TShape> shapes;
+    {
+        std::unordered_map<std::string_view, std::size_t> byRuns[2]; // codes up to 255, above
+        for (std::size_t i = 0; i < modeGlyphs.size(); ++i) {
+            const TRuns r = runs(i);
+            const std::string_view key(reinterpret_cast<const char*>(r.data()), r.size() * sizeof(std::uint16_t));
+            const auto [it, added] = byRuns[modeGlyphs[i].Glyph->Code > 255].try_emplace(key, shapes.size());
+            if (added) shapes.push_back({i, 0});
+            ++shapes[it->second].Count;
+        }
+    }
     long best = -1;
     TFieldBits chosen = f;
     for (int zero = 2; zero <= 8; ++zero)
         for (int one = 2; one <= 6; ++one) {
+            StopPoint();
             TFieldBits t = f;
             t.Zero = zero;
             t.One = one;
             long total = 0;
-            for (const TModeGlyph& m : modeGlyphs) total += long(EncodeGlyph(m, t).size()) * 8;
+            bool tooLarge = false;
+            for (const TShape& shape : shapes) {
+                const std::size_t size = RecordSize(modeGlyphs[shape.Glyph], runs(shape.Glyph), t);
+                tooLarge |= size >= 255;
+                total += long(size) * 8 * shape.Count;
+            }
+            // The refusal names the first glyph in order that is too large.
+            if (tooLarge)
+                for (std::size_t i = 0; i < modeGlyphs.size(); ++i)
+                    RefuseLargeRecord(modeGlyphs[i].Glyph->Code, RecordSize(modeGlyphs[i], runs(i), t));
             if (best < 0 || total < best) {
                 best = total;
                 chosen = t;
@@ -229,7 +304,8 @@ std::vector<std::uint8_t> BuildU8g2Bytes(const TGLCDFont& font, const std::vecto
 
     // Header metrics come from the project's glyphs, selected or not.
     std::map<int, TBox> all;
-    for (const TLibGlyph& g : CollectGlyphs(font, RangeCodes(font))) all[g.Code] = BdfBox(g, baseline);
+    for (const TLibGlyph& g : measured.All())
+        if (g.Code == 'A' || g.Code == '1' || g.Code == 'g' || g.Code == '(') all[g.Code] = BdfBox(g, baseline);
     auto top = [&](int code) { auto it = all.find(code); return it == all.end() ? 0 : it->second.H + it->second.Y; };
     auto bottom = [&](int code) { auto it = all.find(code); return it == all.end() ? 0 : it->second.Y; };
     const int ascentA = top('A') > 0 ? top('A') : top('1');
@@ -251,12 +327,12 @@ std::vector<std::uint8_t> BuildU8g2Bytes(const TGLCDFont& font, const std::vecto
         std::uint8_t(ascentPara & 0xFF), std::uint8_t(descentPara & 0xFF), 0, 0, 0, 0, 0, 0};
     constexpr long kStart = 23;
     long posUpperA = 0, posLowerA = 0;
-    for (const TModeGlyph& m : modeGlyphs) {
+    for (std::size_t i = 0; i < modeGlyphs.size(); ++i) {
+        const TModeGlyph& m = modeGlyphs[i];
         if (m.Glyph->Code > 255) continue;
         if (m.Glyph->Code == 'A') posUpperA = long(out.size()) - kStart;
         if (m.Glyph->Code == 'a') posLowerA = long(out.size()) - kStart;
-        const auto rec = EncodeGlyph(m, chosen);
-        out.insert(out.end(), rec.begin(), rec.end());
+        EncodeGlyph(m, runs(i), chosen, out);
     }
     out.push_back(0);
     out.push_back(0);
@@ -274,10 +350,10 @@ std::vector<std::uint8_t> BuildU8g2Bytes(const TGLCDFont& font, const std::vecto
     long lastDelta = 4 * std::max(entries, 1L);
     long lastPos = long(out.size());
     long inBlock = 0, entry = 0;
-    for (const TModeGlyph& m : modeGlyphs) {
+    for (std::size_t i = 0; i < modeGlyphs.size(); ++i) {
+        const TModeGlyph& m = modeGlyphs[i];
         if (m.Glyph->Code <= 255) continue;
-        const auto rec = EncodeGlyph(m, chosen);
-        out.insert(out.end(), rec.begin(), rec.end());
+        EncodeGlyph(m, runs(i), chosen, out);
         if (++inBlock > 100 && entry < entries) {
             const std::size_t at = table + std::size_t(entry) * 4;
             PutWord(out, at, lastDelta, "a Unicode lookup entry");
@@ -302,6 +378,12 @@ std::vector<std::uint8_t> BuildU8g2Bytes(const TGLCDFont& font, const std::vecto
     return out;
 }
 
+} // namespace
+
+std::vector<std::uint8_t> BuildU8g2Bytes(const TGLCDFont& font, const std::vector<int>& codes, TU8g2Mode mode) {
+    return BuildBytes(font, Measure(font, codes), mode);
+}
+
 namespace {
 
 // The FONT line our BDF export writes, which bdfconv copies into its comment.
@@ -315,10 +397,11 @@ std::string BdfFontName(const TGLCDFont& font, const std::vector<TLibGlyph>& all
 } // namespace
 
 std::string BuildU8g2Text(const TGLCDFont& font, const std::vector<int>& codes, const std::string& name,
-                          TU8g2Mode mode) {
+                          TU8g2Mode mode, std::vector<std::uint8_t>* bytesOut) {
     RequireIdentifier(name);
-    const std::vector<std::uint8_t> bytes = BuildU8g2Bytes(font, codes, mode);
-    const std::vector<TLibGlyph> all = CollectGlyphs(font, RangeCodes(font));
+    const TMeasured measured = Measure(font, codes);
+    const std::vector<std::uint8_t> bytes = BuildBytes(font, measured, mode);
+    const std::vector<TLibGlyph>& all = measured.All();
     std::string text;
     const std::string note = BaselineNote(font);
     if (!note.empty()) text += "// " + note + "\n";
@@ -336,9 +419,14 @@ std::string BuildU8g2Text(const TGLCDFont& font, const std::vector<int>& codes, 
     for (std::size_t i = 0; i < printed; ++i) {
         const unsigned b = bytes[i];
         if (b < 32 || b == '"' || b == '\\' || b == '?' || (b >= '0' && b <= '9') || b >= 127) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\%o", b);
-            text += buf;
+            // "\%o": octal without leading zeros.
+            char buf[4];
+            int n = 0;
+            if (b >= 64) buf[n++] = char('0' + (b >> 6));
+            if (b >= 8) buf[n++] = char('0' + ((b >> 3) & 7));
+            buf[n++] = char('0' + (b & 7));
+            text += '\\';
+            text.append(buf, std::size_t(n));
         } else {
             text += char(b);
         }
@@ -346,6 +434,7 @@ std::string BuildU8g2Text(const TGLCDFont& font, const std::vector<int>& codes, 
     }
     text += "\";\n";
     if (large) text += "#endif /* U8G2_USE_LARGE_FONTS */\n";
+    if (bytesOut) *bytesOut = bytes;
     return text;
 }
 

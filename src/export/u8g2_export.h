@@ -22,7 +22,8 @@ enum class TU8g2Mode : std::uint8_t {
 std::vector<std::uint8_t> BuildU8g2Bytes(const TGLCDFont& font, const std::vector<int>& codes, TU8g2Mode mode);
 
 // The C text: the comment bdfconv writes and `const uint8_t NAME[N] U8G2_FONT_SECTION("NAME") =`.
+// bytes, when given, receives the font's bytes the string holds (for the check that decodes them).
 std::string BuildU8g2Text(const TGLCDFont& font, const std::vector<int>& codes, const std::string& name,
-                          TU8g2Mode mode);
+                          TU8g2Mode mode, std::vector<std::uint8_t>* bytes = nullptr);
 
 } // namespace dw

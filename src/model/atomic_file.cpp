@@ -1,13 +1,10 @@
 #include "model/atomic_file.h"
 
+#include "model/kept_copy.h"
 #include "model/system_file_calls.h"
 
-#include <atomic>
 #include <cerrno>
-#include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,116 +12,9 @@
 
 namespace dw {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 std::string Reason(int err) { return std::strerror(err); }
-
-// Writes every byte, going on after short writes and interrupted calls.
-int WriteAll(int fd, std::string_view bytes) {
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const std::size_t chunk = left < (std::size_t(1) << 30) ? left : (std::size_t(1) << 30);
-        const ssize_t n = ::write(fd, p, chunk);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        if (n == 0) return EIO;
-        p += n;
-        left -= std::size_t(n);
-    }
-    return 0;
-}
-
-// Copies the whole of one open file into another from their starts; the bytes copied go to
-// copied. Answers 0 or the errno of the failure.
-int CopyFileBytes(int from, int to, long long& copied) {
-    copied = 0;
-    char chunk[65536];
-    for (;;) {
-        const ssize_t n = ::pread(from, chunk, sizeof chunk, off_t(copied));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return errno;
-        if (n == 0) return 0;
-        for (ssize_t done = 0; done < n;) {
-            const ssize_t w = ::pwrite(to, chunk + done, std::size_t(n - done), off_t(copied + done));
-            if (w < 0 && errno == EINTR) continue;
-            if (w <= 0) return w < 0 ? errno : EIO;
-            done += w;
-        }
-        copied += n;
-    }
-}
-
-void SyncFolderOf(const std::string& file) {
-    auto dir = fs::path(file).parent_path();
-    if (dir.empty()) dir = ".";
-    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
-}
-
-// Our files beside a target are named ".dw-HASH-PID-N.tmp" (and ".bak" for the copy kept while
-// writing in place): HASH stands for the target's name, so that the name stays short however
-// long the target's is (it must fit the file system's limit on a name), and PID tells whether
-// the save that made it still runs.
-std::string NameHash(const std::string& name) {
-    std::uint64_t h = 14695981039346656037ULL; // 64-bit FNV-1a
-    for (const unsigned char c : name) h = (h ^ c) * 1099511628211ULL;
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", (unsigned long long)h);
-    return text;
-}
-
-std::string OwnNameBeside(const fs::path& target, const char* suffix) {
-    static std::atomic<unsigned> counter{0};
-    std::string name = ".dw-" + NameHash(target.filename().string()) + "-" + std::to_string(::getpid()) + "-" +
-                       std::to_string(counter++) + suffix;
-    const auto dir = target.parent_path();
-    return (dir.empty() ? fs::path(name) : dir / name).string();
-}
-
-// The PID in "PID-N" followed by suffix, or 0 when rest has another form.
-long OwnerPid(std::string_view rest, std::string_view suffix) {
-    if (rest.size() <= suffix.size() || rest.substr(rest.size() - suffix.size()) != suffix) return 0;
-    rest.remove_suffix(suffix.size());
-    const auto dash = rest.find('-');
-    if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size() || dash > 9) return 0;
-    long pid = 0;
-    for (std::size_t i = 0; i < rest.size(); ++i) {
-        const char c = rest[i];
-        if (i == dash) continue;
-        if (c < '0' || c > '9') return 0;
-        if (i < dash) pid = pid * 10 + (c - '0');
-    }
-    return pid;
-}
-
-// Temporary files of earlier saves of target whose process has ended (it was killed, or the
-// machine stopped): ours in their naming, also the longer ".NAME.tmp-PID-N" of earlier versions.
-// Copies kept for an in-place write are never removed: they may be the only whole old file.
-void RemoveStaleTemporaries(const fs::path& target) {
-    const std::string name = target.filename().string();
-    const std::string ours = ".dw-" + NameHash(name) + "-";
-    const std::string older = "." + name + ".tmp-";
-    auto dir = target.parent_path();
-    if (dir.empty()) dir = ".";
-    std::error_code ec;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string entry = it->path().filename().string();
-        long pid = 0;
-        if (entry.rfind(ours, 0) == 0) pid = OwnerPid(std::string_view(entry).substr(ours.size()), ".tmp");
-        else if (entry.rfind(older, 0) == 0) pid = OwnerPid(std::string_view(entry).substr(older.size()) , "");
-        if (pid == 0 || ProcessMayBeAlive(pid)) continue;
-        struct stat st {};
-        if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(it->path().c_str());
-    }
-}
 
 // A file the user protected is not written over: one we may not write, and one without any
 // write permission, which root could write but vim and others refuse to touch too.
@@ -145,13 +35,10 @@ TAtomicFileWriter::TAtomicFileWriter(const std::string& path) {
         FError = ENOENT;
         return;
     }
-    fs::path target(path);
-    std::error_code ec;
-    if (fs::is_symlink(target, ec)) {
-        const auto resolved = fs::weakly_canonical(target, ec);
-        if (!ec) target = resolved;
-    }
-    FTarget = target.string();
+    // A link is written through, also a dangling one: the file it names is made and the link
+    // stays.
+    FPath = path;
+    FTarget = SaveTargetOf(path);
 
     struct stat st {};
     const bool exists = ::stat(FTarget.c_str(), &st) == 0;
@@ -165,14 +52,26 @@ TAtomicFileWriter::TAtomicFileWriter(const std::string& path) {
         FError = EISDIR;
         return;
     }
+    if (exists && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))) {
+        // Opening a pipe waits for a reader that may never come; standard output is the way to
+        // feed one.
+        Refuse(S_ISFIFO(st.st_mode) ? "it is a named pipe, not a file" : "it is a socket, not a file");
+        return;
+    }
     if (exists && !S_ISREG(st.st_mode)) {
-        // Devices and pipes cannot be replaced by a rename: they are written as they are.
+        // Devices cannot be replaced by a rename: they are written as they are.
         FFd = ::open(FTarget.c_str(), O_WRONLY | O_CLOEXEC);
         if (FFd < 0) FError = errno;
         return;
     }
+    // The previous version an interrupted save left must be dealt with first: this save would
+    // otherwise leave a second copy, or none where the file is now a cut one.
+    if (const auto kept = FindKeptCopy(FTarget)) {
+        Refuse(KeptCopyMessage(*kept) + "; put it back or remove it, then save again");
+        return;
+    }
     if (exists && (FError = WriteRefusal(FTarget, st))) return;
-    RemoveStaleTemporaries(target);
+    RemoveStaleTemporaries(FTarget);
 
     // The old file is read for its attributes and, when it is written in place, its copy.
     const int oldFd = exists ? ::open(FTarget.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
@@ -181,7 +80,7 @@ TAtomicFileWriter::TAtomicFileWriter(const std::string& path) {
     bool inPlace = exists && st.st_nlink > 1;
     if (!inPlace) {
         for (int attempt = 0; attempt < 100 && FFd < 0; ++attempt) {
-            FTemp = OwnNameBeside(target, ".tmp");
+            FTemp = OwnNameBeside(FTarget, ".tmp");
             FFd = ::open(FTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
             if (FFd < 0 && errno != EEXIST) break;
         }
@@ -211,31 +110,43 @@ TAtomicFileWriter::TAtomicFileWriter(const std::string& path) {
     if (oldFd >= 0) ::close(oldFd);
 }
 
-// Copies the old file beside it and syncs the copy before the first byte of it changes.
+// Copies the old file beside it and syncs the copy before the first byte of it changes. The
+// copy takes its kept name only once it is whole, so that a kept copy is always the old file;
+// the file itself is then emptied before the new text goes in, so that a write killed part way
+// leaves a cut file, which the readers refuse, never new text over the old one's tail.
 void TAtomicFileWriter::StartInPlace(int oldFd, int openError) {
     if (oldFd < 0) {
         FError = openError;
         return;
     }
+    std::string making;
     int backupFd = -1;
     for (int attempt = 0; attempt < 100 && backupFd < 0; ++attempt) {
-        FBackup = OwnNameBeside(FTarget, ".bak");
-        backupFd = ::open(FBackup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        making = CopyNameBeside(FTarget, ".tmp");
+        backupFd = ::open(making.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (backupFd < 0 && errno != EEXIST) break;
     }
     int err = backupFd < 0 ? errno : CopyFileBytes(oldFd, backupFd, FBackupSize);
     if (!err && ::fsync(backupFd) != 0) err = errno;
     if (backupFd >= 0 && ::close(backupFd) != 0 && !err) err = errno;
-    if (!err) {
-        SyncFolderOf(FBackup);
-        FFd = ::open(FTarget.c_str(), O_WRONLY | O_CLOEXEC);
-        if (FFd < 0) err = errno;
-    }
+    if (!err && ::rename(making.c_str(), KeptNameFor(making).c_str()) != 0) err = errno;
     if (err) {
-        if (backupFd >= 0) ::unlink(FBackup.c_str());
-        FBackup.clear();
+        if (backupFd >= 0) ::unlink(making.c_str());
         FError = err;
+        return;
     }
+    FBackup = KeptNameFor(making);
+    SyncFolderOf(FBackup);
+    FFd = ::open(FTarget.c_str(), O_WRONLY | O_CLOEXEC);
+    if (FFd < 0) return Fail(errno);
+    FTouched = true;
+    // Synced, so that after a power cut too no new block can sit in the old file.
+    if (::ftruncate(FFd, 0) != 0 || ::fsync(FFd) != 0) Fail(errno);
+}
+
+void TAtomicFileWriter::Refuse(std::string reason) {
+    FRefusal = std::move(reason);
+    FError = EPERM; // stands for the refusal, which is what the caller reads
 }
 
 void TAtomicFileWriter::RestoreFromBackup() {
@@ -280,7 +191,7 @@ void TAtomicFileWriter::Fail(int err) {
 void TAtomicFileWriter::Write(std::string_view bytes) {
     if (FError || FDone) return;
     FTouched = true;
-    if (const int err = WriteAll(FFd, bytes)) return Fail(err);
+    if (const int err = WriteAllBytes(FFd, bytes)) return Fail(err);
     FWritten += (long long)bytes.size();
     if ((!FTemp.empty() || !FBackup.empty()) && FWritten - FKicked >= kKickBytes) {
         // Only a hint: a file system that ignores it is synced in full at Commit.
@@ -292,10 +203,6 @@ void TAtomicFileWriter::Write(std::string_view bytes) {
 std::optional<std::string> TAtomicFileWriter::Commit() {
     if (FDone) return std::nullopt;
     const bool inPlace = !FBackup.empty();
-    if (!FError && inPlace) {
-        FTouched = true;
-        if (::ftruncate(FFd, off_t(FWritten)) != 0) Fail(errno);
-    }
     if (!FError && (!FTemp.empty() || inPlace) && ::fsync(FFd) != 0) Fail(errno);
     if (!FError) {
         const int closed = ::close(FFd);
@@ -306,7 +213,9 @@ std::optional<std::string> TAtomicFileWriter::Commit() {
     if (FError) {
         Abandon();
         FDone = true;
-        return Reason(FError) + FNote;
+        if (!FRefusal.empty()) return FRefusal;
+        // Through a link the reason is about the file it names, which the caller does not see.
+        return Reason(FError) + (FTarget != FPath ? " (the file the link names: " + FTarget + ")" : "") + FNote;
     }
     if (inPlace) {
         ::unlink(FBackup.c_str());
@@ -374,12 +283,23 @@ std::optional<std::string> ReadOpenFile(int fd, std::string& out) {
     return std::nullopt;
 }
 
-std::optional<std::string> ReadFileBytes(const std::string& path, std::string& out) {
+std::optional<std::string> ReadFileBytes(const std::string& path, std::string& out,
+                                         std::optional<long long> maxBytes) {
     out.clear();
     int fd = -1;
     if (auto refusal = OpenForReading(path, fd)) return refusal;
+    const std::string tooLarge = "it is larger than " + std::to_string(maxBytes.value_or(0) >> 20) + " MB";
+    struct stat st {};
+    if (maxBytes && ::fstat(fd, &st) == 0 && st.st_size > *maxBytes) {
+        ::close(fd);
+        return tooLarge;
+    }
     auto reason = ReadOpenFile(fd, out);
     ::close(fd);
+    if (!reason && maxBytes && (long long)out.size() > *maxBytes) {
+        out.clear();
+        return tooLarge;
+    }
     return reason;
 }
 

@@ -10,17 +10,20 @@ namespace dw {
 // Writes bytes to a temporary file beside path, flushes it to the disk and renames it over path.
 // Answers nothing on success, else the system's reason ("No space left on device"); on failure
 // an existing file at path is left as it was and no temporary file remains. A symbolic link is
-// followed, so the file it names is replaced and the link stays. A target that exists but is not
-// a regular file (a device such as /dev/full, a pipe) is written in place, as nothing can be
-// renamed over it; a folder as target is refused.
+// followed, also one that names no file yet, so the file it names is written and the link stays.
+// A device (/dev/full) is written in place, as nothing can be renamed over it; a folder, a named
+// pipe or a socket as target is refused.
 //
 // An existing file is protected as the user left it: one we may not write, or that has no write
 // permission at all (also for root), is refused with "Permission denied". The replacement keeps
 // its owner, group, permissions and extended attributes; where it cannot (another user's file,
 // an attribute we may not set) or where the file has other hard links, the file is instead
-// written in place, after a full copy of it was synced beside it; the copy puts the old bytes
-// back when the write fails and is removed afterwards. Temporary files that a save killed
-// before its end left beside the target are removed by the next save of that target.
+// written in place: a whole copy of it is synced beside it (kept_copy.h), the file is emptied
+// and written; the copy puts the old bytes back when the write fails and is removed afterwards.
+// A save killed part way leaves the file cut short (never readable as a whole project) and the
+// copy, which the next save of that file refuses to pass over (the message names it) until it
+// is put back or removed, so that there is never more than one. Temporary files that a save
+// killed before its end left beside the target are removed by the next save of that target.
 std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // The same for callers that want one message: "Cannot write PATH: REASON", or nothing.
@@ -42,15 +45,18 @@ public:
 
 private:
     void Fail(int err);
+    void Refuse(std::string reason);
     void Abandon();
     void StartInPlace(int oldFd, int openError);
     void RestoreFromBackup();
 
-    std::string FTarget;
+    std::string FPath;   // as the caller named it
+    std::string FTarget; // the file written: the path with its links followed
     std::string FTemp;   // empty when writing in place
     std::string FBackup; // the old file's copy while a regular file is written in place
     long long FBackupSize = 0;
     bool FTouched = false;   // the file written in place was changed
+    std::string FRefusal;    // why the target is not written, when no errno says it
     std::string FNote;       // what the message adds when the old file could not be put back
     int FFd = -1;
     int FError = 0;
@@ -68,6 +74,9 @@ std::optional<std::string> OpenForReading(const std::string& path, int& fd);
 std::optional<std::string> ReadOpenFile(int fd, std::string& out);
 
 // Reads a whole regular file into out (OpenForReading, then ReadOpenFile; the file is closed).
-std::optional<std::string> ReadFileBytes(const std::string& path, std::string& out);
+// Every path the user names for reading goes through here or OpenForReading. A file over
+// maxBytes (when given) is refused before it is read: "it is larger than N MB".
+std::optional<std::string> ReadFileBytes(const std::string& path, std::string& out,
+                                         std::optional<long long> maxBytes = std::nullopt);
 
 } // namespace dw

@@ -93,7 +93,10 @@ TFontFileResult PlaceGlyphs(const TFileFontFacts& facts, const std::vector<TFile
     const long long H = ascent + descent;
     const long long count = (long long)to - from + 1;
     std::optional<std::string> refusal = FilePixelBudgetRefusal(file, facts.FileBytes, count, W, H);
-    const long long cellLimit = kCellPerLargestGlyph * largest + kCellFloor;
+    // Boxes reach 2^62 pixels: the limit saturates instead of wrapping.
+    const long long cellLimit = largest > (LLONG_MAX - kCellFloor) / kCellPerLargestGlyph
+                                    ? LLONG_MAX
+                                    : kCellPerLargestGlyph * largest + kCellFloor;
     if (!refusal && (W > cellLimit / H || W * H > cellLimit))
         refusal = Format("%s: a cell of %lld x %lld is more than %lld times the largest glyph (%lld pixels)", file.c_str(), W,
                          H, kCellPerLargestGlyph, largest);
@@ -120,10 +123,10 @@ TFontFileResult PlaceGlyphs(const TFileFontFacts& facts, const std::vector<TFile
     font->Proportional = differ;
     const int w = int(W), h = int(H);
     const long long B = ascent - 1;
+    auto it = chosen.begin(); // the present codes, in order
     for (int code = from; code <= to; ++code) {
         auto ch = std::make_unique<TCharClass>(code, w, h);
-        const auto it = chosen.find(code);
-        if (it == chosen.end()) {
+        if (it == chosen.end() || it->first != code) {
             ch->SetAbsent(true);
         } else {
             ch->Fill(clWhite);
@@ -133,6 +136,7 @@ TFontFileResult PlaceGlyphs(const TFileFontFacts& facts, const std::vector<TFile
             for (long long y = 0; y < g.Height; ++y)
                 for (long long x = 0; x < columns; ++x)
                     if (Lit(g, x, y)) ch->SetCellValue(int(X + g.XOffset + x), int(B - (g.YOffset + g.Height - 1 - y)), clBlack);
+            ++it;
         }
         font->SetChar(code, std::move(ch));
     }

@@ -3,9 +3,11 @@
 #include "model/xml_document.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -164,12 +166,36 @@ long long ReadUsualCells(std::string_view text, std::size_t& at, std::uint8_t* l
     const std::size_t len = text.size();
     std::size_t start = at; // of the item being read
     long long k = 0;
-    // 64 bytes at a time: their commas found at once, then each item judged by its length and
-    // its bytes, the value chosen without a branch (random pixels would make one a coin toss).
-    // A comma that ends the text starts an empty item, which the general reading judges.
-    // A block is judged as a whole: one that holds anything else is read again item by item below.
-    for (std::size_t block = at; k < count && block + 64 < len; block += 64) {
-        const std::size_t blockStart = start;
+    // Eight white values in a row, 72 bytes compared as nine words: most of a real font's cells.
+    static const auto kWhites = [] {
+        std::array<std::uint64_t, 9> words{};
+        std::string s;
+        for (int i = 0; i < 8; ++i) s += "16777215,";
+        std::memcpy(words.data(), s.data(), 72);
+        return words;
+    }();
+    const auto eightWhites = [&](std::size_t from) {
+        std::uint64_t differ = 0;
+        for (int i = 0; i < 9; ++i) {
+            std::uint64_t w;
+            std::memcpy(&w, p + from + 8 * std::size_t(i), 8);
+            differ |= w ^ kWhites[std::size_t(i)];
+        }
+        return differ == 0;
+    };
+    // Then 64 bytes from the item being read: their commas found at once, each item judged by
+    // its length and its bytes, the value chosen without a branch (random pixels would make one
+    // a coin toss). A comma that ends the text starts an empty item, which the general reading
+    // judges. A block is judged as a whole: one that holds anything else is read again item by
+    // item below.
+    while (k < count && start + 64 < len) {
+        while (k + 8 <= count && start + 72 < len && eightWhites(start)) {
+            std::memset(lit + k, 0, 8);
+            k += 8;
+            start += 72;
+        }
+        if (k >= count || start + 64 >= len) break;
+        const std::size_t block = start;
         const long long blockK = k;
         bool bad = false;
         for (std::uint64_t m = CommaMask64(p + block); m && k < count; m &= m - 1) {
@@ -183,7 +209,7 @@ long long ReadUsualCells(std::string_view text, std::size_t& at, std::uint8_t* l
             start = comma + 1;
         }
         if (bad) {
-            start = blockStart;
+            start = block;
             k = blockK;
             break;
         }

@@ -157,14 +157,19 @@ void PutCharLine(TTextOut& out, const TCharClass& ch, int code, int fontW, int f
     out.Advance(PutText(p, "/>\r\n"));
 }
 
-// Every code of the range must hold a character before anything is written.
-std::size_t CheckedTextSize(const TGLCDFont& font) {
+// A name of a sane length, and every code of the range holding a character, before anything is
+// written.
+std::optional<TFailure> SaveProblem(const TGLCDFont& font) {
+    if (auto problem = FontNameLengthProblem(font.FontName.size())) return TFailure{"Error saving font", *problem};
+    for (long long code = font.RangeFrom; code <= font.RangeTo; ++code)
+        if (!font.CharByCode(code)) return TFailure{"Error saving font", Format("code %lld has no character", code)};
+    return std::nullopt;
+}
+
+std::size_t TextSizeEstimate(const TGLCDFont& font) {
     std::size_t estimate = 512 + font.FontName.size() * 6;
-    for (long long code = font.RangeFrom; code <= font.RangeTo; ++code) {
-        const TCharClass* ch = font.CharByCode(code);
-        if (!ch) throw std::runtime_error(Format("Error saving font: code %lld has no character", code));
-        estimate += 64 + CellCount(ch->Width(), ch->Height()) * 9;
-    }
+    for (long long code = font.RangeFrom; code <= font.RangeTo; ++code)
+        if (const TCharClass* ch = font.CharByCode(code)) estimate += 64 + CellCount(ch->Width(), ch->Height()) * 9;
     return estimate;
 }
 
@@ -226,31 +231,35 @@ void WriteFontText(const TGLCDFont& font, const std::function<void(std::string_v
 
 } // namespace
 
+std::optional<std::string> FontNameLengthProblem(std::size_t length) {
+    if (length <= kMaxFontNameLength) return std::nullopt;
+    return Format("the font name is %zu characters long; a font name has at most %zu", length, kMaxFontNameLength);
+}
+
 std::string FontToText(const TGLCDFont& font) {
+    if (const auto failure = SaveProblem(font)) throw std::runtime_error(failure->Line());
     std::string text;
-    text.reserve(CheckedTextSize(font));
+    text.reserve(TextSizeEstimate(font));
     WriteFontText(font, [&text](std::string_view piece) { text += piece; });
     return text;
 }
 
-bool TGLCDFont::SaveToFile(const std::string& name, std::string* error) {
+std::optional<TFailure> SaveProjectFile(TGLCDFont& font, const std::string& name) {
     // The font takes the new name only once the file is written.
-    const std::string target = name.empty() ? FileName : name;
-    auto report = [error](std::string message) {
-        if (error) *error = std::move(message);
-        return false;
-    };
-    if (target.empty()) return report("Error saving font: no file name given");
-    try {
-        CheckedTextSize(*this);
-    } catch (const std::exception& e) {
-        return report(e.what());
-    }
+    const std::string target = name.empty() ? font.FileName : name;
+    if (target.empty()) return TFailure{"Error saving font", "no file name given"};
+    if (auto failure = SaveProblem(font)) return failure;
     TAtomicFileWriter file(target);
-    WriteFontText(*this, [&file](std::string_view piece) { file.Write(piece); });
-    if (auto reason = file.Commit()) return report("Cannot write " + target + ": " + *reason);
-    FileName = target;
-    return true;
+    WriteFontText(font, [&file](std::string_view piece) { file.Write(piece); });
+    if (auto reason = file.Commit()) return TFailure{{}, "Cannot write " + target + ": " + *reason};
+    font.FileName = target;
+    return std::nullopt;
+}
+
+bool TGLCDFont::SaveToFile(const std::string& name, std::string* error) {
+    const auto failure = SaveProjectFile(*this, name);
+    if (failure && error) *error = failure->Line();
+    return !failure;
 }
 
 // ---------------------------------------------------------------- reading

@@ -3,10 +3,13 @@
 // TGLCDFont::SaveToFile and LoadFromFile (font_model.h) are defined in project_file.cpp on
 // these functions.
 
+#include "model/failure.h"
 #include "model/font_model.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace dw {
 
@@ -24,15 +27,30 @@ public:
 
     const std::string& FileName() const { return FFileName; }
     const std::string& Problem() const { return FProblem; }
-    Stage GetStage() const { return FStage; }
     bool BeforeChars() const { return FStage == Stage::BeforeChars; }
+    // While filling: the codes of the range whose characters were not read (made as a new
+    // font has them), in increasing order.
+    const std::vector<int>& MissingCodes() const { return FMissingCodes; }
+    void SetMissingCodes(std::vector<int> codes) { FMissingCodes = std::move(codes); }
 
 private:
     TFontLoadError(std::string message, std::string fileName, std::string problem, Stage stage);
     std::string FFileName;
     std::string FProblem;
     Stage FStage;
+    std::vector<int> FMissingCodes;
 };
+
+// Writes the project to name (the font's own file when empty), atomically: a failure leaves the
+// old file as it was and the font's FileName unchanged. TGLCDFont::SaveToFile is this with the
+// failure's Line() as its error text.
+std::optional<TFailure> SaveProjectFile(TGLCDFont& font, const std::string& name);
+
+// A font's name is a name, not a document: longer ones are refused when a project is read or
+// written, so that a file of one huge name costs no more memory than its own size.
+inline constexpr std::size_t kMaxFontNameLength = 4096;
+// "the font name is N characters long; a font name has at most 4096", or nothing.
+std::optional<std::string> FontNameLengthProblem(std::size_t length);
 
 // The bytes SaveToFile writes. Throws std::runtime_error("Error saving font: ...") when a code
 // of the range has no character.

@@ -66,11 +66,13 @@ private:
         throw TFontLoadError(FFileName, problem, stage);
     }
     // A failure once the characters exist: the slots not reached are made as a new font has
-    // them, so that the font holds what was read and can still be saved.
+    // them, so that the font holds what was read and can still be saved; the error names them.
     [[noreturn]] void FailFilling(const std::string& problem) {
-        CompleteSlots();
+        const auto missing = CompleteSlots();
         FitCellMetrics();
-        Fail(Stage::WhileFilling, problem);
+        TFontLoadError error(FFileName, problem, Stage::WhileFilling);
+        error.SetMissingCodes(missing);
+        throw error;
     }
 
     // ---- The text as the XML layer saw it: there every line break (CR LF, a lone CR or a lone
@@ -267,7 +269,11 @@ private:
         switch (kind) {
         case TKind::FontName:
             FSeenName = true;
+            // Checked on the raw text first (a character takes at most 10 bytes as a reference),
+            // so that a huge one is never copied.
+            if (text.size() > kMaxFontNameLength * 10) Fail(Stage::BeforeChars, *FontNameLengthProblem(text.size()));
             FName = XmlValueText(text);
+            if (auto problem = FontNameLengthProblem(FName.size())) Fail(Stage::BeforeChars, *problem);
             break;
         case TKind::FontSize:
             FSeenSize = true;
@@ -412,9 +418,15 @@ private:
         return problem;
     }
 
-    void CompleteSlots() {
-        for (int code = FFrom; code <= FTo && FCount > 0; ++code)
-            if (!FFont.CharByCode(code)) FFont.SetChar(code, std::make_unique<TCharClass>(code, FWidth, FHeight));
+    // The codes made here, in increasing order.
+    std::vector<int> CompleteSlots() {
+        std::vector<int> made;
+        for (int code = FFrom; code <= FTo && FCount > 0; ++code) {
+            if (FFont.CharByCode(code)) continue;
+            FFont.SetChar(code, std::make_unique<TCharClass>(code, FWidth, FHeight));
+            made.push_back(code);
+        }
+        return made;
     }
 
     // Reads usual pixel values of text from at on into FLit from index `have` up to `count`;

@@ -34,6 +34,15 @@ std::string Take(std::istream& in, std::size_t n, const std::string& file, const
     return b;
 }
 
+// Whatever the file holds after the glyphs. Read by blocks through the stream, so that a
+// decompressor's refusal leaves as the stream raises it.
+std::string Rest(std::istream& in) {
+    std::string b;
+    char block[1 << 14];
+    while (in.read(block, sizeof block) || in.gcount() > 0) b.append(block, std::size_t(in.gcount()));
+    return b;
+}
+
 // One UTF-8 sequence from the table; -1 for a malformed one (skipped).
 long ReadUtf8(const std::string& t, std::size_t& i) {
     const unsigned char c = std::uint8_t(t[i++]);
@@ -82,7 +91,7 @@ TFontFileResult ReadPsf(std::istream& in, const std::string& file, const TFontFi
     std::vector<std::pair<long long, long>> entries; // glyph, code, in the table's order
     long long listed = 0; // positions the table has an entry for
     if (table) {
-        std::string t((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string t = Rest(in);
         bytes += (long long)t.size();
         std::size_t i = 0;
         long long g = 0;

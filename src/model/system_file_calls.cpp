@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,51 @@ int CopyExtendedAttributes(int fromFd, int toFd) {
 #else
 int CopyExtendedAttributes(int, int) { return 0; }
 #endif
+
+int WriteAllBytes(int fd, std::string_view bytes) {
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const std::size_t chunk = left < (std::size_t(1) << 30) ? left : (std::size_t(1) << 30);
+        const ssize_t n = ::write(fd, p, chunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (n == 0) return EIO;
+        p += n;
+        left -= std::size_t(n);
+    }
+    return 0;
+}
+
+int CopyFileBytes(int from, int to, long long& copied) {
+    copied = 0;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = ::pread(from, chunk, sizeof chunk, off_t(copied));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return 0;
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::pwrite(to, chunk + done, std::size_t(n - done), off_t(copied + done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) return w < 0 ? errno : EIO;
+            done += w;
+        }
+        copied += n;
+    }
+}
+
+void SyncFolderOf(const std::string& file) {
+    auto dir = std::filesystem::path(file).parent_path();
+    if (dir.empty()) dir = ".";
+    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+}
 
 bool ProcessMayBeAlive(long pid) {
     if (pid <= 0 || pid != long(pid_t(pid))) return true;

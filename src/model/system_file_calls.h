@@ -4,6 +4,7 @@
 // missing (no attributes to copy, no lock, every process counted as alive).
 
 #include <string>
+#include <string_view>
 
 namespace dw {
 
@@ -11,6 +12,17 @@ namespace dw {
 // the system lets us set them). Answers 0, or the errno of the first attribute that could not
 // be read or set; a file system without attributes has nothing to copy.
 int CopyExtendedAttributes(int fromFd, int toFd);
+
+// Writes every byte, going on after short writes and interrupted calls; 0 or the errno.
+int WriteAllBytes(int fd, std::string_view bytes);
+
+// Copies the whole of one open file into another from their starts; the bytes copied go to
+// copied. Answers 0 or the errno of the failure.
+int CopyFileBytes(int from, int to, long long& copied);
+
+// Syncs the folder that holds file, so that a file made, renamed or removed there stays so; a
+// folder that cannot be synced is passed over.
+void SyncFolderOf(const std::string& file);
 
 // Whether process pid may still be running; only a process known to be gone answers false.
 bool ProcessMayBeAlive(long pid);
@@ -26,7 +38,6 @@ public:
     ~TFileLock();
     TFileLock(const TFileLock&) = delete;
     TFileLock& operator=(const TFileLock&) = delete;
-    bool Held() const { return FFd >= 0; }
 
 private:
     int FFd = -1;

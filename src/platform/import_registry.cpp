@@ -1,9 +1,14 @@
 #include "platform/import_source.h"
 
+#include "model/atomic_file.h"
 #include "platform/font_backend.h"
 #include "platform/font_file_stream.h"
 
+#include <cerrno>
+#include <cstring>
 #include <new>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace dwplatform {
 
@@ -24,6 +29,17 @@ const std::vector<const TImportSource*>& ImportSources() {
 
 namespace {
 
+// Refuses a missing file, a folder, a device and a named pipe by name, without waiting for a
+// writer, so that the sources (and the decompressor) open only regular files.
+void CheckRegularFile(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) throw dw::TFontFileError("Cannot open " + path + ": " + std::strerror(errno));
+    if (S_ISDIR(st.st_mode)) throw dw::TFontFileError(path + " is a folder, not a font file");
+    int fd = -1;
+    if (auto refusal = dw::OpenForReading(path, fd)) throw dw::TFontFileError("Cannot open " + path + ": " + *refusal);
+    ::close(fd);
+}
+
 const TImportSource& SourceFor(const std::string& head) {
     for (const TImportSource* s : ImportSources())
         if (s->Recognizes(head)) return *s;
@@ -36,7 +52,7 @@ auto NamingTheFile(const std::string& path, F&& read) {
     try {
         return read();
     } catch (const std::bad_alloc&) {
-        throw dw::TFontFileError(path + ": out of memory while reading the font");
+        throw dw::TFontFileError(path + ": out of memory while importing the font");
     }
 }
 
@@ -53,6 +69,7 @@ void CheckPixelSize(const TFontFileRequest& r, const TFontFileImport& result) {
 
 TFontFileFacts ProbeFontFile(const std::string& path) {
     return NamingTheFile(path, [&] {
+        CheckRegularFile(path);
         const std::string head = FontFileHead(path);
         return SourceFor(head).Probe(path, head);
     });
@@ -61,6 +78,7 @@ TFontFileFacts ProbeFontFile(const std::string& path) {
 TFontFileImport ImportFontFile(const TFontFileRequest& request, const dw::TImportProgressEvent& progress,
                                const dw::TImportYield& yield) {
     return NamingTheFile(request.Path, [&] {
+        CheckRegularFile(request.Path);
         const std::string head = FontFileHead(request.Path);
         TFontFileImport result = SourceFor(head).Import(request, head, progress, yield);
         CheckPixelSize(request, result);

@@ -4,10 +4,20 @@
 #include "platform/import_source.h"
 
 #include "model/format.h"
+#include "model/project_file.h"
 
 namespace dwplatform {
 
 namespace {
+
+// The project reader's refusal, which names the file, as every import source refuses.
+void Load(dw::TGLCDFont& font, const std::string& path) {
+    try {
+        font.LoadFromFile(path);
+    } catch (const dw::TFontLoadError& e) {
+        throw dw::TFontFileError(e.what());
+    }
+}
 
 class TLcdSource : public TImportSource {
 public:
@@ -20,7 +30,7 @@ public:
     }
     TFontFileFacts Probe(const std::string& path, const std::string&) const override {
         dw::TGLCDFont font;
-        font.LoadFromFile(path);
+        Load(font, path);
         TFontFileFacts facts;
         facts.Family = font.FontName;
         facts.Strikes = {font.FontHeight()};
@@ -32,7 +42,7 @@ public:
                            const dw::TImportYield&) const override {
         TFontFileImport result;
         result.Font = std::make_unique<dw::TGLCDFont>();
-        result.Font->LoadFromFile(r.Path);
+        Load(*result.Font, r.Path);
         dw::TGLCDFont& f = *result.Font;
         const int from = r.Range.From.value_or(f.RangeFrom), to = r.Range.To.value_or(f.RangeTo);
         if (from < f.RangeFrom || to > f.RangeTo || from > to)

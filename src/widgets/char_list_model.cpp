@@ -19,12 +19,6 @@ int TCharListModel::RowOf(int code) const {
     return code - FFont->RangeFrom;
 }
 
-void TCharListModel::CharChanged(int code) {
-    const int row = RowOf(code);
-    if (row < 0) return;
-    emit dataChanged(index(row, ColLCD), index(row, ColLCD));
-}
-
 void TCharListModel::CharsChanged() {
     if (rowCount() == 0) return;
     emit dataChanged(index(0, ColLCD), index(rowCount() - 1, ColLCD));

@@ -26,8 +26,6 @@ public:
     int CodeAt(int row) const;
     // -1 when the code lies outside the range.
     int RowOf(int code) const;
-    // The thumbnail of a code has changed: repaint its row.
-    void CharChanged(int code);
     // Every thumbnail may have changed (after a batch command).
     void CharsChanged();
 

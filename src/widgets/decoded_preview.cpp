@@ -26,10 +26,23 @@ void TDecodedPreview::SetLook(const TDotLook& look) {
     update();
 }
 
+void TDecodedPreview::SetBusy(bool busy) {
+    if (busy == FBusy) return;
+    FBusy = busy;
+    updateGeometry();
+    update();
+}
+
 QSize TDecodedPreview::sizeHint() const {
     const int pitch = FLook.DotSize + 1;
-    return {2 * kMargin + FPicture.Width * pitch, 2 * kMargin + FPicture.Height * pitch};
+    QSize size(2 * kMargin + FPicture.Width * pitch, 2 * kMargin + FPicture.Height * pitch);
+    // Room for the busy mark while there is no picture yet.
+    if (FBusy) size = size.expandedTo(QSize(fontMetrics().horizontalAdvance(BusyText()) + 2 * kMargin,
+                                            fontMetrics().height() + 2 * kMargin));
+    return size;
 }
+
+QString TDecodedPreview::BusyText() { return QStringLiteral("Exporting\u2026"); }
 
 void TDecodedPreview::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -41,6 +54,13 @@ void TDecodedPreview::paintEvent(QPaintEvent*) {
             p.fillRect(kMargin + x * pitch, kMargin + y * pitch, dot, dot, FPicture.Lit(x, y) ? active : inactive);
     for (int row : FPicture.BaselineRows)
         p.fillRect(kMargin, kMargin + (row + 1) * pitch - 1, FPicture.Width * pitch - 1, 1, ToQColor(FLook.BaselineColor));
+    if (FBusy) {
+        QColor veil = ToQColor(FLook.BackGroundColor);
+        veil.setAlpha(160);
+        p.fillRect(rect(), veil);
+        p.setPen(ToQColor(FLook.ActiveDotColor));
+        p.drawText(rect().adjusted(kMargin, kMargin, -kMargin, -kMargin), Qt::AlignLeft | Qt::AlignTop, BusyText());
+    }
 }
 
 } // namespace dw

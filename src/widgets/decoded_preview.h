@@ -18,6 +18,9 @@ public:
     const TDecodedPicture& Picture() const { return FPicture; }
     void SetLook(const TDotLook& look);
     const TDotLook& Look() const { return FLook; }
+    // While a new picture is being made: the old one stays, dimmed, under a busy mark.
+    void SetBusy(bool busy);
+    bool Busy() const { return FBusy; }
 
     QSize sizeHint() const override;
 
@@ -25,8 +28,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    static QString BusyText();
     TDecodedPicture FPicture;
     TDotLook FLook;
+    bool FBusy = false;
 };
 
 } // namespace dw

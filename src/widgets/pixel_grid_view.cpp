@@ -16,11 +16,20 @@ TPixelGridView::TPixelGridView(QWidget* parent) : QWidget(parent) {
     // Moves without a button held are cell events too.
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    FGrid.SetObserver(this);
+    FGrid->SetObserver(this);
     UpdateSize();
 }
 
-TPixelGridView::~TPixelGridView() { FGrid.SetObserver(nullptr); }
+TPixelGridView::~TPixelGridView() { FGrid->SetObserver(nullptr); }
+
+void TPixelGridView::ShowGrid(TPixelGrid* grid) {
+    if (!grid) grid = &FOwnGrid;
+    if (grid == FGrid) return;
+    FGrid->SetObserver(nullptr);
+    FGrid = grid;
+    FGrid->SetObserver(this);
+    GridChanged();
+}
 
 void TPixelGridView::SetCellWidth(int value) {
     value = std::max(1, value);
@@ -57,7 +66,7 @@ void TPixelGridView::SetCharViewer(TSingleCharViewer* viewer) {
 
 void TPixelGridView::UpdateCharViewer() {
     if (!FCharViewer) return;
-    FGrid.SaveToChar(&FCharViewer->Character());
+    FGrid->SaveToChar(&FCharViewer->Character());
     FCharViewer->Refresh();
 }
 
@@ -67,7 +76,7 @@ void TPixelGridView::UpdateSize() {
         long long pixels = std::max(0LL, static_cast<long long>(count) * FCellWidth);
         return static_cast<int>(std::min<long long>(pixels, QWIDGETSIZE_MAX));
     };
-    setFixedSize(extent(FGrid.HorizCellCount()), extent(FGrid.VertCellCount()));
+    setFixedSize(extent(FGrid->HorizCellCount()), extent(FGrid->VertCellCount()));
 }
 
 QPoint TPixelGridView::CellAt(QPoint position) const {
@@ -85,10 +94,10 @@ void TPixelGridView::CellChanged(int x, int y) {
     update(CellRect(x, y));
     // One cell changed: when the preview already has the grid's size, copying that cell is the
     // same as copying them all, and keeps whole-row strokes on big grids quick.
-    if (FCharViewer && FGrid.Contains(x, y) &&
-        FCharViewer->Character().Width() == FGrid.HorizCellCount() &&
-        FCharViewer->Character().Height() == FGrid.VertCellCount()) {
-        FCharViewer->Character().SetCellValue(x, y, FGrid.GetCellValue(x, y));
+    if (FCharViewer && FGrid->Contains(x, y) &&
+        FCharViewer->Character().Width() == FGrid->HorizCellCount() &&
+        FCharViewer->Character().Height() == FGrid->VertCellCount()) {
+        FCharViewer->Character().SetCellValue(x, y, FGrid->GetCellValue(x, y));
         FCharViewer->update();
     } else {
         UpdateCharViewer();
@@ -104,13 +113,13 @@ void TPixelGridView::GridChanged() {
 }
 
 void TPixelGridView::paintEvent(QPaintEvent* event) {
-    if (FGrid.PaintLocked) return;
+    if (FGrid->PaintLocked) return;
     QPainter painter(this);
     const QRect area = event->rect();
-    painter.fillRect(rect(), ToQColor(FGrid.BackgroundColor()));
+    painter.fillRect(rect(), ToQColor(FGrid->BackgroundColor()));
 
-    const int cols = FGrid.HorizCellCount();
-    const int rows = FGrid.VertCellCount();
+    const int cols = FGrid->HorizCellCount();
+    const int rows = FGrid->VertCellCount();
     if (cols > 0 && rows > 0) {
         // Only the cells that meet the repainted area.
         const int firstCol = std::clamp(area.left() / FCellWidth, 0, cols - 1);
@@ -119,7 +128,7 @@ void TPixelGridView::paintEvent(QPaintEvent* event) {
         const int lastRow = std::clamp(area.bottom() / FCellWidth, 0, rows - 1);
         for (int x = firstCol; x <= lastCol; ++x)
             for (int y = firstRow; y <= lastRow; ++y)
-                painter.fillRect(CellRect(x, y), ToQColor(FGrid.GetCellValue(x, y)));
+                painter.fillRect(CellRect(x, y), ToQColor(FGrid->GetCellValue(x, y)));
     }
 
     if (FGridVisible && FGridDrawStyle != Qt::NoPen) {
@@ -155,7 +164,7 @@ void TPixelGridView::PaintGuides(QPainter& painter) {
     painter.fillRect(width() - 3, 1, 2, height() - 2, color);
     // Two pixels across the line between the baseline row and the one below it.
     const int row = BaselineRow();
-    if (row >= 0 && row < FGrid.VertCellCount()) {
+    if (row >= 0 && row < FGrid->VertCellCount()) {
         const int y = std::min((row + 1) * FCellWidth - 1, height() - 3);
         painter.fillRect(0, y, width(), 2, color);
     }

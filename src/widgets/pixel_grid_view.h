@@ -1,6 +1,7 @@
 #pragma once
-// The widget of the character editor: draws the TPixelGrid it owns, magnified, with grid lines
-// and a border, keeps the attached preview in step, and turns the mouse into cell events.
+// The widget of the character editor: draws a TPixelGrid, magnified, with grid lines and a
+// border, keeps the attached preview in step, and turns the mouse into cell events. The grid is
+// its own until ShowGrid hands it another one to show (the window's is the document's).
 // The drawing rules of the main window (what a stroke does) live in TStrokePainter.
 
 #include "editor/pixel_grid.h"
@@ -20,8 +21,11 @@ public:
     explicit TPixelGridView(QWidget* parent = nullptr);
     ~TPixelGridView() override;
 
-    TPixelGrid& Grid() { return FGrid; }
-    const TPixelGrid& Grid() const { return FGrid; }
+    TPixelGrid& Grid() { return *FGrid; }
+    const TPixelGrid& Grid() const { return *FGrid; }
+    // Shows grid (not owned; it must outlive the view or be taken back) instead of the current
+    // one; null goes back to the view's own grid.
+    void ShowGrid(TPixelGrid* grid);
 
     int CellWidth() const { return FCellWidth; }
     // Values below 1 are raised to 1: a zero width would make the cell mapping divide by zero.
@@ -79,7 +83,8 @@ private:
     template <typename T> void Assign(T& field, T value, bool repaint);
     QPoint EventCell(const QMouseEvent* event) const;
 
-    TPixelGrid FGrid;
+    TPixelGrid FOwnGrid;
+    TPixelGrid* FGrid = &FOwnGrid;
     int FCellWidth = 20;
     bool FGridVisible = true;
     TColor FGridColor = 0x808080;

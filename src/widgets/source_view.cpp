@@ -4,6 +4,7 @@
 #include <Qsci/qscilexerpascal.h>
 
 #include <QClipboard>
+#include <QKeyEvent>
 
 #include <algorithm>
 #include <cstdint>
@@ -87,7 +88,7 @@ TSourceView::TSourceView(QWidget* parent)
     setCaretLineVisible(true);
     setCaretLineBackgroundColor(QColor(0xE8, 0xF0, 0xFF));
     setMarginLineNumbers(0, true);
-    setMarginWidth(0, QStringLiteral("00000"));
+    FitLineNumbers();
     setReadOnly(false);
 }
 
@@ -197,6 +198,24 @@ void TSourceView::SetSourceText(const std::string& latin1) {
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     SendScintilla(SCI_GOTOPOS, 0UL);
     if (readOnly) setReadOnly(true);
+    FitLineNumbers();
+}
+
+void TSourceView::FitLineNumbers() {
+    // One digit more than the last number has: Scintilla's measure leaves no room for the
+    // margin's own padding, so a number as wide as the measure lost its first digit.
+    int digits = 1;
+    for (long n = std::max(1L, long(SendScintilla(SCI_GETLINECOUNT))); n >= 10; n /= 10) ++digits;
+    setMarginWidth(0, QString(std::max(digits, 4) + 1, QLatin1Char('0')));
+}
+
+void TSourceView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !isListActive() &&
+        !isCallTipActive()) {
+        event->ignore();
+        return;
+    }
+    QsciScintilla::keyPressEvent(event);
 }
 
 std::optional<QString> TSourceView::FirstNonLatin1() const {

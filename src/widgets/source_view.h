@@ -46,8 +46,15 @@ public:
     // "Courier New" when installed, else the system's fixed-pitch font.
     static QFont SourceFont();
 
+protected:
+    // Escape is left to the dialog around the view (it closes it), unless a list Scintilla
+    // opened is showing.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void UseBasicLexer();
+    // The line-number margin as wide as the last line's number needs.
+    void FitLineNumbers();
 
     QFont FFont;
     QsciLexerCPP* FLexerC;

@@ -69,7 +69,7 @@ public:
     }
     bool Enabled(const char* action) const { return Frm->Action(QLatin1String(action))->isEnabled(); }
 
-    dw::TPixelGrid& Editor() { return Frm->CharEditor(); }
+    dw::TPixelGrid& Editor() { return Frm->Document().Editor(); }
     dw::TPixelGridView& View() { return *Frm->CharEditorView(); }
     dw::TCharClass& Char(int code) { return *Frm->CurrentFont()->CharByCode(code); }
 

@@ -86,7 +86,7 @@ private slots:
         // After undos, a new edit (here an effect) leaves nothing to redo.
         f.Trigger("actUndo");
         f.Trigger("actUndo");
-        QCOMPARE(frm.UndoMgr().RedoCount(), 2);
+        QCOMPARE(frm.Document().History().RedoCount(), 2);
         f.Trigger("actInvertGrid");
         QVERIFY(!f.Enabled("actRedo"));
         const QString inverted = f.EditorPicture();
@@ -190,11 +190,11 @@ private slots:
         // No file yet: the Save Font chooser; cancelled, nothing is written.
         f.Trigger("actQuickSave");
         QCOMPARE(f.Prompt.Filters, QStringList{kProjectFilter});
-        QVERIFY(frm.FontModified);
+        QVERIFY(frm.Document().Modified());
         f.Prompt.FileNames = {f.Path("first")};
         f.Trigger("actQuickSave");
         QVERIFY(QFile::exists(f.Path("first.lcd")));
-        QVERIFY(!frm.FontModified);
+        QVERIFY(!frm.Document().Modified());
         QVERIFY(!frm.isWindowModified());
         // With a file: no chooser, the same bytes as Save Font to another file.
         Stroke(f, 2, 3);
@@ -219,38 +219,38 @@ private slots:
         AppFixture f;
         TfrmMain& frm = f.Start();
         const QString file = SavedProject(f, "kept.lcd");
-        frm.FontModified = true;
+        frm.Document().SetModified(true);
         f.Prompt.FileNames = {f.Path("no-such-folder/other.lcd")};
         f.Trigger("actSaveFontAs");
         QCOMPARE(f.Prompt.TakeTexts("error").size(), 1);
         QCOMPARE(frm.ProjectFileName(), file);
         QCOMPARE(QString::fromStdString(frm.CurrentFont()->FileName), file);
-        QVERIFY(frm.FontModified);
+        QVERIFY(frm.Document().Modified());
     }
 
     void savingOverAFileChangedOnDiskAsks() {
         AppFixture f;
         TfrmMain& frm = f.Start();
         const QString file = SavedProject(f, "shared.lcd");
-        QVERIFY(OpenFontProjectFile(frm, file));
+        QVERIFY(OpenFontProjectFile(frm.Context(), file));
         // Another program rewrites the file (another size: the stamp differs whatever the clock).
         const QByteArray theirs = Bytes(file) + "\r\n";
         Write(file, theirs);
-        frm.FontModified = true;
+        frm.Document().SetModified(true);
         const QString question =
             "File " + file + " has been changed on disk since it was opened.\r\nDo you want to overwrite it?";
         f.Prompt.Answers = {mrNo};
         f.Trigger("actQuickSave");
         QCOMPARE(f.Prompt.TakeTexts("ask"), QStringList{question});
         QCOMPARE(Bytes(file), theirs);
-        QVERIFY(frm.FontModified);
+        QVERIFY(frm.Document().Modified());
         f.Prompt.Answers = {mrYes};
         f.Trigger("actQuickSave");
         QCOMPARE(f.Prompt.TakeTexts("ask"), QStringList{question});
         QVERIFY(Bytes(file) != theirs);
-        QVERIFY(!frm.FontModified);
+        QVERIFY(!frm.Document().Modified());
         // Written by us: the next save asks nothing.
-        frm.FontModified = true;
+        frm.Document().SetModified(true);
         f.Trigger("actQuickSave");
         QVERIFY(f.Prompt.Log.empty());
     }
@@ -260,7 +260,7 @@ private slots:
         TfrmMain* frm = &f.Start();
         const QString a = SavedProject(f, "a.lcd");
         const QString b = SavedProject(f, "b.lcd");
-        QVERIFY(OpenFontProjectFile(*frm, a));
+        QVERIFY(OpenFontProjectFile(frm->Context(), a));
         QCOMPARE(RecentEntries(*frm), (QStringList{a, b}));
         f.Frm->close();
         f.Frm.reset();
@@ -431,7 +431,7 @@ private slots:
         AppFixture f;
         TfrmMain& frm = f.Start();
         f.NewFont();
-        frm.FontModified = false;
+        frm.Document().SetModified(false);
         Stroke(f, 2, 2);
         f.Prompt.Answers = {mrCancel};
         dw::TCharListView* list = frm.grdFontViewer();
@@ -454,7 +454,7 @@ private slots:
         QCOMPARE(selected.size(), 1);
         QCOMPARE(selected.front().row(), 0);
         QVERIFY(f.Enabled("actUndo"));
-        QVERIFY(!frm.FontModified);
+        QVERIFY(!frm.Document().Modified());
     }
 
     void closingWithCancelAtTheEditQuestionStaysOpen() {

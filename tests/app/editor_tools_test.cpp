@@ -105,8 +105,8 @@ private slots:
 
         // Fit after the window became smaller; the size chosen by hand stays the one to store.
         frm.resize(820, 620);
-        QTest::qWait(50);
-        QVERIFY(!ShowsWhole(frm));
+        // The layout settles in its own time on a loaded machine.
+        QTRY_VERIFY(!ShowsWhole(frm));
         f.Trigger("actZoomFit");
         QVERIFY(ShowsWhole(frm));
         const int small = frm.edtGridSize()->value();
@@ -114,8 +114,7 @@ private slots:
         QCOMPARE(ChosenGridSize(frm), fitted + 1);
         // Fitted and not zoomed since, it keeps fitting as the window grows.
         frm.resize(1008, 744);
-        QTest::qWait(50);
-        QCOMPARE(frm.edtGridSize()->value(), fitted);
+        QTRY_COMPARE(frm.edtGridSize()->value(), fitted);
         QCOMPARE(ChosenGridSize(frm), fitted + 1);
 
         // An opened project of another size starts fitted as well.

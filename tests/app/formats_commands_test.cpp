@@ -3,7 +3,9 @@
 // dialog writing exactly the bytes the command line writes.
 
 #include "app_fixture.h"
+#include "app/import_commands.h"
 #include "export/export_registry.h"
+#include "platform/import_source.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,6 +47,30 @@ private slots:
             QCOMPARE(Act(frm, ("actExportAs_" + t->Id()).c_str()) != nullptr, !t->HasOwnDialog());
     }
 
+    // The menu's hint and the files a drop takes follow the import registry: every kind it reads
+    // is named and taken, a project file opens as a project, anything else is refused.
+    void fontFileKindsComeFromTheImportRegistry() {
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        const QString hint = Act(frm, "actImportFontFile")->statusTip();
+        QVERIFY2(hint.startsWith("New font project from a ") && hint.endsWith(" file"), qPrintable(hint));
+        int kinds = 0;
+        for (const dwplatform::TImportSource* source : dwplatform::ImportSources()) {
+            for (const QString& pattern : QString::fromStdString(source->Patterns()).split(' ')) {
+                const QString name = "font" + pattern.mid(1);
+                if (source->Id() == "lcd") {
+                    QVERIFY(!IsImportableFontFile(name));
+                    continue;
+                }
+                ++kinds;
+                QVERIFY2(IsImportableFontFile(name) && IsImportableFontFile(name.toUpper()), qPrintable(name));
+                QVERIFY2(hint.contains(pattern.section('.', 1, 1).toUpper()), qPrintable(pattern));
+            }
+        }
+        QVERIFY(kinds > 0);
+        for (const char* other : {"notes.txt", "font.bdf.txt", "bdf"}) QVERIFY2(!IsImportableFontFile(other), other);
+    }
+
     void importsAFontFileAndReportsWhatItLacks() {
         AppFixture f;
         TfrmMain& frm = f.Start();
@@ -68,7 +94,7 @@ private slots:
         QCOMPARE(font->Baseline, std::optional<int>(2));
         QCOMPARE(f.Char(65).GetCellValue(1, 0), dw::clBlack);
         QCOMPARE(f.Char(67).GetCellValue(2, 3), dw::clBlack);
-        QVERIFY(frm.FontModified);
+        QVERIFY(frm.Document().Modified());
     }
 
     void aScalableFileIsDrawnAtTheChosenPixelsAndTrimmed() {
@@ -93,7 +119,7 @@ private slots:
         QVERIFY(font->FontHeight() < 17 && font->FontWidth() < 16);
         QVERIFY(font->Baseline);
         QCOMPARE(*font->Baseline, font->FontHeight() - 1);
-        QVERIFY(frm.FontModified);
+        QVERIFY(frm.Document().Modified());
     }
 
     void aBadFileKeepsTheOpenProject_data() {
@@ -109,7 +135,7 @@ private slots:
         AppFixture f;
         TfrmMain& frm = f.Start();
         f.NewFont();
-        frm.FontModified = false;
+        frm.Document().SetModified(false);
         dw::TGLCDFont* before = frm.CurrentFont();
         const QString bad = f.Path("bad.bdf");
         WriteFile(bad, bytes);
@@ -120,14 +146,14 @@ private slots:
         QVERIFY2(errors[0].startsWith(bad) && errors[0].contains(message), qPrintable(errors[0]));
         QCOMPARE(frm.CurrentFont(), before);
         QVERIFY(!frm.Busy());
-        QVERIFY(!frm.FontModified);
+        QVERIFY(!frm.Document().Modified());
     }
 
     void setBaselineMarksTheProjectModified() {
         AppFixture f;
         TfrmMain& frm = f.Start();
         f.NewFont();
-        frm.FontModified = false;
+        frm.Document().SetModified(false);
         f.Prompt.Dialogs.push_back([](QDialog& dlg) {
             QVERIFY(dlg.findChild<QCheckBox*>("chkNoBaseline")->isChecked());
             QCOMPARE(dlg.findChild<QSpinBox*>("edtBaseline")->maximum(), 7);
@@ -137,12 +163,12 @@ private slots:
         });
         Act(frm, "actSetBaseline")->trigger();
         QCOMPARE(frm.CurrentFont()->Baseline, std::optional<int>(5));
-        QVERIFY(frm.FontModified);
+        QVERIFY(frm.Document().Modified());
         // Cancel changes nothing.
-        frm.FontModified = false;
+        frm.Document().SetModified(false);
         Act(frm, "actSetBaseline")->trigger();
         QCOMPARE(frm.CurrentFont()->Baseline, std::optional<int>(5));
-        QVERIFY(!frm.FontModified);
+        QVERIFY(!frm.Document().Modified());
     }
 
     // The command line builds its bytes with the same call and the same defaults.

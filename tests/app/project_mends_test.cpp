@@ -27,7 +27,7 @@ private:
     static void StartWithSavedProject(AppFixture& f) {
         f.Start();
         f.NewFont();
-        f.Frm->FontModified = false;
+        f.Frm->Document().SetModified(false);
     }
 
 private slots:
@@ -71,19 +71,38 @@ private slots:
         TfrmMain& frm = *f.Frm;
         const QString path = f.Path("short.lcd");
         // Two codes announced, one CHAR given.
-        WriteFile(path, "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<FONT>\r\n"
-                        "<FONTNAME>Cut</FONTNAME>\r\n"
-                        "<FONTSIZE WIDTH=\"2\" HEIGHT=\"1\" PROPORTIONAL=\"0\" FONTKIND=\"0\"/>\r\n"
-                        "<RANGE FROM=\"65\" TO=\"66\"/>\r\n"
-                        "<CHARS>\r\n<CHAR CODE=\"65\" PIXELS=\"0,16777215\"/>\r\n</CHARS>\r\n</FONT>\r\n");
+        const QByteArray cut = "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<FONT>\r\n"
+                               "<FONTNAME>Cut</FONTNAME>\r\n"
+                               "<FONTSIZE WIDTH=\"2\" HEIGHT=\"1\" PROPORTIONAL=\"0\" FONTKIND=\"0\"/>\r\n"
+                               "<RANGE FROM=\"65\" TO=\"66\"/>\r\n"
+                               "<CHARS>\r\n<CHAR CODE=\"65\" PIXELS=\"0,16777215\"/>\r\n</CHARS>\r\n</FONT>\r\n";
+        WriteFile(path, cut);
         f.Prompt.FileNames = {path};
         f.Trigger("actOpenFontProject");
-        QCOMPARE(f.Prompt.TakeTexts("error").size(), 1);
+        const QStringList errors = f.Prompt.TakeTexts("error");
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors[0].contains(path) &&
+                     errors[0].endsWith("opened in part: characters from code 66 on are missing."),
+                 qPrintable(errors[0]));
         QCOMPARE(frm.CurrentFont()->FontName, std::string("Cut"));
-        QCOMPARE(frm.Caption(), Title() + " - " + path);
         QCOMPARE(frm.grdFontViewer()->model()->rowCount(), 2);
         QCOMPARE(f.Editor().GetCellValue(0, 0), dw::clBlack);
         QCOMPARE(f.Editor().GetCellValue(1, 0), dw::clWhite);
+        // The character never reached is blank, not lit.
+        QCOMPARE(f.Char(66).Values(), (std::vector<dw::TColor>{dw::clWhite, dw::clWhite}));
+        // The part is no copy of the file: modified, named as damaged, and a save asks for a
+        // name instead of writing over the damaged file.
+        QVERIFY(frm.Document().Modified());
+        QVERIFY(frm.isWindowModified());
+        QCOMPARE(frm.Caption(), Title() + " - (damaged) " + path);
+        QCOMPARE(frm.ProjectFileName(), QString());
+        const QString other = f.Path("mended.lcd");
+        f.Prompt.FileNames = {other};
+        f.Trigger("actQuickSave");
+        QVERIFY(f.Prompt.FileNames.empty());
+        QCOMPARE(frm.ProjectFileName(), other);
+        QVERIFY(!frm.Document().Modified());
+        QCOMPARE(ReadFile(path), cut);
     }
 
     void yesToSavingCountsOnlyWhenTheSaveHappened() {
@@ -103,7 +122,7 @@ private slots:
         f.Prompt.FileNames = {f.Path("no/such/folder/font.lcd")};
         f.Trigger("actNewFontProject");
         QCOMPARE(f.Frm->CurrentFont(), first);
-        QVERIFY(f.Frm->FontModified);
+        QVERIFY(f.Frm->Document().Modified());
         QCOMPARE(f.Prompt.TakeTexts("error").size(), 1);
         // And leaving is refused the same way.
         f.Prompt.Answers = {mrYes};
@@ -123,7 +142,7 @@ private slots:
         QVERIFY(!f.Editor().Modified);
         QVERIFY(!f.Enabled("actUndo"));
         // Nothing left to ask about, so nothing of the old drawing can land in the new project.
-        f.Frm->FontModified = false;
+        f.Frm->Document().SetModified(false);
         f.Select(40);
         QVERIFY(f.Prompt.Log.empty());
         QVERIFY(f.Char(32).Values() == std::vector<dw::TColor>(64, dw::clWhite));
@@ -139,7 +158,7 @@ private slots:
         QCOMPARE(errors.size(), 1);
         QVERIFY(errors.front().startsWith("Error saving font\r\n"));
         QVERIFY(errors.front().size() > QString("Error saving font\r\n").size());
-        QVERIFY(f.Frm->FontModified);
+        QVERIFY(f.Frm->Document().Modified());
         QCOMPARE(f.Frm->Caption(), Title());
         QVERIFY(!f.Frm->Busy());
     }
@@ -156,12 +175,12 @@ private slots:
         QCOMPARE(f.Prompt.TakeTexts("ask"),
                  QStringList{QString("File %1 already exists.\r\nDo you want to replace it?").arg(target)});
         QCOMPARE(ReadFile(target), QByteArray("old"));
-        QVERIFY(f.Frm->FontModified);
+        QVERIFY(f.Frm->Document().Modified());
         f.Prompt.FileNames = {f.Path("keep")};
         f.Prompt.Answers = {mrYes};
         f.Trigger("actSaveFontProject");
         QVERIFY(ReadFile(target).startsWith("<?xml"));
-        QVERIFY(!f.Frm->FontModified);
+        QVERIFY(!f.Frm->Document().Modified());
     }
 
     void projectExtensionInAnyCaseIsKept() {

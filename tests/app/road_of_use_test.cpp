@@ -63,8 +63,8 @@ private slots:
         QCOMPARE(font->RangeFrom, 32);
         QCOMPARE(font->RangeTo, 127);
         QCOMPARE(font->FontKind, std::uint8_t(0));
-        QVERIFY(frm.FontModified);
-        QVERIFY(frm.GraphicFontCreated);
+        QVERIFY(frm.Document().Modified());
+        QVERIFY(frm.Document().GraphicFont());
         QCOMPARE(frm.Caption(), Title());
         QCOMPARE(Status(frm, "lblStatusFontName2"), QString("Untitled"));
         QCOMPARE(Status(frm, "lblStatusFontSize2"), QString("8 x 8"));
@@ -147,14 +147,14 @@ private slots:
         f.Release(1, 1, Qt::MiddleButton);
         QVERIFY(f.Editor().IsEmpty());
         QVERIFY(f.Editor().Modified);
-        QCOMPARE(f.Frm->UndoMgr().Count(), 1);
+        QCOMPARE(f.Frm->Document().History().Count(), 1);
     }
 
     void selectingAnotherRowAsksAboutTheEdit() {
         AppFixture f;
         TfrmMain& frm = f.Start();
         f.NewFont();
-        frm.FontModified = false;
+        frm.Document().SetModified(false);
         // Yes: the drawing goes into the character that was being edited, and its thumbnail
         // shows it.
         dw::TCharListView* list = frm.grdFontViewer();
@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(f.Prompt.TakeTexts("ask"), QStringList{kCharChanged});
         QCOMPARE(f.Char(32).GetCellValue(0, 0), dw::clBlack);
         QVERIFY(list->viewport()->grab(thumb).toImage() != before);
-        QVERIFY(frm.FontModified);
+        QVERIFY(frm.Document().Modified());
         QCOMPARE(frm.CurrentFont()->CurrentCode, 65);
         QVERIFY(f.Editor().IsEmpty());
         QVERIFY(!f.Editor().Modified);
@@ -191,13 +191,13 @@ private slots:
         AppFixture f;
         TfrmMain& frm = f.Start();
         f.NewFont();
-        frm.FontModified = false;
+        frm.Document().SetModified(false);
         f.Press(3, 4);
         f.Release(3, 4);
         f.Trigger("actSaveModifiedChar");
         QCOMPARE(f.Char(32).GetCellValue(3, 4), dw::clBlack);
         QVERIFY(!f.Editor().Modified);
-        QVERIFY(frm.FontModified);
+        QVERIFY(frm.Document().Modified());
         QVERIFY(f.Enabled("actUndo")); // the history stays
         f.Select(33);
         QVERIFY(f.Prompt.Log.empty()); // nothing unsaved, nothing asked
@@ -236,16 +236,16 @@ private slots:
         f.NewFont();
         f.Press(1, 1);
         f.Release(1, 1);
-        const int states = f.Frm->UndoMgr().Count();
+        const int states = f.Frm->Document().History().Count();
         f.Prompt.Answers = {mrCancel};
         f.Trigger("actClearAllPixels");
         QCOMPARE(f.Prompt.TakeTexts("ask"), QStringList{"Clear all char's pixels?"});
         QCOMPARE(f.Editor().GetCellBit(1, 1), 1);
-        QCOMPARE(f.Frm->UndoMgr().Count(), states);
+        QCOMPARE(f.Frm->Document().History().Count(), states);
         f.Prompt.Answers = {mrOk};
         f.Trigger("actClearAllPixels");
         QVERIFY(f.Editor().IsEmpty());
-        QCOMPARE(f.Frm->UndoMgr().Count(), states + 1);
+        QCOMPARE(f.Frm->Document().History().Count(), states + 1);
         QVERIFY(!f.Frm->Busy());
     }
 
@@ -293,7 +293,7 @@ private slots:
         f.Trigger("actScrollLeft");
         QCOMPARE(f.Editor().GetCellBit(7, 3), 1); // rolled over to the right
         f.Trigger("actRollOver");
-        QVERIFY(!f.Frm->RollOver);
+        QVERIFY(!f.Frm->RollOver());
         f.Trigger("actScrollRight");
         QVERIFY(f.Editor().IsEmpty()); // pushed out, gone
     }
@@ -311,7 +311,7 @@ private slots:
         const QString file = f.Path("small.lcd");
         QVERIFY(QFile::exists(file));
         QCOMPARE(frm.Caption(), Title() + " - " + file);
-        QVERIFY(!frm.FontModified);
+        QVERIFY(!frm.Document().Modified());
         QCOMPARE(f.Prompt.Filters.value(0), QString("GLCD Font files (*.lcd)"));
 
         // Reopen into a fresh project state: nothing to paste, no history, first code selected.
@@ -320,8 +320,8 @@ private slots:
         f.Trigger("actOpenFontProject");
         QVERIFY(f.Prompt.Log.empty()); // nothing was unsaved
         QCOMPARE(frm.Caption(), Title() + " - " + file);
-        QVERIFY(!frm.FontModified);
-        QVERIFY(frm.GraphicFontCreated);
+        QVERIFY(!frm.Document().Modified());
+        QVERIFY(frm.Document().GraphicFont());
         QVERIFY(!f.Enabled("actPasteCharFromClip"));
         QVERIFY(!f.Enabled("actUndo"));
         QCOMPARE(frm.CurrentFont()->RangeTo, 127);
@@ -354,7 +354,7 @@ private slots:
         AppFixture f;
         TfrmMain& frm = f.Start();
         f.NewFont();
-        frm.FontModified = false;
+        frm.Document().SetModified(false);
         f.Press(0, 0);
         f.Release(0, 0);
         f.Prompt.Answers = {mrYes, mrNo};
@@ -368,7 +368,7 @@ private slots:
         f.ScriptNewFont(dw::HD44780FontParams());
         f.Trigger("actNewAlphaLCDProject");
         QCOMPARE(frm.CurrentFont()->FontKind, std::uint8_t(1));
-        QVERIFY(!frm.GraphicFontCreated);
+        QVERIFY(!frm.Document().GraphicFont());
         QVERIFY(!f.Enabled("actExportMicrochip"));
         QVERIFY(f.Enabled("actExportKelvora"));
         QAbstractItemModel* model = frm.grdFontViewer()->model();

@@ -2,6 +2,7 @@
 // tip, and no two commands that can run together answer the same key.
 #include "app_fixture.h"
 
+#include "app/command_table.h"
 #include "app/recent_files.h"
 
 #include <QMenu>
@@ -52,7 +53,8 @@ private slots:
             }
         }
         // The keys the manual promises are among them.
-        for (const char* k : {"Ctrl+S", "Ctrl+Z", "Ctrl+Y", "Ctrl+G", "Ctrl+N", "Ctrl+O", "Ctrl+Q", "F1"})
+        for (const char* k : {"Ctrl+S", "Ctrl+Z", "Ctrl+Y", "Ctrl+G", "Ctrl+N", "Ctrl+O", "Ctrl+Q", "F1", "Ctrl++",
+                              "Ctrl+=", "Ctrl+-", "Ctrl+0"})
             QVERIFY2(owner.contains(k), k);
     }
 
@@ -66,6 +68,38 @@ private slots:
                 const QString where = top->text() + " / " + a->text() + " (" + a->objectName() + ")";
                 QVERIFY2(!a->text().trimmed().isEmpty(), qPrintable(where));
                 QVERIFY2(!a->statusTip().isEmpty(), qPrintable(where));
+            }
+        }
+    }
+
+    // The table is the window's source: each entry is an action with its caption, tip and keys,
+    // placed in a menu or toolbar, with ids and keys used once.
+    void everyCommandOfTheTableIsAnActionOfTheWindow() {
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        frm.RebuildRecentMenu(); // the recent files' commands join their menu when it opens
+        QSet<QString> ids, keys;
+        for (const TCommand& cmd : CommandTable()) {
+            const QString id = QString::fromStdString(cmd.Id);
+            QVERIFY2(!ids.contains(id), qPrintable(id));
+            ids.insert(id);
+            QVERIFY2(!cmd.Caption.empty() && !cmd.StatusTip.empty(), qPrintable(id));
+            QVERIFY2(cmd.Enabled && (cmd.Execute || cmd.Checkable), qPrintable(id));
+            QVERIFY2(FindCommand(cmd.Id) == &cmd, qPrintable(id));
+            QAction* a = frm.Action(id);
+            QVERIFY2(a, qPrintable(id));
+            QCOMPARE(a->text(), QString::fromStdString(cmd.Caption));
+            QCOMPARE(a->statusTip(), QString::fromStdString(cmd.StatusTip));
+            QCOMPARE(a->isVisible(), !cmd.Hidden);
+            // Shown somewhere: a menu, a toolbar, or a menu entry standing for it.
+            bool placed = false;
+            for (QObject* o : a->associatedObjects()) placed = placed || o != &frm;
+            for (QAction* proxy : frm.findChildren<QAction*>())
+                placed = placed || proxy->objectName() == "mnu" + id.mid(3);
+            QVERIFY2(placed || cmd.Hidden, qPrintable(id));
+            for (const QKeySequence& key : a->shortcuts()) {
+                QVERIFY2(!keys.contains(key.toString()), qPrintable(key.toString()));
+                keys.insert(key.toString());
             }
         }
     }

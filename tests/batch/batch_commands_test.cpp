@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(Seen.maxBusyCount, 1);
         QVERIFY(Seen.alwaysBusy);
         ExpectIdle(frm);
-        QVERIFY(frm.FontModified);
+        QVERIFY(frm.Document().Modified());
         QCOMPARE(F->Char(40).GetCellValue(3, 3), dw::clBlack);
     }
 
@@ -79,7 +79,7 @@ private slots:
         Lit(127, 7, 7);
         const int column = frm.grdFontViewer()->columnWidth(dw::TCharListModel::ColLCD);
         const int row = frm.grdFontViewer()->verticalHeader()->defaultSectionSize();
-        frm.FontModified = false;
+        frm.Document().SetModified(false);
         F->Trigger("actInsetColLeft");
         for (int code = 32; code <= 127; ++code) {
             QCOMPARE(F->Char(code).Width(), 9);
@@ -93,7 +93,7 @@ private slots:
         QVERIFY(frm.grdFontViewer()->columnWidth(dw::TCharListModel::ColLCD) > column);
         QCOMPARE(frm.grdFontViewer()->verticalHeader()->defaultSectionSize(), row);
         QCOMPARE(frm.grdFontViewer()->CurrentCode(), 32);
-        QVERIFY(frm.FontModified);
+        QVERIFY(frm.Document().Modified());
         QCOMPARE(Seen.busyTexts, QStringList{"Inserting columns at left."});
         ExpectIdle(frm);
     }
@@ -102,11 +102,11 @@ private slots:
         dw::TNewFontParams p;
         p.Width = 1;
         TfrmMain& frm = Start(p);
-        frm.FontModified = false;
+        frm.Document().SetModified(false);
         F->Trigger("actDeleteFirstCol");
         QCOMPARE(F->Prompt.TakeTexts("error"), QStringList{"Cannot delete more columns"});
         for (int code = 32; code <= 127; ++code) QCOMPARE(F->Char(code).Width(), 1);
-        QVERIFY(frm.FontModified);
+        QVERIFY(frm.Document().Modified());
         ExpectIdle(frm);
     }
 
@@ -119,7 +119,7 @@ private slots:
         QFETCH(bool, rollOver);
         TfrmMain& frm = Start();
         for (int code = 32; code <= 127; ++code) Lit(code, 0, code % 8);
-        frm.RollOver = rollOver;
+        frm.Action("actRollOver")->setChecked(rollOver);
         F->Trigger("actBatchHorizShiftLeft");
         for (int code = 32; code <= 127; ++code) {
             QCOMPARE(F->Char(code).GetCellValue(7, code % 8), rollOver ? dw::clBlack : dw::clWhite);
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(F->Char(32).GetCellValue(2, 3), answer == mrYes ? dw::clWhite : dw::clBlack);
         QCOMPARE(F->Editor().GetCellValue(2, 3), F->Char(32).GetCellValue(2, 3));
         QVERIFY(!F->Editor().Modified);
-        QVERIFY(frm.FontModified);
+        QVERIFY(frm.Document().Modified());
     }
 
     void aBatchClearsTheUndoHistory() {
@@ -176,7 +176,7 @@ private slots:
         F->Trigger("actInsertRowTop");
         QCOMPARE(F->Editor().VertCellCount(), 9);
         // A state from before the command would bring back the old size.
-        QCOMPARE(frm.UndoMgr().Count(), 0);
+        QCOMPARE(frm.Document().History().Count(), 0);
         QVERIFY(!F->Enabled("actUndo"));
         F->Trigger("actUndo");
         QCOMPARE(F->Editor().VertCellCount(), 9);
@@ -185,20 +185,20 @@ private slots:
 
     void aFailingWalkStillFinishes() {
         TfrmMain& frm = Start();
-        frm.FontModified = false;
+        frm.Document().SetModified(false);
         Lit(39, 0, 0);
         Lit(41, 0, 0);
         F->Char(40).SetWidth(2); // too narrow for a rolling shift by 3
         QString error;
         try {
-            RunBatchPass(frm, {dw::TGridOp::ShiftHorizontally, 3, true});
+            RunBatchPass(frm.Context(), {dw::TGridOp::ShiftHorizontally, 3, true});
         } catch (const std::exception& e) {
             error = e.what();
         }
         QCOMPARE(error, QStringLiteral("Index (Row:-1,Col:0) out of bounds in call to TCharClass.GetCellValue"));
         QCOMPARE(F->Char(39).GetCellValue(3, 0), dw::clBlack); // walked before the failure
         QCOMPARE(F->Char(41).GetCellValue(0, 0), dw::clBlack); // never reached
-        QVERIFY(frm.FontModified);
+        QVERIFY(frm.Document().Modified());
         ExpectIdle(frm);
     }
 

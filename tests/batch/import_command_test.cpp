@@ -34,7 +34,7 @@ class ImportCommandTest : public QObject {
         F = std::make_unique<AppFixture>();
         TfrmMain& frm = F->Start();
         F->NewFont();
-        frm.FontModified = false;
+        frm.Document().SetModified(false);
         return frm;
     }
     void ScriptDialog(const ImportChoice& c) {
@@ -61,7 +61,6 @@ class ImportCommandTest : public QObject {
 private slots:
     void importsTrimmedAsTheCommandLineDoes() {
         TfrmMain& frm = Start();
-        frm.GraphicFontCreated = false;
         frm.setWindowTitle("old");
         Import(DejaVu());
         const dw::TGLCDFont* font = frm.CurrentFont();
@@ -70,8 +69,8 @@ private slots:
         QCOMPARE(font->RangeTo, 70);
         QCOMPARE(font->FontKind, std::uint8_t(0));
         QVERIFY(!font->Proportional);
-        QVERIFY(frm.FontModified);
-        QVERIFY(frm.GraphicFontCreated);
+        QVERIFY(frm.Document().Modified());
+        QVERIFY(frm.Document().GraphicFont());
         QCOMPARE(frm.Caption(), Title());
         QVERIFY(!frm.Busy());
         QCOMPARE(frm.BusyCount(), 0);
@@ -125,7 +124,7 @@ private slots:
     void eachCancelKeepsTheOldProject() {
         QFETCH(int, where);
         TfrmMain& frm = Start();
-        frm.FontModified = where == 0;
+        frm.Document().SetModified(where == 0);
         const dw::TGLCDFont* old = frm.CurrentFont();
         if (where == 0) F->Prompt.Answers.push_back(mrCancel);
         F->Prompt.Fonts.push_back(where == 1 ? std::nullopt : std::optional<QFont>(DejaVu()));
@@ -136,7 +135,7 @@ private slots:
         QCOMPARE(frm.CurrentFont(), old);
         QCOMPARE(F->Prompt.Fonts.size(), std::size_t(where == 0 ? 1 : 0));
         QCOMPARE(F->Prompt.Dialogs.size(), std::size_t(where == 2 ? 0 : 1));
-        QCOMPARE(frm.FontModified, where == 0);
+        QCOMPARE(frm.Document().Modified(), where == 0);
         QVERIFY(!frm.Busy());
     }
 
@@ -168,7 +167,7 @@ private slots:
         const QStringList errors = F->Prompt.TakeTexts("error");
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors[0].contains(error), qPrintable(errors[0]));
-        QVERIFY(!frm.FontModified);
+        QVERIFY(!frm.Document().Modified());
         QVERIFY(!frm.Busy());
         QVERIFY(frm.progressStatus()->isHidden());
     }

@@ -28,7 +28,7 @@ class OptimizeCommandTest : public QObject {
         F->Char(48).SetCellValue(2, 3, dw::clBlack);
         F->Char(49).SetCellValue(7, 10, dw::clBlack);
         F->Char(50).SetCellValue(4, 5, dw::clBlack);
-        frm.FontModified = false;
+        frm.Document().SetModified(false);
         auto* text = frm.findChild<QLabel*>("lblBusyText");
         Texts.clear();
         connect(frm.progressStatus(), &QProgressBar::valueChanged, &frm, [this, &frm, text] {
@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(F->Editor().VertCellCount(), 8);
         QCOMPARE(Texts, (QStringList{"Removing columns from left.", "Removing columns from right.",
                                      "Removing rows from top.", "Removing rows from bottom."}));
-        QVERIFY(frm.FontModified);
+        QVERIFY(frm.Document().Modified());
         QVERIFY(!frm.Busy());
         QCOMPARE(frm.BusyCount(), 0);
         QVERIFY(F->Prompt.Texts("error").isEmpty());
@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(F->Char(48).Width(), 10);
         QCOMPARE(F->Char(48).Height(), 12);
         QVERIFY(Texts.isEmpty());
-        QVERIFY(!frm.FontModified);
+        QVERIFY(!frm.Document().Modified());
         QVERIFY(!frm.Busy());
     }
 
@@ -114,7 +114,7 @@ private slots:
         Script(true, true, true, true, false);
         F->Trigger("actOptimize");
         QCOMPARE(F->Char(48).Width(), 10);
-        QVERIFY(!frm.FontModified);
+        QVERIFY(!frm.Document().Modified());
         QVERIFY(F->Prompt.Texts("ask").isEmpty()); // nothing to protect the edits from
         QVERIFY(F->Editor().Modified);
     }
@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(F->Char(48).Width(), 8); // only the right columns 8 and 9 were blank everywhere
         QCOMPARE(F->Char(48).Height(), 11);
         QVERIFY(!F->Editor().Modified);
-        QVERIFY(frm.FontModified);
+        QVERIFY(frm.Document().Modified());
     }
 
     void allBlankFontReportsEachRefusalOnce() {

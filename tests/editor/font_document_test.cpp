@@ -17,7 +17,6 @@ struct DocumentFixture : ::testing::Test {
               ("font_document_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir);
-        doc.SetEditor(&editor);
         doc.Observe([this](TDocumentChange c) { changes.push_back(c); });
         doc.ReplaceFont(CreateBlankFont(TNewFontParams{}));
         doc.SetCurrentCode(32);
@@ -27,8 +26,8 @@ struct DocumentFixture : ::testing::Test {
     std::string Path(const std::string& name) const { return (dir / name).string(); }
 
     std::filesystem::path dir;
-    TPixelGrid editor;
     TFontDocument doc;
+    TPixelGrid& editor = doc.Editor();
     std::vector<TDocumentChange> changes;
 };
 
@@ -40,7 +39,9 @@ TEST_F(DocumentFixture, TheFileNameChangesOnlyAfterASaveSucceeded) {
     EXPECT_FALSE(doc.Modified());
     EXPECT_TRUE(doc.HasFileStamp());
     doc.SetModified(true);
-    EXPECT_THROW(doc.SaveAs(Path("missing/b.lcd")), std::runtime_error);
+    const auto failure = doc.SaveAs(Path("missing/b.lcd"));
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->Reason.rfind("Cannot write " + Path("missing/b.lcd") + ": ", 0), 0u) << failure->Reason;
     EXPECT_EQ(doc.FileName(), Path("a.lcd"));
     EXPECT_EQ(doc.Font()->FileName, Path("a.lcd"));
     EXPECT_TRUE(doc.Modified());
@@ -144,7 +145,7 @@ TEST_F(DocumentFixture, TheEditorTurnsMirrorsAroundTheFontsOrigin) {
 }
 
 TEST_F(DocumentFixture, RewritingEveryCharacterClearsTheHistory) {
-    doc.History().PushState(&editor);
+    doc.BeginEdit();
     doc.CharsRewritten();
     EXPECT_EQ(doc.History().Count(), 0);
     EXPECT_TRUE(doc.Modified());

@@ -33,20 +33,20 @@ const uint8_t s[6] U8G2_FONT_SECTION("s") =
 
     const TCValue* b = src.Find("bytes");
     ASSERT_NE(b, nullptr);
-    ASSERT_EQ(b->Items.size(), 3u);
-    EXPECT_EQ(b->Items[0].Number, 0x1F);
-    EXPECT_EQ(b->Items[1].Number, 15);
-    EXPECT_EQ(b->Items[2].Number, 'A');
+    ASSERT_EQ(b->Items().size(), 3u);
+    EXPECT_EQ(b->Items()[0].Number, 0x1F);
+    EXPECT_EQ(b->Items()[1].Number, 15);
+    EXPECT_EQ(b->Items()[2].Number, 'A');
     EXPECT_EQ(src.Find("hidden"), nullptr);
 
     const TCValue* g = src.Find("g");
     ASSERT_NE(g, nullptr);
-    EXPECT_EQ(dw::NameOf(&g->Items[0]), "bm");
-    EXPECT_EQ(g->Items[4].Number, 24);
+    EXPECT_EQ(dw::NameOf(&g->Items()[0]), "bm");
+    EXPECT_EQ(g->Items()[4].Number, 24);
 
     const TCValue* s = src.Find("s");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->Text, std::string("\0\n\"\\?\77\377" "1", 8));
+    EXPECT_EQ(s->Text(), std::string("\0\n\"\\?\77\377" "1", 8));
     EXPECT_EQ(src.StringNames(), std::vector<std::string>{"s"});
 }
 

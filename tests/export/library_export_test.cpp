@@ -8,6 +8,7 @@
 #include "export/c_source_reader.h"
 #include "export/char_selection.h"
 #include "export/decode_check.h"
+#include "export/font_file_decode.h"
 #include "export/gfx_decode.h"
 #include "export/library_export.h"
 #include "export/lvgl_export.h"
@@ -248,6 +249,74 @@ TEST(LibraryExport, DecodeCheckNamesTheFirstDifferingCharacter) {
     // The glyph count in the header no longer matches: a refusal, not a crash or a pass.
     bytes[0] ^= 1;
     EXPECT_THROW(dw::DecodeU8g2Bytes(bytes), dw::TDecodeError);
+}
+
+// The check decodes the arrays the writer filled, not its text: both must read as the same font,
+// or the check would pass a text the libraries draw differently.
+TEST(LibraryExport, WritersArraysDecodeAsTheirText) {
+    const auto font = WideRangeFont();
+    const std::vector<int>& codes = SparseCodes();
+    for (TLibraryTarget t : {TLibraryTarget::Gfx, TLibraryTarget::U8g2, TLibraryTarget::Lvgl}) {
+        SCOPED_TRACE(dw::LibraryTargetWord(t));
+        dw::TDecodedFont fromArrays;
+        const std::string text = dw::ExportLibraryFont(*font, t, codes, "f", Mode(dw::TU8g2Mode::Proportional), &fromArrays);
+        const dw::TDecodedFont fromText = dw::DecodeLibraryFont(t, text);
+        EXPECT_EQ(fromArrays.LineHeight, fromText.LineHeight);
+        EXPECT_EQ(fromArrays.Ascent, fromText.Ascent);
+        ASSERT_EQ(fromArrays.Glyphs.size(), fromText.Glyphs.size());
+        for (std::size_t i = 0; i < fromText.Glyphs.size(); ++i) {
+            const dw::TDecodedGlyph &a = fromArrays.Glyphs[i], &b = fromText.Glyphs[i];
+            EXPECT_EQ(std::tie(a.Code, a.Advance, a.Left, a.Top, a.W, a.H, a.Bits),
+                      std::tie(b.Code, b.Advance, b.Left, b.Top, b.W, b.H, b.Bits))
+                << "glyph " << b.Code;
+        }
+    }
+}
+
+// The first differing pixel is named, walking by column then row, the file's lit pixels first;
+// also for a box that reaches past the cell.
+TEST(LibraryExport, DecodeCheckNamesTheFirstDifferingPixel) {
+    const auto font = ProportionalFont(false);
+    const std::vector<int> codes = dw::RangeCodes(*font);
+    const dw::TCheckRules rules{false, false};
+    const dw::TDecodedFont good = dw::DecodedFromProject(*font, "check");
+    const auto glyphA = [](dw::TDecodedFont& f) -> dw::TDecodedGlyph& {
+        return *std::find_if(f.Glyphs.begin(), f.Glyphs.end(), [](const auto& g) { return g.Code == 'A'; });
+    };
+    ASSERT_FALSE(dw::FirstDifference(*font, codes, good, rules));
+    const dw::TDecodedGlyph& a = *good.Find('A');
+    const int lit = int(std::find(a.Bits.begin(), a.Bits.end(), 1) - a.Bits.begin());
+    const int clear = int(std::find(a.Bits.begin(), a.Bits.end(), 0) - a.Bits.begin());
+    const int base = font->BaselineRow();
+    const auto pixel = [&](int index) {
+        return "pixel " + std::to_string(index % a.W) + "," + std::to_string(index / a.W + a.Top + base);
+    };
+
+    dw::TDecodedFont extra = good;
+    glyphA(extra).Bits[std::size_t(clear)] = 1;
+    EXPECT_EQ(dw::FirstDifference(*font, codes, extra, rules),
+              "character 65 'A': " + pixel(clear) + " is lit in the file but not in the project");
+
+    dw::TDecodedFont lost = good;
+    glyphA(lost).Bits[std::size_t(lit)] = 0;
+    EXPECT_EQ(dw::FirstDifference(*font, codes, lost, rules),
+              "character 65 'A': " + pixel(lit) + " is lit in the project but not in the file");
+
+    // The same glyph one column wider on the left, that column blank: still the same pixels.
+    dw::TDecodedFont wider = good;
+    dw::TDecodedGlyph& w = glyphA(wider);
+    std::vector<std::uint8_t> bits;
+    for (int y = 0; y < w.H; ++y) {
+        bits.push_back(0);
+        bits.insert(bits.end(), w.Bits.begin() + y * w.W, w.Bits.begin() + (y + 1) * w.W);
+    }
+    w.Bits = bits;
+    w.W += 1;
+    w.Left = -1;
+    EXPECT_FALSE(dw::FirstDifference(*font, codes, wider, rules));
+    w.Bits[0] = 1; // column -1 lies outside the cell
+    EXPECT_EQ(dw::FirstDifference(*font, codes, wider, rules),
+              "character 65 'A': pixel -1," + std::to_string(w.Top + base) + " is lit in the file but not in the project");
 }
 
 // More than 101 glyphs above 255 need more than one lookup table entry; every glyph must still

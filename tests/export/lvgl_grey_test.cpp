@@ -134,8 +134,8 @@ TEST(LvglGrey, BitmapsEqualWhatTheConverterMakesNow) {
 TEST(LvglGrey, LvglsReadingGivesTheLevelsBack) {
     for (const TGlyphCase& c : Cases()) {
         const auto bytes = LvglGlyphBytes(c.Levels, c.Width, c.Bpp, c.Compress);
-        std::vector<long long> array = {0x5a}; // another glyph's byte before it
-        array.insert(array.end(), bytes.begin(), bytes.end());
+        std::vector<std::uint8_t> array(1, 0x5a); // another glyph's byte before it
+        for (unsigned b : bytes) array.push_back(std::uint8_t(b));
         EXPECT_EQ(LvglGlyphLevels(array, 1, c.Width, c.Height, c.Bpp, c.Compress), c.Levels);
         array.pop_back();
         EXPECT_THROW(LvglGlyphLevels(array, 1, c.Width, c.Height, c.Bpp, c.Compress), std::runtime_error);

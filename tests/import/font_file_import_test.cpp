@@ -97,7 +97,7 @@ TEST(FontFileImport, RefusesBombsDamageAndPipesByName) {
         EXPECT_NE(Refusal(Request(t / name)).find(t / name + ": a compressed file that is damaged or cut off"), std::string::npos)
             << Refusal(Request(t / name));
     ASSERT_EQ(::mkfifo((t / "pipe.bdf").c_str(), 0600), 0);
-    EXPECT_EQ(Refusal(Request(t / "pipe.bdf")), t / "pipe.bdf" + " is not a regular file");
+    EXPECT_EQ(Refusal(Request(t / "pipe.bdf")), "Cannot open " + (t / "pipe.bdf") + ": it is a named pipe, not a file");
 }
 
 TEST(FontFileImport, ASizeAskedForMustBeTheBitmapFontsOwn) {

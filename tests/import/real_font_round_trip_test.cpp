@@ -86,6 +86,25 @@ std::string PcfToBdf(const std::string& pcf, const dwtest::TempDir& t) {
     return bdf;
 }
 
+// The properties a BDF writer can give back, as the text has them (strings without quotes).
+std::vector<std::pair<std::string, std::string>> KeptPropertiesOf(const std::string& bdf) {
+    static const std::set<std::string> kKept = {"FOUNDRY", "FAMILY_NAME", "WEIGHT_NAME", "SLANT", "SETWIDTH_NAME", "ADD_STYLE_NAME",
+                                                "COPYRIGHT", "NOTICE", "DEFAULT_CHAR", "FONT_ASCENT", "FONT_DESCENT"};
+    std::vector<std::pair<std::string, std::string>> kept;
+    std::istringstream in(bdf);
+    for (std::string line; std::getline(in, line) && line != "ENDPROPERTIES";) {
+        const std::string name = line.substr(0, line.find(' '));
+        if (!kKept.count(name)) continue;
+        std::string value = line.substr(name.size() + 1);
+        if (value.size() >= 2 && value.front() == '"') {
+            value = value.substr(1, value.size() - 2);
+            for (std::size_t i = value.find("\"\""); i != std::string::npos; i = value.find("\"\"", i + 1)) value.erase(i, 1);
+        }
+        kept.emplace_back(name, value);
+    }
+    return kept;
+}
+
 dwplatform::TFontFileRequest Request(const std::string& path) {
     dwplatform::TFontFileRequest r;
     r.Path = path;
@@ -112,6 +131,7 @@ TEST(RealFontRoundTrip, BdfThroughTheProjectKeepsEveryGlyph) {
         const auto imported = dwplatform::ImportFontFile(Request(bdf));
         const std::map<int, TGlyphInk> read = GlyphsOf(*imported.Font);
         EXPECT_EQ(FirstDifference(original, read), "");
+        EXPECT_EQ(imported.Font->FileProperties, KeptPropertiesOf(dwtest::ReadAll(bdf)));
         EXPECT_EQ(imported.Font->RangeFrom, original.begin()->first);
         EXPECT_EQ(imported.Font->RangeTo, original.rbegin()->first);
         const std::string written = ExportFont(*imported.Font, *FindExportTarget("bdf"), {}).Text;

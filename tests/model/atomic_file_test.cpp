@@ -1,4 +1,5 @@
 #include "model/atomic_file.h"
+#include "model/kept_copy.h"
 #include "model/file_buffer.h"
 
 #include "temp_dir.h"
@@ -200,7 +201,7 @@ TEST(AtomicFile, NextSaveRemovesTheTemporaryOfAKilledSave) {
 }
 
 // A save killed while it wrote a hard-linked file in place leaves the copy of the old file, which
-// may be its only whole version: later saves keep it.
+// may be its only whole version: later saves refuse until it is put back or removed.
 TEST(AtomicFile, CopyOfAFileWrittenInPlaceOutlivesAKilledSave) {
     Dir d;
     const std::string target = d / "linked.lcd";
@@ -219,9 +220,19 @@ TEST(AtomicFile, CopyOfAFileWrittenInPlaceOutlivesAKilledSave) {
     const auto left = copies();
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(Slurp(d / left[0]), "old contents");
+    // The next save names the copy and will not pass it over, so that no second one is made
+    // and none is lost; once it is dealt with, saves go on.
+    const auto refused = WriteFileAtomically(target, "saved again");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(*refused, "an interrupted save left a copy of the previous version at " + (d / left[0]) +
+                            "; put it back or remove it, then save again");
+    EXPECT_EQ(copies(), left);
+    const auto kept = FindKeptCopy(d / "linked.lcd");
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(DiscardKeptCopy(*kept));
     EXPECT_FALSE(WriteFileAtomically(target, "saved again"));
     EXPECT_EQ(Slurp(d / "link.lcd"), "saved again");
-    EXPECT_EQ(copies(), left);
+    EXPECT_TRUE(copies().empty());
 }
 
 // A name as long as the file system allows can be saved over: the temporary file's name does

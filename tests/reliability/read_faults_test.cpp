@@ -2,6 +2,7 @@
 // beyond reason. Each either loads completely or fails with a message that names the file, and
 // a failure before the characters leaves the current project untouched.
 
+#include "cli_peak.h"
 #include "fault_places.h"
 #include "../cli/cli_runner.h"
 #include "export_check.h"
@@ -12,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
 
 using namespace dwtest;
 
@@ -37,20 +36,7 @@ std::optional<dw::TFontLoadError> LoadOver(const fs::path& file, const dw::TGLCD
 }
 
 // `dotwright-cli info file`: its exit code and the most memory it held, in bytes.
-std::pair<int, long long> InfoPeak(const fs::path& file) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(null, 1);
-        ::dup2(null, 2);
-        ::execl(DOTWRIGHT_CLI, DOTWRIGHT_CLI, "info", file.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    int status = 0;
-    struct rusage usage {};
-    ::wait4(pid, &status, 0, &usage);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, (long long)usage.ru_maxrss * 1024};
-}
+std::pair<int, long long> InfoPeak(const fs::path& file) { return CliPeak({"info", file.string()}); }
 
 } // namespace
 

@@ -101,6 +101,25 @@ private slots:
         QCOMPARE(heights.at(2), heights.at(0));
     }
 
+    void lineNumbersKeepTheirFirstDigit() {
+        // A margin exactly as wide as "00000" cut the first digit of 10000 and on.
+        TSourceView view;
+        std::string text;
+        for (int i = 0; i < 12000; ++i) text += "x\r\n";
+        view.SetSourceText(text);
+        const long sixDigits = view.SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH, 33UL, "000000");
+        QVERIFY(view.marginWidth(0) >= sixDigits);
+        view.SetSourceText("x\r\n");
+        QVERIFY(view.marginWidth(0) < sixDigits);
+    }
+
+    void escapeIsLeftToTheDialog() {
+        TSourceView view;
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view, &escape);
+        QVERIFY(!escape.isAccepted());
+    }
+
     void latin1TextRoundTrips() {
         TSourceView view;
         std::string text = "// \xA9 \xE9t\xE9\r\nconst x = 0xFF;\r\n";

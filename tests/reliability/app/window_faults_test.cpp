@@ -100,18 +100,18 @@ TEST(WindowSaveFaults, SaveFontAtEveryFaultPlace) {
     const Writer write = [&](const fs::path& target) {
         ScriptedPrompter prompt;
         TfrmMain frm(prompt, Q(s.path / "Dotwright.ini"));
-        EXPECT_TRUE(OpenFontProjectFile(frm, Q(source)));
-        frm.FontModified = true;
+        EXPECT_TRUE(OpenFontProjectFile(frm.Context(), Q(source)));
+        frm.Document().SetModified(true);
         prompt.FileNames = {Q(target)};
         frm.Action("actSaveFontProject")->trigger();
         for (const auto& shown : prompt.Log) {
             if (shown.Kind != "error") continue;
             EXPECT_TRUE(shown.Text.startsWith("Error saving font\r\n")) << shown.Text.toStdString();
-            EXPECT_TRUE(frm.FontModified);
+            EXPECT_TRUE(frm.Document().Modified());
             EXPECT_EQ(frm.CurrentFont()->FileName, source.string());
             return shown.Text.toStdString();
         }
-        EXPECT_FALSE(frm.FontModified);
+        EXPECT_FALSE(frm.Document().Modified());
         return std::string();
     };
     ExpectWriteSucceeds(write, "font.lcd");
@@ -137,8 +137,8 @@ TEST(WindowOpenFaults, HostileFilesNeverCostTheOpenProject) {
         WriteBytes(file, bytes);
         ScriptedPrompter prompt;
         TfrmMain frm(prompt, Q(s.path / "Dotwright.ini"));
-        ASSERT_TRUE(OpenFontProjectFile(frm, Q(previous)));
-        const bool opened = OpenFontProjectFile(frm, Q(file));
+        ASSERT_TRUE(OpenFontProjectFile(frm.Context(), Q(previous)));
+        const bool opened = OpenFontProjectFile(frm.Context(), Q(file));
         ASSERT_TRUE(frm.CurrentFont());
         if (!opened) {
             ASSERT_FALSE(prompt.Log.empty());
@@ -151,9 +151,9 @@ TEST(WindowOpenFaults, HostileFilesNeverCostTheOpenProject) {
         dw::TGLCDFont& font = *frm.CurrentFont();
         // Edit the first character, save it back and the whole project, and read it again.
         if (font.CharCount() > 0) {
-            frm.EditChar(font.CharByCode(font.RangeFrom));
-            frm.CharEditor().SetCellValue(0, 0, dw::clBlack);
-            frm.CharEditor().Modified = true;
+            frm.Document().EditCode(font.RangeFrom);
+            frm.Document().Editor().SetCellValue(0, 0, dw::clBlack);
+            frm.Document().Editor().Modified = true;
             frm.Action("actSaveModifiedChar")->trigger();
         }
         const fs::path again = s.path / ("again-" + name);
@@ -181,8 +181,8 @@ TEST(WindowOpenFaults, InputsThatAreNoFilesAreRefused) {
         SCOPED_TRACE(file.string());
         ScriptedPrompter prompt;
         TfrmMain frm(prompt, Q(s.path / "Dotwright.ini"));
-        ASSERT_TRUE(OpenFontProjectFile(frm, Q(previous)));
-        EXPECT_FALSE(OpenFontProjectFile(frm, Q(file)));
+        ASSERT_TRUE(OpenFontProjectFile(frm.Context(), Q(previous)));
+        EXPECT_FALSE(OpenFontProjectFile(frm.Context(), Q(file)));
         ASSERT_EQ(prompt.Log.size(), 1u);
         EXPECT_EQ(prompt.Log[0].Kind, "error");
         EXPECT_EQ(prompt.Log[0].Text.toStdString(),

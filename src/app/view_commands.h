@@ -1,0 +1,9 @@
+#pragma once
+// The editor's view: zoom in and out, fit the character to the area, and the drawing tool.
+
+#include "app/command.h"
+
+void ZoomIn(TCommandContext& c);
+void ZoomOut(TCommandContext& c);
+void ZoomFit(TCommandContext& c);
+void ChooseDrawTool(TCommandContext& c, dw::TDrawTool tool);

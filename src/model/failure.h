@@ -1,0 +1,41 @@
+#pragma once
+// The one shape of an expected failure (a file that cannot be read or written, input the user
+// can fix): made once where the failure is known, naming the file or character and giving the
+// system's reason, and shown unchanged. Operations that can fail this way answer
+// std::optional<TFailure> (nothing: it worked), or TResult<T> when they also answer a value. Exceptions are left for programming errors and
+// for the readers' failures that carry more (TFontLoadError).
+
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace dw {
+
+struct TFailure {
+    // The command's words when the reason alone would not say what failed ("Error saving
+    // font"); empty when the reason says it ("Cannot write FILE: No space left on device").
+    std::string Action;
+    // What went wrong, with the file or character concerned.
+    std::string Reason;
+
+    // The one-line form the command-line tool prints: "Action: Reason", or Reason alone.
+    std::string Line() const { return Action.empty() ? Reason : Action + ": " + Reason; }
+};
+
+// A value, or the failure that stands in its place, for operations that answer something.
+template <typename T>
+class TResult {
+public:
+    TResult(T value) : FValue(std::move(value)) {}
+    TResult(TFailure failure) : FFailure(std::move(failure)) {}
+    explicit operator bool() const { return FValue.has_value(); }
+    const T& operator*() const { return *FValue; }
+    // Only for a result without a value.
+    const TFailure& Failure() const { return FFailure; }
+
+private:
+    std::optional<T> FValue;
+    TFailure FFailure;
+};
+
+} // namespace dw
