@@ -8,6 +8,7 @@
 #include "export/export_filters.h"
 #include "export/export_target.h"
 #include "model/format.h"
+#include "model/grey_levels.h"
 
 #include <algorithm>
 #include <climits>
@@ -31,13 +32,16 @@ std::string Quoted(const std::string& s) {
 
 long long RoundedRatio(long long num, long long den) { return den <= 0 ? 0 : (2 * num + den) / (2 * den); }
 
-void AppendHexRow(std::string& out, const TCharClass& ch, int y, const TInkBox& box) {
+// One bitmap row: depth bits a pixel, the leftmost in the high bits, padded to a byte.
+void AppendHexRow(std::string& out, const TCharClass& ch, int y, const TInkBox& box, int depth) {
     static const char* const kHex = "0123456789ABCDEF";
-    for (int k = 0; k < (box.W + 7) / 8; ++k) {
+    const int perByte = 8 / depth;
+    for (int k = 0; k < (box.W * depth + 7) / 8; ++k) {
         int byte = 0;
-        for (int i = 0; i < 8; ++i) {
-            const int x = box.X0 + 8 * k + i;
-            if (8 * k + i < box.W && ch.GetCellValue(x, y) != clWhite) byte |= 0x80 >> i;
+        for (int i = 0; i < perByte && perByte * k + i < box.W; ++i) {
+            const int x = box.X0 + perByte * k + i;
+            const int level = depth == 1 ? ch.GetCellValue(x, y) != clWhite : LevelAt(ch, x, y, depth);
+            byte |= level << (8 - depth * (i + 1));
         }
         out += kHex[byte >> 4];
         out += kHex[byte & 15];
@@ -99,6 +103,8 @@ public:
     std::string Caption() const override { return "BDF bitmap font (X11)"; }
     TFileType FileType(TExportLanguage) const override { return {"BDF font files (*.bdf)", ".bdf"}; }
     std::vector<TTargetOption> Options() const override { return {CharsOption(), CharsFileOption()}; }
+    // At the font's depth: BDF holds 2, 4 and 8 bits a pixel as well.
+    bool WritesGrey(const TExportRequest&) const override { return true; }
     std::vector<std::string> Validate(const TGLCDFont& font, const TExportRequest& r, int, int) const override {
         if (auto problems = CheckCharsOptions(r); !problems.empty()) return problems;
         const std::string name = ResolveFilterName(r.Name.value_or(ProposedName(font)), font);
@@ -139,7 +145,8 @@ public:
         std::string out;
         out += "STARTFONT 2.1\n";
         out += "FONT " + BdfFontLine(font, family, spacing) + "\n";
-        out += Format("SIZE %d 72 72\n", H);
+        // A grey font says its bits per pixel as SIZE's fourth field; a 1-bit one keeps three.
+        out += font.Depth > 1 ? Format("SIZE %d 72 72 %d\n", H, font.Depth) : Format("SIZE %d 72 72\n", H);
         out += Format("FONTBOUNDINGBOX %d %d %d %d\n", xmax - xmin, ymax - ymin, xmin, ymin);
         out += Properties(font, family, spacing, glyphs);
         out += Format("CHARS %d\n", int(glyphs.size()));
@@ -152,7 +159,7 @@ public:
             if (b.Empty()) out += "BBX 0 0 0 0\nBITMAP\n";
             else {
                 out += Format("BBX %d %d %d %d\nBITMAP\n", b.W, b.H, g.Left, B - (b.Y0 + b.H - 1));
-                for (int y = b.Y0; y < b.Y0 + b.H; ++y) AppendHexRow(out, *g.Char, y, b);
+                for (int y = b.Y0; y < b.Y0 + b.H; ++y) AppendHexRow(out, *g.Char, y, b, font.Depth);
             }
             out += "ENDCHAR\n";
         }

@@ -60,6 +60,7 @@ std::optional<TDecodedFont> Decode(const std::string& format, const std::string&
         std::istringstream in(bytes);
         const TFontFileResult result = ReadBdf(in, name, {});
         TDecodedFont font = DecodedFromProject(*result.Font, "bdf");
+        font.Facts.push_back({"bpp", std::to_string(result.Font->Depth)});
         for (const std::string& w : result.Warnings) font.Facts.push_back({"note", w});
         return font;
     }
