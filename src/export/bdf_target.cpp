@@ -7,6 +7,7 @@
 #include "export/chars_option.h"
 #include "export/export_filters.h"
 #include "export/export_target.h"
+#include "export/lvgl_grey.h"
 #include "model/format.h"
 #include "model/grey_levels.h"
 
@@ -102,11 +103,16 @@ public:
     std::string Id() const override { return "bdf"; }
     std::string Caption() const override { return "BDF bitmap font (X11)"; }
     TFileType FileType(TExportLanguage) const override { return {"BDF font files (*.bdf)", ".bdf"}; }
-    std::vector<TTargetOption> Options() const override { return {CharsOption(), CharsFileOption()}; }
-    // At the font's depth: BDF holds 2, 4 and 8 bits a pixel as well.
-    bool WritesGrey(const TExportRequest&) const override { return true; }
+    std::vector<TTargetOption> Options() const override {
+        return {CharsOption(), CharsFileOption(),
+                {"bpp", "Bits per pixel (1, 2, 4 or 8)", "bdf: bits per pixel 1, 2, 4 or 8 (default: the project's depth).",
+                 "1|2|4|8"}};
+    }
+    // BDF holds 2, 4 and 8 bits a pixel as well; only --bpp 1 makes it a 1-bit format.
+    bool WritesGrey(const TExportRequest& r) const override { return !r.Has("bpp") || r.Options.at("bpp") != "1"; }
     std::vector<std::string> Validate(const TGLCDFont& font, const TExportRequest& r, int, int) const override {
         if (auto problems = CheckCharsOptions(r); !problems.empty()) return problems;
+        if (LvglBppProblem(r)) return {"The BDF bits per pixel must be 1, 2, 4 or 8"};
         const std::string name = ResolveFilterName(r.Name.value_or(ProposedName(font)), font);
         if (name.empty()) return {"You must give a NAME to the new font"};
         if (auto tooLong = NameLengthError(name, "font name")) return {*tooLong};
@@ -114,8 +120,10 @@ public:
         if (!PrintableAscii(name)) return {"The name of a BDF font must use ASCII characters only"};
         return {};
     }
-    std::vector<std::string> Write(const TGLCDFont& font, const TExportRequest& r, int from, int to,
+    std::vector<std::string> Write(const TGLCDFont& givenFont, const TExportRequest& r, int from, int to,
                                    TTextSink& sink) const override {
+        std::unique_ptr<TGLCDFont> copy;
+        const TGLCDFont& font = LvglFontAtBpp(givenFont, r, copy); // the depth --bpp asks
         const std::string family = [&] {
             std::string f = ResolveFilterName(r.Name.value_or(ProposedName(font)), font);
             std::replace(f.begin(), f.end(), '-', ' ');

@@ -139,10 +139,12 @@ TEST(GreyLevels, OneBitFormatsSeeLevelsFromHalfTheMaximum) {
     auto thresholded = LevelFont(1, {"0011", "1111"}, 32, 40);
     std::set<std::string> seen;
     for (const TExportTarget* target : ExportTargets()) {
-        if (!target->AppliesTo(*grey) || target->WritesGrey({})) continue;
+        TExportRequest r; // BDF writes levels unless asked for one bit
+        if (target->Id() == "bdf") r.Options["bpp"] = "1";
+        if (!target->AppliesTo(*grey) || target->WritesGrey(r)) continue;
         SCOPED_TRACE(target->Id());
-        const TExportResult a = ExportFont(*grey, *target, {});
-        const TExportResult b = ExportFont(*thresholded, *target, {});
+        const TExportResult a = ExportFont(*grey, *target, r);
+        const TExportResult b = ExportFont(*thresholded, *target, r);
         EXPECT_EQ(a.Text, b.Text);
         ASSERT_FALSE(a.Warnings.empty());
         EXPECT_EQ(a.Warnings.front(), "4-bpp font written as 1 bit: levels 8..15 lit");
