@@ -2,6 +2,7 @@
 // ones that lv_font_conv 1.5.3's own storePixels (its prefilter and compress.js) made for the
 // same levels, and, where node and that package are installed, what it makes now; LVGL's way of
 // reading gives the levels back; a grey project exports and verifies at any depth.
+#include "export/decoded_render.h"
 #include "export/export_registry.h"
 #include "export/lvgl_grey.h"
 #include "model/grey_levels.h"
@@ -175,4 +176,22 @@ TEST(LvglGrey, GreyProjectsExportAtTheAskedDepth) {
     // The plain 4-bpp bytes of 'A': its whole 4 x 4 box, two pixels a byte.
     TExportRequest plain;
     EXPECT_NE(ExportFont(*font, lvgl, plain).Text.find("0x3, 0x8f, 0xff, 0xff, 0x10, 0x7, 0xfe, 0xdc"), std::string::npos);
+}
+
+TEST(LvglGrey, RenderDrawsLevelsAsARamp) {
+    struct Case {
+        int Depth;
+        std::vector<int> Levels;
+        const char* Row;
+    };
+    for (const Case& c : {Case{2, {3, 1, 2, 3}, "@-*@"}, Case{4, {15, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, "@..::-==++*##%%@"},
+                          Case{8, {255, 1, 128, 0, 255}, "@.+ @"}}) {
+        auto font = dwtest::BlankFont("Ramp", int(c.Levels.size()), 1, 65, 65);
+        font->Depth = c.Depth;
+        for (std::size_t x = 0; x < c.Levels.size(); ++x) SetLevel(*font->CharByCode(65), int(x), 0, c.Levels[x], c.Depth);
+        const TExportResult out = ExportFont(*font, *FindExportTarget("lvgl"), {});
+        ASSERT_TRUE(out.Decoded);
+        EXPECT_NE(RenderDecoded(*out.Decoded, {65}, nullptr).find(std::string(c.Row) + " <\n"), std::string::npos)
+            << c.Depth << ":\n" << RenderDecoded(*out.Decoded, {65}, nullptr);
+    }
 }
