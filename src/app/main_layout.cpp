@@ -300,6 +300,7 @@ void TfrmMain::CreateEditor() {
             [this](bool on) { FCharEditorView->SetGridVisible(on); });
     InstallZoomCommands(*this);
     InstallDrawTools(*this);
+    InstallLevelPicker(*this);
     InstallTextPreview(*this);
 }
 

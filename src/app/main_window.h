@@ -220,6 +220,8 @@ void InstallZoomCommands(TfrmMain& frm);
 void InstallDrawTools(TfrmMain& frm);
 void CreateTextPreviewPanel(TfrmMain& frm);
 void InstallTextPreview(TfrmMain& frm);
+// The level picker beside the drawing tools and the status bar's level (main_levels.cpp).
+void InstallLevelPicker(TfrmMain& frm);
 // The grid size the user last chose by hand (the spin box or a zoom); a fit is not one.
 int ChosenGridSize(const TfrmMain& frm);
 // The index of the checked drawing tool (main_draw_tools.cpp), as the settings keep it.

@@ -16,7 +16,7 @@ TStrokePainter::TStrokePainter(TPixelGridView& view, std::function<void()> pushS
 void TStrokePainter::SetTool(TDrawTool tool) { FTool = tool; }
 
 TColor TStrokePainter::PaintValue() const {
-    return FDrawButton == Qt::LeftButton ? clBlack : FView.Grid().BackgroundColor();
+    return FDrawButton == Qt::LeftButton ? FInk : FView.Grid().BackgroundColor();
 }
 
 void TStrokePainter::CellMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int col,

@@ -1,6 +1,7 @@
 #pragma once
 // The main window's drawing rules for the editor. Every tool records one undo state per action;
-// the left button sets pixels and the right one clears them.
+// the left button sets pixels (to the ink: black, or the grey of the chosen level) and the right
+// one clears them.
 // - Pencil: a freehand stroke over every cell the pointer passes, also between two motion events
 //   of a fast drag; Ctrl adds the whole column and Shift the whole row; any other button only
 //   marks the character modified.
@@ -35,6 +36,9 @@ public:
     TDrawTool Tool() const { return FTool; }
     // Takes effect from the next press; a shape being dragged is kept as it stands.
     void SetTool(TDrawTool tool);
+    // The colour the left button paints (a level's grey in a grey font); from the next press.
+    TColor Ink() const { return FInk; }
+    void SetInk(TColor ink) { FInk = ink; }
 
     bool Drawing() const { return FDrawing; }
     Qt::MouseButton DrawButton() const { return FDrawButton; }
@@ -61,6 +65,7 @@ private:
     TPixelGridView& FView;
     std::function<void()> FPushState;
     TDrawTool FTool = TDrawTool::Pencil;
+    TColor FInk = clBlack;
     TDrawTool FShapeTool = TDrawTool::Pencil;
     bool FDrawing = false;
     Qt::MouseButton FDrawButton = Qt::NoButton;
