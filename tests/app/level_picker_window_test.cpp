@@ -4,7 +4,10 @@
 #include "app_fixture.h"
 
 #include "model/grey_levels.h"
+#include "widgets/level_dots.h"
 #include "widgets/level_picker.h"
+#include "widgets/qt_color.h"
+#include "widgets/single_char_viewer.h"
 
 #include <QLabel>
 #include <QSlider>
@@ -58,6 +61,18 @@ private slots:
         f.Press(2, 2, {}, Qt::RightButton);
         f.Release(2, 2, Qt::RightButton);
         QCOMPARE(f.Editor().GetCellValue(2, 2), dw::LevelColor(0, 4));
+
+        // The preview shows the level between the scheme's unlit and lit dots.
+        auto* viewer = frm.findChild<dw::TSingleCharViewer*>("LiveGLCSViewer");
+        QVERIFY(viewer);
+        const QColor mixed = dw::LevelDot(dw::LevelColor(8, 4), dw::ToQColor(viewer->InactiveDotColor()),
+                                          dw::ToQColor(viewer->ActiveDotColor()));
+        QVERIFY(mixed != dw::ToQColor(viewer->InactiveDotColor()) && mixed != dw::ToQColor(viewer->ActiveDotColor()));
+        const QImage picture = viewer->Picture();
+        bool shown = false;
+        for (int y = 0; y < picture.height() && !shown; ++y)
+            for (int x = 0; x < picture.width() && !shown; ++x) shown = picture.pixelColor(x, y) == mixed;
+        QVERIFY(shown);
 
         auto* level = frm.findChild<QLabel*>("lblStatusLevel");
         QVERIFY(level);
