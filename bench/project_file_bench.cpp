@@ -38,8 +38,7 @@ void BM_SaveProject(benchmark::State& state) {
     auto& font = BigRandomFont();
     const std::string path = WorkFile();
     for (auto _ : state) {
-        std::string error;
-        if (!font.SaveToFile(path, &error)) state.SkipWithError(error.c_str());
+        if (auto failure = font.SaveToFile(path)) state.SkipWithError(failure->Line().c_str());
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) *
                             std::int64_t(std::filesystem::file_size(path)));

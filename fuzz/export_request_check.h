@@ -1,8 +1,8 @@
 #pragma once
 // Any export request the command line can make (target, language, range, name, module and
-// flags, present or absent) on a random font, through the very function the CLI calls. A
-// refusal is a std::runtime_error; a text that comes out must be clean source: every line ends
-// in CR LF, no other control character, and writing it piecewise gives the same bytes. A
+// switches, present or absent) on a random font, through the very function the CLI calls. A
+// refusal is a std::runtime_error; a text that comes out must be clean: one line end throughout,
+// no other control character (a binary file aside), and writing it piecewise gives the same bytes. A
 // violation throws std::logic_error, which the fuzzer reports like a crash. The fuzz target runs
 // it on generated inputs, the reliability tests on the inputs kept in
 // tests/data/fuzz-regressions/export_request_fuzz.
@@ -18,15 +18,19 @@
 
 namespace dwfuzz {
 
-// Empty when the text is clean, else what is wrong with it.
+// Empty when the text is clean, else what is wrong with it: one line end throughout (CR LF for
+// the source targets, LF for the library and BDF files; the first line sets it), no other
+// control character.
 inline std::string TextFault(const std::string& text) {
+    const std::size_t firstEnd = text.find('\n');
+    const bool crlf = firstEnd != std::string::npos && firstEnd > 0 && text[firstEnd - 1] == '\r';
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = (unsigned char)text[i];
         if (c == '\r') {
-            if (i + 1 >= text.size() || text[i + 1] != '\n') return "bare CR at byte " + std::to_string(i);
+            if (!crlf || i + 1 >= text.size() || text[i + 1] != '\n') return "bare CR at byte " + std::to_string(i);
             ++i;
         } else if (c == '\n') {
-            return "bare LF at byte " + std::to_string(i);
+            if (crlf) return "bare LF at byte " + std::to_string(i);
         } else if (c < 32 || c == 127) {
             return "control character " + std::to_string(c) + " at byte " + std::to_string(i);
         }
@@ -55,16 +59,22 @@ inline std::optional<std::string> MaybeName(FuzzedDataProvider& in) {
     return in.ConsumeBool() ? in.ConsumeRandomLengthString(24) : std::string(in.ConsumeBool() ? 255 : 256, 'n');
 }
 
+// Any target of the registry, so that a format added later is fuzzed as well.
+inline const dw::TExportTarget* ChosenTarget(FuzzedDataProvider& in) {
+    const auto& targets = dw::ExportTargets();
+    return targets.at(in.ConsumeIntegralInRange<std::size_t>(0, targets.size() - 1));
+}
+
 inline void ExportRequestCheck(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
     dw::TExportRequest r;
-    // The six source targets, first in the registry: the kept inputs choose them by index.
-    const dw::TExportTarget* target = dw::ExportTargets().at(std::size_t(in.ConsumeIntegralInRange(0, 5)));
+    const dw::TExportTarget* target = ChosenTarget(in);
     const std::uint8_t language = in.ConsumeIntegralInRange<std::uint8_t>(0, 4);
     // As the command line gives it: a language only where the target has tabs, never 0.
     if (language != dw::lngNone && !target->Languages().empty()) r.Language = dw::TExportLanguage(language);
-    if (in.ConsumeBool()) r.Options["init-routine"] = "";
-    if (in.ConsumeBool()) r.Options["fixed"] = "";
+    // Its own switches, each set or not (valued options are the export fuzzer's).
+    for (const dw::TTargetOption& o : target->Options())
+        if (o.ValueName.empty() && in.ConsumeBool()) r.Options[o.Word] = "";
     r.Name = MaybeName(in);
     r.Module = MaybeName(in);
     const std::unique_ptr<dw::TGLCDFont> font = RandomFont(in);
@@ -78,7 +88,8 @@ inline void ExportRequestCheck(const std::uint8_t* data, std::size_t size) {
     } catch (const std::runtime_error&) {
         return;
     }
-    if (const std::string fault = TextFault(whole.Text); !fault.empty()) throw std::logic_error(fault);
+    if (!target->IsBinary())
+        if (const std::string fault = TextFault(whole.Text); !fault.empty()) throw std::logic_error(fault);
     TPieceSink pieces;
     (void)dw::ExportFontTo(*font, *target, r, pieces);
     if (pieces.Text != whole.Text) throw std::logic_error("the streamed text differs from the whole one");

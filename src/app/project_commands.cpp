@@ -52,9 +52,7 @@ bool SettleKeptCopy(TCommandContext& c, const QString& name) {
     if (answer != mrYes && answer != mrNo) return false;
     const auto failure = answer == mrYes ? dw::RestoreKeptCopy(*kept) : dw::DiscardKeptCopy(*kept);
     if (failure) {
-        c.Prompt.Error(QString(answer == mrYes ? "Cannot put the previous version back from %1: %2"
-                                               : "Cannot remove %1: %2")
-                           .arg(Text(kept->Copy), Text(*failure)));
+        c.Prompt.Error(Text(failure->Line()));
         return false;
     }
     return true;

@@ -32,8 +32,8 @@ std::optional<QString> WriteSettingsFile(const QString& path, const std::functio
         bytes = leading + composed.readAll();
     }
     const QByteArray local = QFile::encodeName(target);
-    if (auto failure = dw::WriteFileOrExplain(std::string(local.constData(), std::size_t(local.size())),
-                                              std::string_view(bytes.constData(), std::size_t(bytes.size()))))
-        return QString::fromLocal8Bit(failure->c_str());
+    if (auto failure = dw::WriteFileAtomically(std::string(local.constData(), std::size_t(local.size())),
+                                               std::string_view(bytes.constData(), std::size_t(bytes.size()))))
+        return QString::fromLocal8Bit(failure->Line().c_str());
     return std::nullopt;
 }

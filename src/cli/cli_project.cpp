@@ -30,7 +30,10 @@ std::unique_ptr<dw::TGLCDFont> LoadProject(const std::string& path) {
 bool IsStdout(const std::string& path) { return path == "-"; }
 
 std::optional<std::string> WriteOutput(const std::string& path, std::string_view bytes) {
-    if (!IsStdout(path)) return dw::WriteFileOrExplain(path, bytes);
+    if (!IsStdout(path)) {
+        if (auto failure = dw::WriteFileAtomically(path, bytes)) return failure->Line();
+        return std::nullopt;
+    }
     return WriteStdout(bytes);
 }
 
@@ -44,9 +47,8 @@ std::optional<std::string> SaveProject(dw::TGLCDFont& font, const std::string& p
         }
         return WriteOutput(path, text);
     }
-    std::string error;
-    if (font.SaveToFile(path, &error)) return std::nullopt;
-    return error;
+    if (auto failure = font.SaveToFile(path)) return failure->Line();
+    return std::nullopt;
 }
 
 std::optional<std::string> OutputIsInput(const std::string& in, const std::string& out) {

@@ -6,6 +6,7 @@
 #include "cli/commands.h"
 #include "export/export_registry.h"
 #include "model/atomic_file.h"
+#include "model/format.h"
 
 #include <algorithm>
 #include <climits>
@@ -18,11 +19,9 @@ namespace {
 
 // "glcd, quilvex, ... or proton"
 std::string TargetList() {
-    const auto& targets = dw::ExportTargets();
-    std::string s;
-    for (std::size_t i = 0; i < targets.size(); ++i)
-        s += (i == 0 ? "" : i + 1 == targets.size() ? " or " : ", ") + targets[i]->Id();
-    return s;
+    std::vector<std::string> ids;
+    for (const dw::TExportTarget* t : dw::ExportTargets()) ids.push_back(t->Id());
+    return dw::JoinedWords(ids);
 }
 
 // Answers an exit code when the value is refused; otherwise stores it.
@@ -168,7 +167,7 @@ int RunExport(const TArgs& args) {
         dw::TAtomicFileWriter writer(path);
         TAtomicFileSink sink(writer);
         PrintWarnings(dw::ExportFontTo(*font, *target, request, sink));
-        if (auto failure = writer.Commit()) return Fail("Cannot write " + path + ": " + *failure);
+        if (auto failure = writer.Commit()) return Fail(failure->Line());
         return kOk;
     }
     // Standard output cannot take a refusal back, so the text is whole before it goes out.

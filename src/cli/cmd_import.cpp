@@ -7,7 +7,9 @@
 #include "editor/optimize.h"
 #include "model/system_font_import.h"
 #include "platform/font_backend.h"
+#include "model/format.h"
 #include "platform/font_file_import.h"
+#include "platform/import_source.h"
 
 #include <cstdio>
 #include <memory>
@@ -23,17 +25,23 @@ std::optional<int> ParseInt(const std::string& text, int low, int high) {
     return int(*v);
 }
 
+// "A font file: BDF, PSF, ... (BDF, PSF ... also gzipped), or a project.": the import registry's kinds.
+std::string FileHelp() {
+    return "A font file: " + dw::JoinedWords(dwplatform::FontFileKinds(), ", ") + " (" +
+           dw::JoinedWords(dwplatform::GzippedFontFileKinds(), ", ") + " also gzipped), or a project.";
+}
+
 } // namespace
 
 // Rasterizes an installed font (--family) or a scalable font file (--file: TTF, OTF) into a new
-// project, then trims the blank margins all characters share; a bitmap font file (BDF, PCF, OTB)
-// gives its pixels as they are.
+// project, then trims the blank margins all characters share; a bitmap font file (any kind the
+// import registry reads) gives its pixels as they are.
 int RunImport(const TArgs& args) {
     TArgParser p;
     p.AddOptions({
         {"output", "Project file to write (- for standard output).", "OUT.lcd", 'o'},
         {"family", "Face name of the installed font.", "FACE"},
-        {"file", "A font file: BDF, PCF (.pcf.gz), OTB, TTF, OTF.", "PATH"},
+        {"file", FileHelp(), "PATH"},
         {"size", "Size in points (pixels at 96 DPI).", "PT"},
         {"pixels", "Size in pixels (a bitmap font's strike).", "N"},
         {"bpp", "Bits per pixel 1, 2, 4 or 8: a TTF or OTF file drawn anti-aliased (default 1).", "N"},

@@ -1,5 +1,6 @@
-// dotwright-cli verify FILE --target gfx|u8g2|lvgl|bdf: decodes a font file (ours or another
-// tool's), prints what it holds, compares it with a project and draws a text with it.
+// dotwright-cli verify FILE --target WORD: decodes a font file of an export target that reads its
+// files back (gfx, bdf ...; ours or another tool's), prints what it holds, compares it with a
+// project and draws a text with it.
 
 #include "cli/cli_project.h"
 #include "cli/commands.h"
@@ -7,10 +8,10 @@
 #include "export/decode_check.h"
 #include "export/decoded_render.h"
 #include "export/font_file_decode.h"
+#include "model/format.h"
 #include "model/grey_levels.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
 
 namespace dwcli {
@@ -23,21 +24,28 @@ void Print(const std::string& key, const std::string& value) {
 
 } // namespace
 
+std::string VerifySynopsis() {
+    std::string ids;
+    for (const std::string& id : dw::DecodableFormats()) ids += (ids.empty() ? "" : "|") + id;
+    return "dotwright-cli verify FILE --target " + ids + " [--against IN.lcd] [--render TEXT]";
+}
+
 int RunVerify(const TArgs& args) {
+    const std::vector<std::string> formats = dw::DecodableFormats();
+    const std::string formatList = dw::JoinedWords(formats);
     TArgParser parser;
     parser.AddOptions({
-        {"target", "gfx, u8g2, lvgl or bdf: the file's format.", "TARGET"},
+        {"target", formatList + ": the file's format.", "TARGET"},
         {"against", "Compare every glyph with this project.", "IN.lcd"},
         {"render", "Draw this UTF-8 text with the decoded font.", "TEXT"},
     });
     if (!parser.Parse(args)) return UsageError(parser.ErrorText());
     const TArgs& positional = parser.Positionals();
     if (positional.size() != 1) return UsageError("verify needs exactly one FILE");
-    if (!parser.IsSet("target")) return UsageError("verify needs --target gfx, u8g2, lvgl or bdf");
+    if (!parser.IsSet("target")) return UsageError("verify needs --target " + formatList);
     const std::string word = parser.Value("target");
-    const auto& formats = dw::DecodableFormats();
     if (std::find(formats.begin(), formats.end(), word) == formats.end())
-        return UsageError("verify cannot read --target " + word + " (use gfx, u8g2, lvgl or bdf)");
+        return UsageError("verify cannot read --target " + word + " (use " + formatList + ")");
 
     const std::string& path = positional.at(0);
     // What verify prints would land in a file it reads.
@@ -61,14 +69,9 @@ int RunVerify(const TArgs& args) {
         auto project = LoadProject(parser.Value("against"));
         // The project as the file's depth shows it: its levels moved as a depth change moves them
         // (a format that states no depth holds one bit per pixel).
-        int depth = 1;
-        for (const auto& [key, value] : font.Facts)
-            if (key == "bpp") depth = std::atoi(value.c_str());
-        if (dw::IsValidDepth(depth) && depth != project->Depth) project = dw::FontAtDepth(*project, depth);
-        // GFX's fillers (no ink, no advance) stand for codes that were not exported.
-        std::vector<int> codes;
-        for (const dw::TDecodedGlyph& g : font.Glyphs)
-            if (!(word == "gfx" && g.Advance == 0 && g.W == 0)) codes.push_back(g.Code);
+        const int depth = dw::DecodedDepth(font);
+        if (depth != project->Depth) project = dw::FontAtDepth(*project, depth);
+        const std::vector<int> codes = dw::ComparedCodes(word, font);
         const auto difference = dw::FirstDifference(*project, codes, font, dw::FileCheckRules(word, font));
         if (difference) {
             std::printf("differs from %s: %s\n", ShownText(parser.Value("against")).c_str(), ShownText(*difference).c_str());

@@ -8,23 +8,25 @@
 namespace dwcli {
 
 // Each subcommand adds one line here and defines its Run function in its own file.
-const CommandEntry kCommands[] = {
-    {"help", nullptr, "dotwright-cli --help"},
-    {"info", RunInfo, "dotwright-cli info FILE.lcd"},
-    {"new", RunNew, "dotwright-cli new -o OUT.lcd [--name NAME] [--width W] [--height H] [--from A] [--to B] [--hd44780] [--baseline B]"},
-    {"transform", RunTransform, "dotwright-cli transform IN.lcd OP [OP ...] [-o OUT.lcd] [--no-rollover]"},
-    {"optimize", RunOptimize, "dotwright-cli optimize IN.lcd [-o OUT.lcd] [--keep-top] [--keep-bottom] [--keep-left] [--keep-right]"},
-    {"export", RunExport, ExportSynopsis(), ExportOptionsHelp()},
-    {"verify", RunVerify, "dotwright-cli verify FILE --target gfx|u8g2|lvgl|bdf [--against IN.lcd] [--render TEXT]"},
-    {"import", RunImport, "dotwright-cli import -o OUT.lcd (--family FACE | --file PATH) (--size PT | --pixels N) [--bold] [--italic] [--underline] [--strikeout] [--from A] [--to B] [--name NAME] [--no-trim] [--no-trim-top] [--no-trim-bottom] [--no-trim-left] [--no-trim-right] [--baseline B]"},
-};
-const int kCommandCount = int(sizeof(kCommands) / sizeof(kCommands[0]));
+const std::vector<CommandEntry>& Commands() {
+    static const std::vector<CommandEntry> commands = {
+        {"help", nullptr, "dotwright-cli --help"},
+        {"info", RunInfo, "dotwright-cli info FILE.lcd"},
+        {"new", RunNew, "dotwright-cli new -o OUT.lcd [--name NAME] [--width W] [--height H] [--from A] [--to B] [--hd44780] [--baseline B]"},
+        {"transform", RunTransform, "dotwright-cli transform IN.lcd OP [OP ...] [-o OUT.lcd] [--no-rollover]"},
+        {"optimize", RunOptimize, "dotwright-cli optimize IN.lcd [-o OUT.lcd] [--keep-top] [--keep-bottom] [--keep-left] [--keep-right]"},
+        {"export", RunExport, ExportSynopsis(), ExportOptionsHelp()},
+        {"verify", RunVerify, VerifySynopsis()},
+        {"import", RunImport, "dotwright-cli import -o OUT.lcd (--family FACE | --file PATH) (--size PT | --pixels N) [--bold] [--italic] [--underline] [--strikeout] [--from A] [--to B] [--name NAME] [--no-trim] [--no-trim-top] [--no-trim-bottom] [--no-trim-left] [--no-trim-right] [--baseline B]"},
+    };
+    return commands;
+}
 
 static void PrintHelp() {
     std::printf("Usage: dotwright-cli COMMAND [OPTIONS]\n\n"
                 "Creates, transforms and exports bitmap font projects (.lcd) without the window.\n\n");
-    for (int i = 0; i < kCommandCount; ++i)
-        if (kCommands[i].run) std::printf("  %s\n", kCommands[i].synopsis.c_str());
+    for (const CommandEntry& c : Commands())
+        if (c.run) std::printf("  %s\n", c.synopsis.c_str());
     std::printf("\nEach command takes --help; -- ends the options.\n"
                 "Exit status: 0 success, 1 failure, 2 bad usage.\n");
 }
@@ -49,19 +51,19 @@ int main(int argc, char** argv) {
         std::printf("dotwright-cli %s\n", dw::kProductVersion);
         return kOk;
     }
-    for (int i = 0; i < kCommandCount; ++i) {
-        if (kCommands[i].run && name == kCommands[i].name) {
+    for (const CommandEntry& c : Commands()) {
+        if (c.run && name == c.name) {
             // COMMAND --help: its synopsis; after "--" the word is a file name.
             for (std::size_t k = 2; k < args.size(); ++k) {
                 if (args[k] == "--") break;
                 if (args[k] == "--help" || args[k] == "-h") {
-                    std::printf("Usage: %s\n\n%sSee dotwright-cli(1) for the details.\n", kCommands[i].synopsis.c_str(),
-                                kCommands[i].details.empty() ? "" : (kCommands[i].details + "\n").c_str());
+                    std::printf("Usage: %s\n\n%sSee dotwright-cli(1) for the details.\n", c.synopsis.c_str(),
+                                c.details.empty() ? "" : (c.details + "\n").c_str());
                     return kOk;
                 }
             }
             try {
-                return kCommands[i].run(TArgs(args.begin() + 1, args.end()));
+                return c.run(TArgs(args.begin() + 1, args.end()));
             } catch (const std::exception& e) {
                 return Fail(e.what());
             }

@@ -31,7 +31,7 @@ QString ExportTargetName(const TExportDialogServices& services, const QString& c
 
 std::optional<QString> WriteExportFile(const QString& name, const std::string& text) {
     if (auto failure = dw::WriteFileAtomically(FileSystemName(name), text))
-        return "Error Saving file " + name + ".\r\n" + QString::fromLocal8Bit(failure->c_str());
+        return "Error Saving file " + name + ".\r\n" + QString::fromLocal8Bit(failure->Reason.c_str());
     return std::nullopt;
 }
 

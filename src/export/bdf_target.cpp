@@ -7,13 +7,16 @@
 #include "export/chars_option.h"
 #include "export/export_filters.h"
 #include "export/export_target.h"
+#include "export/font_file_decode.h"
 #include "export/lvgl_grey.h"
+#include "model/bdf_reader.h"
 #include "model/format.h"
 #include "model/grey_levels.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <sstream>
 
 namespace dw {
 
@@ -110,15 +113,26 @@ public:
     }
     // BDF holds 2, 4 and 8 bits a pixel as well; only --bpp 1 makes it a 1-bit format.
     bool WritesGrey(const TExportRequest& r) const override { return !r.Has("bpp") || r.Options.at("bpp") != "1"; }
-    std::vector<std::string> Validate(const TGLCDFont& font, const TExportRequest& r, int, int) const override {
-        if (auto problems = CheckCharsOptions(r); !problems.empty()) return problems;
-        if (LvglBppProblem(r)) return {"The BDF bits per pixel must be 1, 2, 4 or 8"};
+    TFormatKeeps Keeps() const override { return kKeepsAll; }
+    // Through the project's own reader, its notes kept as facts.
+    TDecoding Decoding() const override { return TDecoding::FontFile; }
+    TDecodedFont Decode(const std::string& bytes, const std::string& name) const override {
+        std::istringstream in(bytes);
+        const TFontFileResult result = ReadBdf(in, name, {});
+        TDecodedFont font = DecodedFromProject(*result.Font, "bdf");
+        font.Facts.push_back({"bpp", std::to_string(result.Font->Depth)});
+        for (const std::string& w : result.Warnings) font.Facts.push_back({"note", w});
+        return font;
+    }
+    std::optional<TFailure> Validate(const TGLCDFont& font, const TExportRequest& r, int, int) const override {
+        if (auto refused = Refusals(CheckCharsOptions(r))) return refused;
+        if (LvglBppProblem(r)) return TFailure{{}, "The BDF bits per pixel must be 1, 2, 4 or 8"};
         const std::string name = ResolveFilterName(r.Name.value_or(ProposedName(font)), font);
-        if (name.empty()) return {"You must give a NAME to the new font"};
-        if (auto tooLong = NameLengthError(name, "font name")) return {*tooLong};
+        if (name.empty()) return TFailure{{}, "You must give a NAME to the new font"};
+        if (auto tooLong = NameLengthError(name, "font name")) return TFailure{{}, *tooLong};
         // A BDF is ASCII text: a name changed on its way into the file would not read back.
-        if (!PrintableAscii(name)) return {"The name of a BDF font must use ASCII characters only"};
-        return {};
+        if (!PrintableAscii(name)) return TFailure{{}, "The name of a BDF font must use ASCII characters only"};
+        return std::nullopt;
     }
     std::vector<std::string> Write(const TGLCDFont& givenFont, const TExportRequest& r, int from, int to,
                                    TTextSink& sink) const override {

@@ -24,8 +24,8 @@ std::optional<std::string> RequestedChars(const TExportRequest& request) {
     if (!request.Has("chars-file")) return std::nullopt;
     const std::string& path = request.Options.at("chars-file");
     std::string text;
-    if (auto reason = ReadFileBytes(path, text))
-        throw std::runtime_error("Cannot read the characters file " + path + ": " + *reason);
+    if (auto failure = ReadFileBytes(path, text))
+        throw std::runtime_error("Cannot read the characters file " + path + ": " + failure->Reason);
     return text;
 }
 

@@ -11,12 +11,20 @@ namespace dw {
 DW_EXPORT_TARGETS(DW_DECLARE_TARGET)
 #undef DW_DECLARE_TARGET
 
-const std::vector<const TExportTarget*>& ExportTargets() {
+namespace {
+
+std::vector<const TExportTarget*>& Targets() {
 #define DW_LIST_TARGET(name) &name(),
-    static const std::vector<const TExportTarget*> kTargets = {DW_EXPORT_TARGETS(DW_LIST_TARGET)};
+    static std::vector<const TExportTarget*> targets = {DW_EXPORT_TARGETS(DW_LIST_TARGET)};
 #undef DW_LIST_TARGET
-    return kTargets;
+    return targets;
 }
+
+} // namespace
+
+const std::vector<const TExportTarget*>& ExportTargets() { return Targets(); }
+
+void AddExportTarget(const TExportTarget& target) { Targets().push_back(&target); }
 
 const TExportTarget* FindExportTarget(std::string_view id) {
     for (const TExportTarget* t : ExportTargets())

@@ -9,6 +9,9 @@
 namespace dw {
 
 const std::vector<const TExportTarget*>& ExportTargets();
+// Adds a target after the listed ones, for a format the program is not built with (the tests'
+// toy format): call it before the first window or command line reads the registry.
+void AddExportTarget(const TExportTarget& target);
 // Null for an unknown word.
 const TExportTarget* FindExportTarget(std::string_view id);
 // "glcd|quilvex|...": the ids joined by sep.

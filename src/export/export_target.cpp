@@ -1,5 +1,6 @@
 #include "export/export_target.h"
 
+#include "export/c_source_reader.h"
 #include "model/format.h"
 #include "model/grey_levels.h"
 
@@ -7,6 +8,10 @@
 #include <stdexcept>
 
 namespace dw {
+
+TDecodedFont TExportTarget::Decode(const std::string&, const std::string& name) const {
+    throw TDecodeError(name + ": no decoder reads " + Id() + " files");
+}
 
 TExportLanguage RequestLanguage(const TExportTarget& target, const TExportRequest& request) {
     if (request.Language != lngNone) return request.Language;
@@ -27,16 +32,18 @@ int CheckedCode(const char* which, int code, const TGLCDFont& font) {
 std::pair<int, int> CheckedRequest(const TGLCDFont& font, const TExportTarget& target, const TExportRequest& request) {
     const int from = CheckedCode("First", request.RangeFrom.value_or(font.RangeFrom), font);
     const int to = CheckedCode("Last", request.RangeTo.value_or(font.RangeTo), font);
-    const std::vector<std::string> problems = target.Validate(font, request, from, to);
-    if (!problems.empty()) {
-        std::string joined;
-        for (const auto& p : problems) joined += (joined.empty() ? "" : "\n") + p;
-        throw std::runtime_error(joined);
-    }
+    if (const auto refused = target.Validate(font, request, from, to)) throw std::runtime_error(refused->Reason);
     return {from, to};
 }
 
 } // namespace
+
+std::optional<TFailure> Refusals(const std::vector<std::string>& messages) {
+    if (messages.empty()) return std::nullopt;
+    std::string joined;
+    for (const auto& m : messages) joined += (joined.empty() ? "" : "\n") + m;
+    return TFailure{{}, joined};
+}
 
 const TGLCDFont& ExportedFont(const TGLCDFont& font, const TExportTarget& target, const TExportRequest& request,
                               std::unique_ptr<TGLCDFont>& view, std::string* note) {

@@ -4,9 +4,12 @@
 // refuse an export, and the bytes it makes. Each format is one file; export_registry.cpp lists
 // them (see docs/dev/adding_a_format.md).
 
+#include "export/decode_check.h"
 #include "export/decoded_render.h"
 #include "export/export_filters.h"
 #include "export/export_language.h"
+#include "model/failure.h"
+#include "model/font_file_types.h"
 #include "model/font_model.h"
 
 #include <map>
@@ -55,6 +58,10 @@ struct TFileType {
     std::string Extension; // ".bdf"
 };
 
+// What `verify` reads of a target's files: nothing, the source text of a display library's font,
+// or a font file of its own.
+enum class TDecoding { None, SourceText, FontFile };
+
 // Project kinds (TGLCDFont::FontKind; 2 reads as a graphic font).
 enum TProjectKinds : unsigned { pkGraphic = 1, pkHD44780 = 2, pkAny = 3 };
 
@@ -78,12 +85,26 @@ public:
     // True for the six targets whose dialogs and file commands predate the generic dialog.
     virtual bool HasOwnDialog() const { return false; }
 
+    // What the file holds besides the pixels (fixed cells, blank for absent codes, by default).
+    virtual TFormatKeeps Keeps() const { return {}; }
+
+    // The formats `verify` reads back (Decoding() not None): the file's bytes in the decoded
+    // model, name being what a refusal calls the file (throws TDecodeError, or TFontFileError
+    // naming the line), and how such a file must agree with a project.
+    virtual TDecoding Decoding() const { return TDecoding::None; }
+    virtual TDecodedFont Decode(const std::string& bytes, const std::string& name) const;
+    virtual TCheckRules CheckRules(const TDecodedFont&) const { return {}; }
+    // A decoded glyph that only holds the place of a code not exported (GFX's), which the
+    // comparison with a project leaves out.
+    virtual bool IsPlaceholder(const TDecodedGlyph&) const { return false; }
+
     virtual std::string ProposedName(const TGLCDFont& font) const { return font.FontName; }
-    // The refusals the user can mend, each its message, in the order the dialog shows them;
-    // the range is checked before (ExportFont).
-    virtual std::vector<std::string> Validate(const TGLCDFont&, const TExportRequest&, int /*from*/,
-                                              int /*to*/) const {
-        return {};
+    // What the user can mend before the export goes on: nothing, or one failure whose Reason
+    // holds each refusal on its own line, in the order the dialog shows them (Refusals); the
+    // range is checked before (ExportFont).
+    virtual std::optional<TFailure> Validate(const TGLCDFont&, const TExportRequest&, int /*from*/,
+                                             int /*to*/) const {
+        return std::nullopt;
     }
     // Whether the format writes the levels of a grey font (see grey_levels.h) for this request;
     // the others are handed the font's 1-bit view, and the export says so once.
@@ -100,6 +121,9 @@ public:
         return Write(font, request, from, to, sink);
     }
 };
+
+// Nothing for no messages, else the failure that lists them, one a line.
+std::optional<TFailure> Refusals(const std::vector<std::string>& messages);
 
 // The language a request gets from a target: the asked one, or the target's first.
 TExportLanguage RequestLanguage(const TExportTarget& target, const TExportRequest& request);

@@ -2,27 +2,32 @@
 
 #include "export/c_source_reader.h"
 #include "export/char_selection.h"
-#include "export/library_export.h"
+#include "export/export_registry.h"
 #include "model/atomic_file.h"
-#include "model/bdf_reader.h"
-#include "model/vlw_reader.h"
 #include "model/char_metrics.h"
-
-#include <sstream>
 
 namespace dw {
 
-const std::vector<std::string>& DecodableFormats() {
-    static const std::vector<std::string> formats = {"gfx", "u8g2", "lvgl", "bdf", "vlw"};
-    return formats;
+std::vector<std::string> DecodableFormats() {
+    // The display libraries' source texts first, then the font files of their own.
+    std::vector<std::string> words;
+    for (const TDecoding kind : {TDecoding::SourceText, TDecoding::FontFile})
+        for (const TExportTarget* t : ExportTargets())
+            if (t->Decoding() == kind) words.push_back(t->Id());
+    return words;
 }
 
 TCheckRules FileCheckRules(const std::string& format, const TDecodedFont& decoded) {
-    TU8g2Mode mode = TU8g2Mode::Proportional;
-    for (const auto& [key, value] : decoded.Facts)
-        if (key == "build mode") mode = TU8g2Mode(std::stoi(value));
-    const auto target = ParseLibraryTarget(format);
-    return target ? LibraryCheckRules(*target, mode) : TCheckRules{};
+    const TExportTarget* target = FindExportTarget(format);
+    return target ? target->CheckRules(decoded) : TCheckRules{};
+}
+
+std::vector<int> ComparedCodes(const std::string& format, const TDecodedFont& decoded) {
+    const TExportTarget* target = FindExportTarget(format);
+    std::vector<int> codes;
+    for (const TDecodedGlyph& g : decoded.Glyphs)
+        if (!target || !target->IsPlaceholder(g)) codes.push_back(g.Code);
+    return codes;
 }
 
 TDecodedFont DecodedFromProject(const TGLCDFont& font, const std::string& format) {
@@ -55,24 +60,9 @@ TDecodedFont DecodedFromProject(const TGLCDFont& font, const std::string& format
 namespace {
 
 std::optional<TDecodedFont> Decode(const std::string& format, const std::string& bytes, const std::string& name) {
-    if (const auto target = ParseLibraryTarget(format)) return DecodeLibraryFont(*target, bytes);
-    if (format == "bdf") {
-        std::istringstream in(bytes);
-        const TFontFileResult result = ReadBdf(in, name, {});
-        TDecodedFont font = DecodedFromProject(*result.Font, "bdf");
-        font.Facts.push_back({"bpp", std::to_string(result.Font->Depth)});
-        for (const std::string& w : result.Warnings) font.Facts.push_back({"note", w});
-        return font;
-    }
-    if (format == "vlw") {
-        std::istringstream in(bytes);
-        const TFontFileResult result = ReadVlw(in, "the smooth font", {});
-        TDecodedFont font = DecodedFromProject(*result.Font, "vlw");
-        font.Facts.push_back({"bpp", "8"});
-        for (const auto& [key, value] : result.Font->FileProperties) font.Facts.push_back({key, value});
-        return font;
-    }
-    return std::nullopt;
+    const TExportTarget* target = FindExportTarget(format);
+    if (!target || target->Decoding() == TDecoding::None) return std::nullopt;
+    return target->Decode(bytes, name);
 }
 
 } // namespace
@@ -83,7 +73,7 @@ std::optional<TDecodedFont> DecodeFontFile(const std::string& format, const std:
 
 TDecodedFont ReadFontFile(const std::string& format, const std::string& path) {
     std::string bytes;
-    if (auto reason = ReadFileBytes(path, bytes, 64LL << 20)) throw TDecodeError("Cannot read " + path + ": " + *reason);
+    if (auto failure = ReadFileBytes(path, bytes, 64LL << 20)) throw TDecodeError(failure->Line());
     std::optional<TDecodedFont> font;
     try {
         font = Decode(format, bytes, path);

@@ -1,6 +1,6 @@
 #pragma once
-// The font files `verify` reads: the display-library formats through their own decoders, and
-// BDF through the project's BDF reader, all in the one decoded model.
+// The font files `verify` reads: those of every export target that decodes its own
+// (TExportTarget::Decoding), all in the one decoded model.
 
 #include "export/decode_check.h"
 #include "export/decoded_font.h"
@@ -12,12 +12,15 @@
 
 namespace dw {
 
-// "gfx", "u8g2", "lvgl", "bdf", "vlw".
-const std::vector<std::string>& DecodableFormats();
+// The words of the export targets that decode their files ("gfx", "u8g2", "lvgl", "bdf", "vlw").
+std::vector<std::string> DecodableFormats();
 
 // How a decoded file of format must agree with a project (FirstDifference): by the format's
 // rules, u8g2's by the build mode the file states.
 TCheckRules FileCheckRules(const std::string& format, const TDecodedFont& decoded);
+
+// The codes of a decoded file of format to compare with a project: all but the placeholders.
+std::vector<int> ComparedCodes(const std::string& format, const TDecodedFont& decoded);
 
 // Nothing for a format not in DecodableFormats(); throws TDecodeError (or the BDF reader's
 // TFontFileError) for a file that cannot be read.

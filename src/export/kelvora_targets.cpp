@@ -21,9 +21,9 @@ public:
     bool TakesModule() const override { return true; }
     bool HasOwnDialog() const override { return true; }
     std::string ProposedName(const TGLCDFont& font) const override { return ProposedKelvoraName(font); }
-    std::vector<std::string> Validate(const TGLCDFont& font, const TExportRequest& r, int, int) const override {
-        if (ResolveFilterName(r.Name.value_or(ProposedName(font)), font).empty()) return {kNoName};
-        return {};
+    std::optional<TFailure> Validate(const TGLCDFont& font, const TExportRequest& r, int, int) const override {
+        if (ResolveFilterName(r.Name.value_or(ProposedName(font)), font).empty()) return TFailure{{}, kNoName};
+        return std::nullopt;
     }
     std::vector<std::string> Write(const TGLCDFont& font, const TExportRequest& r, int from, int to,
                                    TTextSink& sink) const override {
@@ -49,10 +49,10 @@ public:
     std::string Id() const override { return "glcd"; }
     std::string Caption() const override { return "Kelvora GLCD library"; }
     unsigned Kinds() const override { return pkGraphic; }
-    std::vector<std::string> Validate(const TGLCDFont& font, const TExportRequest& r, int from,
-                                      int to) const override {
+    std::optional<TFailure> Validate(const TGLCDFont& font, const TExportRequest& r, int from,
+                                     int to) const override {
         // The dialog disables the GLCD Lib choice for such fonts.
-        if (!GlcdLibAvailable(font)) return {"Font height > 8bits, only Quilvex lib available"};
+        if (!GlcdLibAvailable(font)) return TFailure{{}, "Font height > 8bits, only Quilvex lib available"};
         return TKelvoraTarget::Validate(font, r, from, to);
     }
 
@@ -66,8 +66,8 @@ class TQuilvexTarget : public TGlcdTarget {
 public:
     std::string Id() const override { return "quilvex"; }
     std::string Caption() const override { return "Quilvex GLCD library"; }
-    std::vector<std::string> Validate(const TGLCDFont& font, const TExportRequest& r, int from,
-                                      int to) const override {
+    std::optional<TFailure> Validate(const TGLCDFont& font, const TExportRequest& r, int from,
+                                     int to) const override {
         return TKelvoraTarget::Validate(font, r, from, to);
     }
 };

@@ -18,8 +18,20 @@ public:
     unsigned Kinds() const override { return pkGraphic; }
     std::vector<TTargetOption> Options() const override { return {CharsOption(), CharsFileOption()}; }
     std::string ProposedName(const TGLCDFont& font) const override { return ProposedLibraryName(font, FTarget, {}); }
-    std::vector<std::string> Validate(const TGLCDFont&, const TExportRequest& r, int, int) const override {
-        return CheckCharsOptions(r);
+    std::optional<TFailure> Validate(const TGLCDFont&, const TExportRequest& r, int, int) const override {
+        return Refusals(CheckCharsOptions(r));
+    }
+    TFormatKeeps Keeps() const override { return kKeepsAll; }
+    TDecoding Decoding() const override { return TDecoding::SourceText; }
+    TDecodedFont Decode(const std::string& bytes, const std::string&) const override {
+        return DecodeLibraryFont(FTarget, bytes);
+    }
+    // u8g2's rules follow the build mode the file states.
+    TCheckRules CheckRules(const TDecodedFont& decoded) const override {
+        TU8g2Mode mode = TU8g2Mode::Proportional;
+        for (const auto& [key, value] : decoded.Facts)
+            if (key == "build mode") mode = TU8g2Mode(std::stoi(value));
+        return LibraryCheckRules(FTarget, mode);
     }
     // The whole text is checked by decoding it before the first byte goes out.
     std::vector<std::string> Write(const TGLCDFont& font, const TExportRequest& r, int from, int to,
@@ -54,6 +66,8 @@ class TGfxTarget : public TLibraryTargetBase {
 public:
     TGfxTarget() : TLibraryTargetBase(TLibraryTarget::Gfx) {}
     std::string Caption() const override { return "Adafruit GFX font"; }
+    // Its table has a slot for every code: one with no ink and no advance was not exported.
+    bool IsPlaceholder(const TDecodedGlyph& g) const override { return g.Advance == 0 && g.W == 0; }
     TFileType FileType(TExportLanguage) const override { return {"C headers (*.h)", ".h"}; }
     std::vector<TTargetOption> Options() const override {
         auto o = TLibraryTargetBase::Options();
@@ -83,11 +97,11 @@ public:
                      "u8g2: build mode 0 proportional (default), 1 common height, 2 monospace.", "0|1|2"});
         return o;
     }
-    std::vector<std::string> Validate(const TGLCDFont& f, const TExportRequest& r, int a, int b) const override {
-        auto problems = TLibraryTargetBase::Validate(f, r, a, b);
+    std::optional<TFailure> Validate(const TGLCDFont&, const TExportRequest& r, int, int) const override {
+        auto problems = CheckCharsOptions(r);
         if (r.Has("mode") && r.Options.at("mode") != "0" && r.Options.at("mode") != "1" && r.Options.at("mode") != "2")
             problems.push_back("The u8g2 build mode must be 0, 1 or 2");
-        return problems;
+        return Refusals(problems);
     }
 
 protected:
@@ -106,10 +120,13 @@ public:
     TFileType FileType(TExportLanguage) const override { return {"C sources (*.c)", ".c"}; }
     std::vector<TTargetOption> Options() const override { return WithLvglGreyOptions(TLibraryTargetBase::Options()); }
     bool WritesGrey(const TExportRequest&) const override { return true; }
-    std::vector<std::string> Validate(const TGLCDFont& f, const TExportRequest& r, int a, int b) const override {
-        auto problems = TLibraryTargetBase::Validate(f, r, a, b);
-        if (auto problem = LvglBppProblem(r)) problems.push_back(*problem);
-        return problems;
+    std::optional<TFailure> Validate(const TGLCDFont& f, const TExportRequest& r, int a, int b) const override {
+        std::optional<TFailure> refused = TLibraryTargetBase::Validate(f, r, a, b);
+        if (auto problem = LvglBppProblem(r)) {
+            if (!refused) refused = TFailure{};
+            refused->Reason += (refused->Reason.empty() ? "" : "\n") + *problem;
+        }
+        return refused;
     }
     // The font at the asked depth, then as any library font.
     std::vector<std::string> Write(const TGLCDFont& font, const TExportRequest& r, int from, int to,

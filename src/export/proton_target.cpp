@@ -15,11 +15,12 @@ public:
     std::string NoModuleReason() const override { return "its file has no module line"; }
     bool HasOwnDialog() const override { return true; }
     std::string ProposedName(const TGLCDFont& font) const override { return ProposedProtonName(font); }
-    std::vector<std::string> Validate(const TGLCDFont& font, const TExportRequest& r, int, int) const override {
-        if (auto error = ProtonHeightError(font.FontHeight())) return {*error};
+    std::optional<TFailure> Validate(const TGLCDFont& font, const TExportRequest& r, int, int) const override {
+        if (auto error = ProtonHeightError(font.FontHeight())) return TFailure{{}, *error};
         const std::string name = r.Name.value_or(ProposedName(font));
-        if (name.empty() || ResolveFilterName(name, font).empty()) return {"You must give a NAME to the new font"};
-        return {};
+        if (name.empty() || ResolveFilterName(name, font).empty())
+            return TFailure{{}, "You must give a NAME to the new font"};
+        return std::nullopt;
     }
     std::vector<std::string> Write(const TGLCDFont& font, const TExportRequest& r, int from, int to,
                                    TTextSink& sink) const override {

@@ -60,13 +60,13 @@ public:
     std::string Caption() const override { return "PSF2 Linux console font"; }
     bool IsBinary() const override { return true; }
     TFileType FileType(TExportLanguage) const override { return {"PSF console fonts (*.psf)", ".psf"}; }
-    std::vector<std::string> Validate(const TGLCDFont& font, const TExportRequest&, int from, int to) const override {
+    std::optional<TFailure> Validate(const TGLCDFont& font, const TExportRequest&, int from, int to) const override {
         const std::size_t n = RangeChars(font, from, to).size();
-        if (n == 0) return {"The range holds no character to export"};
+        if (n == 0) return TFailure{{}, "The range holds no character to export"};
         if (n > kMaxGlyphs)
-            return {Format("A PSF console font holds at most 512 glyphs; codes %d - %d have %d characters", from,
-                           to, int(n))};
-        return {};
+            return TFailure{{}, Format("A PSF console font holds at most 512 glyphs; codes %d - %d have %d characters",
+                                       from, to, int(n))};
+        return std::nullopt;
     }
     std::vector<std::string> Write(const TGLCDFont& font, const TExportRequest&, int from, int to,
                                    TTextSink& sink) const override {

@@ -17,12 +17,12 @@ public:
     std::vector<TTargetOption> Options() const override {
         return {{"fixed", "Fixed size", "swordfish: fixed-size table instead of proportional.", ""}};
     }
-    std::vector<std::string> Validate(const TGLCDFont& font, const TExportRequest& r, int from,
-                                      int to) const override {
+    std::optional<TFailure> Validate(const TGLCDFont& font, const TExportRequest& r, int from,
+                                     int to) const override {
         std::vector<std::string> problems = ValidateSwordfishDialog(Options(font, r, from, to));
         if (problems.empty() && ResolveFilterName(r.Name.value_or(font.FontName), font).empty())
             problems.push_back("You must give a NAME to the new font");
-        return problems;
+        return Refusals(problems);
     }
     std::vector<std::string> Write(const TGLCDFont& font, const TExportRequest& r, int from, int to,
                                    TTextSink& sink) const override {

@@ -8,11 +8,14 @@
 
 #include "export/bdf_naming.h"
 #include "export/export_target.h"
+#include "export/font_file_decode.h"
 #include "model/char_metrics.h"
 #include "model/format.h"
 #include "model/grey_levels.h"
+#include "model/vlw_reader.h"
 
 #include <charconv>
+#include <sstream>
 
 namespace dw {
 
@@ -115,8 +118,20 @@ public:
     bool IsBinary() const override { return true; }
     bool WritesGrey(const TExportRequest&) const override { return true; }
     TFileType FileType(TExportLanguage) const override { return {"Smooth fonts (*.vlw)", ".vlw"}; }
-    std::vector<std::string> Validate(const TGLCDFont& font, const TExportRequest&, int from, int to) const override {
-        return VlwRefusals(font, from, to);
+    // Every glyph's box and advance, only the codes it has, placed from the baseline.
+    TFormatKeeps Keeps() const override { return kKeepsAll; }
+    std::optional<TFailure> Validate(const TGLCDFont& font, const TExportRequest&, int from, int to) const override {
+        return Refusals(VlwRefusals(font, from, to));
+    }
+    // Through the smooth-font reader, at its depth of 8, with what the header declares.
+    TDecoding Decoding() const override { return TDecoding::FontFile; }
+    TDecodedFont Decode(const std::string& bytes, const std::string&) const override {
+        std::istringstream in(bytes);
+        const TFontFileResult result = ReadVlw(in, "the smooth font", {});
+        TDecodedFont font = DecodedFromProject(*result.Font, "vlw");
+        font.Facts.push_back({"bpp", "8"});
+        for (const auto& [key, value] : result.Font->FileProperties) font.Facts.push_back({key, value});
+        return font;
     }
     std::vector<std::string> Write(const TGLCDFont& font, const TExportRequest&, int from, int to,
                                    TTextSink& sink) const override {

@@ -200,7 +200,7 @@ void TAtomicFileWriter::Write(std::string_view bytes) {
     }
 }
 
-std::optional<std::string> TAtomicFileWriter::Commit() {
+std::optional<TFailure> TAtomicFileWriter::Commit() {
     if (FDone) return std::nullopt;
     const bool inPlace = !FBackup.empty();
     if (!FError && (!FTemp.empty() || inPlace) && ::fsync(FFd) != 0) Fail(errno);
@@ -213,9 +213,11 @@ std::optional<std::string> TAtomicFileWriter::Commit() {
     if (FError) {
         Abandon();
         FDone = true;
-        if (!FRefusal.empty()) return FRefusal;
+        const std::string action = "Cannot write " + FPath;
+        if (!FRefusal.empty()) return TFailure{action, FRefusal};
         // Through a link the reason is about the file it names, which the caller does not see.
-        return Reason(FError) + (FTarget != FPath ? " (the file the link names: " + FTarget + ")" : "") + FNote;
+        return TFailure{action,
+                        Reason(FError) + (FTarget != FPath ? " (the file the link names: " + FTarget + ")" : "") + FNote};
     }
     if (inPlace) {
         ::unlink(FBackup.c_str());
@@ -229,15 +231,16 @@ std::optional<std::string> TAtomicFileWriter::Commit() {
     return std::nullopt;
 }
 
-std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes) {
+std::optional<TFailure> WriteFileAtomically(const std::string& path, std::string_view bytes) {
     TAtomicFileWriter writer(path);
     writer.Write(bytes);
     return writer.Commit();
 }
 
-std::optional<std::string> OpenForReading(const std::string& path, int& fd) {
+std::optional<TFailure> OpenForReading(const std::string& path, int& fd) {
+    const std::string action = "Cannot read " + path;
     fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return Reason(errno);
+    if (fd < 0) return TFailure{action, Reason(errno)};
     struct stat st {};
     std::optional<std::string> refusal;
     if (::fstat(fd, &st) != 0) refusal = Reason(errno);
@@ -248,17 +251,17 @@ std::optional<std::string> OpenForReading(const std::string& path, int& fd) {
     if (refusal) {
         ::close(fd);
         fd = -1;
-        return refusal;
+        return TFailure{action, *refusal};
     }
     // Only the open had to be kept from waiting.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return std::nullopt;
 }
 
-std::optional<std::string> ReadOpenFile(int fd, std::string& out) {
+std::optional<TFailure> ReadOpenFile(int fd, std::string& out) {
     out.clear();
     struct stat st {};
-    if (::fstat(fd, &st) != 0) return Reason(errno);
+    if (::fstat(fd, &st) != 0) return TFailure{{}, Reason(errno)};
     // The file is read into one piece of its size; what follows (a file that grew, or one that
     // only claims to be empty, like those under /proc) is appended in chunks.
     const off_t at = ::lseek(fd, 0, SEEK_CUR);
@@ -273,7 +276,7 @@ std::optional<std::string> ReadOpenFile(int fd, std::string& out) {
             if (errno == EINTR) continue;
             const int err = errno;
             out.clear();
-            return Reason(err);
+            return TFailure{{}, Reason(err)};
         }
         if (n == 0) break;
         if (!intoOut) out.append(chunk, std::size_t(n));
@@ -283,28 +286,25 @@ std::optional<std::string> ReadOpenFile(int fd, std::string& out) {
     return std::nullopt;
 }
 
-std::optional<std::string> ReadFileBytes(const std::string& path, std::string& out,
-                                         std::optional<long long> maxBytes) {
+std::optional<TFailure> ReadFileBytes(const std::string& path, std::string& out,
+                                      std::optional<long long> maxBytes) {
     out.clear();
     int fd = -1;
     if (auto refusal = OpenForReading(path, fd)) return refusal;
-    const std::string tooLarge = "it is larger than " + std::to_string(maxBytes.value_or(0) >> 20) + " MB";
+    const TFailure tooLarge{"Cannot read " + path,
+                            "it is larger than " + std::to_string(maxBytes.value_or(0) >> 20) + " MB"};
     struct stat st {};
     if (maxBytes && ::fstat(fd, &st) == 0 && st.st_size > *maxBytes) {
         ::close(fd);
         return tooLarge;
     }
-    auto reason = ReadOpenFile(fd, out);
+    auto failure = ReadOpenFile(fd, out);
     ::close(fd);
-    if (!reason && maxBytes && (long long)out.size() > *maxBytes) {
+    if (failure) return TFailure{tooLarge.Action, failure->Reason};
+    if (maxBytes && (long long)out.size() > *maxBytes) {
         out.clear();
         return tooLarge;
     }
-    return reason;
-}
-
-std::optional<std::string> WriteFileOrExplain(const std::string& path, std::string_view bytes) {
-    if (auto reason = WriteFileAtomically(path, bytes)) return "Cannot write " + path + ": " + *reason;
     return std::nullopt;
 }
 

@@ -1,5 +1,10 @@
 #pragma once
 // Replacing a file so that a failed write never leaves it truncated, and reading one whole.
+// A failure's Action names the file ("Cannot write PATH", "Cannot read PATH") and its Reason
+// is the system's ("No space left on device"), so that a caller may put the reason under words
+// of its own; Line() is the whole message.
+
+#include "model/failure.h"
 
 #include <optional>
 #include <string>
@@ -8,7 +13,7 @@
 namespace dw {
 
 // Writes bytes to a temporary file beside path, flushes it to the disk and renames it over path.
-// Answers nothing on success, else the system's reason ("No space left on device"); on failure
+// Answers nothing on success, else "Cannot write PATH" and the system's reason; on failure
 // an existing file at path is left as it was and no temporary file remains. A symbolic link is
 // followed, also one that names no file yet, so the file it names is written and the link stays.
 // A device (/dev/full) is written in place, as nothing can be renamed over it; a folder, a named
@@ -24,10 +29,7 @@ namespace dw {
 // copy, which the next save of that file refuses to pass over (the message names it) until it
 // is put back or removed, so that there is never more than one. Temporary files that a save
 // killed before its end left beside the target are removed by the next save of that target.
-std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes);
-
-// The same for callers that want one message: "Cannot write PATH: REASON", or nothing.
-std::optional<std::string> WriteFileOrExplain(const std::string& path, std::string_view bytes);
+std::optional<TFailure> WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // WriteFileAtomically in pieces, for texts too big to build whole first. Nothing replaces the
 // target before Commit succeeds; a writer dropped without Commit removes its temporary file.
@@ -40,8 +42,9 @@ public:
 
     // After the first failure the writer only remembers its reason.
     void Write(std::string_view bytes);
-    // Flushes, syncs and renames; the reason of the first failure, or nothing.
-    std::optional<std::string> Commit();
+    // Flushes, syncs and renames; the first failure ("Cannot write PATH" and its reason), or
+    // nothing.
+    std::optional<TFailure> Commit();
 
 private:
     void Fail(int err);
@@ -67,16 +70,19 @@ private:
 
 // Opens a regular file for reading into fd. Anything else is refused with a reason, without
 // waiting for a writer as a plain open of a named pipe would: a folder ("Is a directory"), a
-// device ("it is a device, not a file": one like /dev/zero never ends), a named pipe.
-std::optional<std::string> OpenForReading(const std::string& path, int& fd);
+// device ("it is a device, not a file": one like /dev/zero never ends), a named pipe. The
+// failure is "Cannot read PATH" and the reason.
+std::optional<TFailure> OpenForReading(const std::string& path, int& fd);
 
-// Reads what is left of an open file into out; the system's reason on failure.
-std::optional<std::string> ReadOpenFile(int fd, std::string& out);
+// Reads what is left of an open file into out; on failure the system's reason (no Action: the
+// caller knows the file).
+std::optional<TFailure> ReadOpenFile(int fd, std::string& out);
 
 // Reads a whole regular file into out (OpenForReading, then ReadOpenFile; the file is closed).
 // Every path the user names for reading goes through here or OpenForReading. A file over
 // maxBytes (when given) is refused before it is read: "it is larger than N MB".
-std::optional<std::string> ReadFileBytes(const std::string& path, std::string& out,
-                                         std::optional<long long> maxBytes = std::nullopt);
+// The failure is "Cannot read PATH" and the reason.
+std::optional<TFailure> ReadFileBytes(const std::string& path, std::string& out,
+                                      std::optional<long long> maxBytes = std::nullopt);
 
 } // namespace dw

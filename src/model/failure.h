@@ -12,8 +12,9 @@
 namespace dw {
 
 struct TFailure {
-    // The command's words when the reason alone would not say what failed ("Error saving
-    // font"); empty when the reason says it ("Cannot write FILE: No space left on device").
+    // What failed when the reason alone would not say it: the command's words ("Error saving
+    // font"), or the file the file layer could not write or read ("Cannot write FILE", with
+    // the system's reason "No space left on device"); empty when the reason says it.
     std::string Action;
     // What went wrong, with the file or character concerned.
     std::string Reason;

@@ -21,29 +21,24 @@ constexpr std::size_t kMapAtLeast = std::size_t(4) << 20;
 
 } // namespace
 
-std::optional<std::string> TFileBuffer::Read(const std::string& path, std::shared_ptr<TFileBuffer>& out) {
+TResult<std::shared_ptr<TFileBuffer>> TFileBuffer::Read(const std::string& path) {
     std::shared_ptr<TFileBuffer> buffer(new TFileBuffer);
     int fd = -1;
-    if (auto refusal = OpenForReading(path, fd)) return refusal;
+    if (auto refusal = OpenForReading(path, fd)) return *refusal;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || st.st_size == 0) {
         // A file that only claims to be empty, like those under /proc, is read in pieces.
         auto reason = ReadOpenFile(fd, buffer->FOther);
         ::close(fd);
-        if (reason) return reason;
-        out = std::move(buffer);
-        return std::nullopt;
+        if (reason) return TFailure{"Cannot read " + path, reason->Reason};
+        return buffer;
     }
-    if (std::size_t(st.st_size) >= kMapAtLeast && buffer->MapLeased(fd)) {
-        out = std::move(buffer);
-        return std::nullopt;
-    }
+    if (std::size_t(st.st_size) >= kMapAtLeast && buffer->MapLeased(fd)) return buffer;
     int err = 0;
     const bool ok = buffer->ReadIntoMapping(fd, std::size_t(st.st_size), err);
     ::close(fd);
-    if (!ok) return std::strerror(err);
-    out = std::move(buffer);
-    return std::nullopt;
+    if (!ok) return TFailure{"Cannot read " + path, std::strerror(err)};
+    return buffer;
 }
 
 bool TFileBuffer::MapLeased(int fd) {

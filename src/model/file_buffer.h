@@ -4,6 +4,8 @@
 // would fault), else it is read into memory mapped for it in one call (a std::string of 95 MB
 // costs twice the time: it is zero-filled and faulted in page by page before the read).
 
+#include "model/failure.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,10 +15,10 @@ namespace dw {
 
 class TFileBuffer {
 public:
-    // Reads the file whole; answers the system's reason when it cannot (a missing file), or why
-    // it is refused when it is not a regular file (a folder, a device, a named pipe: see
-    // OpenForReading).
-    static std::optional<std::string> Read(const std::string& path, std::shared_ptr<TFileBuffer>& out);
+    // Reads the file whole; the failure ("Cannot read PATH") gives the system's reason when it
+    // cannot (a missing file), or why it is refused when it is not a regular file (a folder, a
+    // device, a named pipe: see OpenForReading).
+    static TResult<std::shared_ptr<TFileBuffer>> Read(const std::string& path);
     ~TFileBuffer();
     TFileBuffer(const TFileBuffer&) = delete;
     TFileBuffer& operator=(const TFileBuffer&) = delete;

@@ -125,11 +125,10 @@ TFontFileResult PlaceGlyphs(const TFileFontFacts& facts, const std::vector<TFile
     const long long B = ascent - 1;
     auto it = chosen.begin(); // the present codes, in order
     for (int code = from; code <= to; ++code) {
-        auto ch = std::make_unique<TCharClass>(code, w, h);
+        auto ch = std::make_unique<TCharClass>(TCharClass::Blank(code, w, h));
         if (it == chosen.end() || it->first != code) {
             ch->SetAbsent(true);
         } else {
-            ch->Fill(clWhite);
             const TFileGlyph& g = *it->second;
             ch->SetAdvance(int(advance(g)));
             const long long columns = std::min(g.Width, g.Stride * 8);

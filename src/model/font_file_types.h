@@ -25,6 +25,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What a format holds of a project, on import or export, besides the lit pixels: each glyph's
+// own advance and box (metrics), codes with no glyph as absent rather than blank, and the row
+// the glyphs stand on. Formats of fixed cells keep none of them.
+struct TFormatKeeps {
+    bool Metrics = false;
+    bool AbsentCodes = false;
+    bool Baseline = false;
+};
+constexpr TFormatKeeps kKeepsAll{true, true, true};
+
 struct TFontFileRange {
     std::optional<int> From; // the file's lowest code when absent
     std::optional<int> To;   // the file's highest code (at most 65535) when absent

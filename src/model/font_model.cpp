@@ -14,6 +14,12 @@ TCharClass::TCharClass(int code, int width, int height) {
     FCode = code;
 }
 
+TCharClass TCharClass::Blank(int code, int width, int height) {
+    TCharClass ch(code, width, height);
+    ch.Fill(clWhite);
+    return ch;
+}
+
 void TCharClass::Resize() {
     const std::size_t n = CellCount(FWidth, FHeight);
     FCells.resize(n, FAbsent ? kWhite : kBlack);

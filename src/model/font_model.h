@@ -1,6 +1,8 @@
 #pragma once
 // The in-memory font project: one TCharClass bitmap per code over a contiguous range.
 
+#include "model/failure.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -47,7 +49,10 @@ public:
 class TCharClass {
 public:
     TCharClass() = default;
+    // Every pixel lit (black), as the project's own editing commands expect of a new cell.
     TCharClass(int code, int width, int height);
+    // Every pixel white: what a reader starts each glyph from before it places the ink.
+    static TCharClass Blank(int code, int width, int height);
 
     int Width() const { return FWidth; }
     int Height() const { return FHeight; }
@@ -145,11 +150,11 @@ public:
     std::string SizeText() const;   // "8 x 8"
     std::string SizeSuffix() const; // "8x8"
 
-    // Project file (project_file.cpp). SaveToFile answers false and puts the reason in error
-    // ("Error saving font: ..." or "Cannot write FILE: reason"); the old file stays as it was.
-    // FileName becomes name only when the write succeeded.
+    // Project file (project_file.cpp). SaveToFile answers nothing, or the failure ("Error
+    // saving font" and what is wrong, or "Cannot write FILE: reason"); the old file stays as it
+    // was. FileName becomes name only when the write succeeded.
     // LoadFromFile throws TFontLoadError (project_file.h).
-    bool SaveToFile(const std::string& name, std::string* error = nullptr);
+    std::optional<TFailure> SaveToFile(const std::string& name);
     void LoadFromFile(const std::string& name);
 
     int CurrentCode = 0;

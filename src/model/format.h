@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace dw {
 
@@ -14,6 +15,13 @@ std::string Format(const char* fmt, Args... args) {
     std::snprintf(out.data(), out.size(), fmt, args...);
     out.resize(std::size_t(n));
     return out;
+}
+
+// "a, b or c" (last: " or ", " and " ...): a list of words in a message.
+inline std::string JoinedWords(const std::vector<std::string>& words, const std::string& last = " or ") {
+    std::string s;
+    for (std::size_t i = 0; i < words.size(); ++i) s += (i == 0 ? "" : i + 1 == words.size() ? last : ", ") + words[i];
+    return s;
 }
 
 } // namespace dw

@@ -170,9 +170,10 @@ std::string RestoreCommand(const TKeptCopy& kept) {
     return "cp -- " + Quoted(kept.Copy) + " " + Quoted(kept.File) + " && rm -- " + Quoted(kept.Copy);
 }
 
-std::optional<std::string> RestoreKeptCopy(const TKeptCopy& kept) {
+std::optional<TFailure> RestoreKeptCopy(const TKeptCopy& kept) {
+    const std::string action = "Cannot put the previous version back from " + kept.Copy;
     const int from = ::open(kept.Copy.c_str(), O_RDONLY | O_CLOEXEC);
-    if (from < 0) return std::string(std::strerror(errno));
+    if (from < 0) return TFailure{action, std::strerror(errno)};
     // Killed part way, the file is a cut copy (refused when read) and the copy is still there.
     const int to = ::open(kept.File.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     long long copied = 0;
@@ -182,12 +183,14 @@ std::optional<std::string> RestoreKeptCopy(const TKeptCopy& kept) {
     if (!err && ::fsync(to) != 0) err = errno;
     if (to >= 0 && ::close(to) != 0 && !err) err = errno;
     ::close(from);
-    if (err) return std::string(std::strerror(err));
-    return DiscardKeptCopy(kept);
+    if (err) return TFailure{action, std::strerror(err)};
+    // The bytes are back; a copy that cannot be removed still fails the restore as a whole.
+    if (auto failure = DiscardKeptCopy(kept)) return TFailure{action, failure->Reason};
+    return std::nullopt;
 }
 
-std::optional<std::string> DiscardKeptCopy(const TKeptCopy& kept) {
-    if (::unlink(kept.Copy.c_str()) != 0 && errno != ENOENT) return std::string(std::strerror(errno));
+std::optional<TFailure> DiscardKeptCopy(const TKeptCopy& kept) {
+    if (::unlink(kept.Copy.c_str()) != 0 && errno != ENOENT) return TFailure{"Cannot remove " + kept.Copy, std::strerror(errno)};
     SyncFolderOf(kept.Copy);
     return std::nullopt;
 }

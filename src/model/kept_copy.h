@@ -3,6 +3,8 @@
 // save keeps while it writes: a save killed part way leaves that copy, the only whole old file,
 // and the next open or save of the target finds it.
 
+#include "model/failure.h"
+
 #include <optional>
 #include <string>
 
@@ -38,9 +40,11 @@ std::string KeptCopyMessage(const TKeptCopy& kept);
 // A shell command that puts the copy back in place of the file (keeping its other links).
 std::string RestoreCommand(const TKeptCopy& kept);
 // Puts the copy's bytes back into the file (written in place, so that other links and the
-// owner stay) and removes the copy; the reason when it cannot (the copy then stays).
-std::optional<std::string> RestoreKeptCopy(const TKeptCopy& kept);
-// Removes the copy: the file as it is now is the one to keep.
-std::optional<std::string> DiscardKeptCopy(const TKeptCopy& kept);
+// owner stay) and removes the copy; when it cannot (the copy then stays), "Cannot put the
+// previous version back from COPY" and the system's reason.
+std::optional<TFailure> RestoreKeptCopy(const TKeptCopy& kept);
+// Removes the copy: the file as it is now is the one to keep. The failure is "Cannot remove
+// COPY" and the reason.
+std::optional<TFailure> DiscardKeptCopy(const TKeptCopy& kept);
 
 } // namespace dw

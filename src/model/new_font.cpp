@@ -49,8 +49,7 @@ std::unique_ptr<TGLCDFont> CreateBlankFont(const TNewFontParams& p) {
     font->SetProportional(false);
     font->ClearChars();
     for (int code = p.RangeFrom; code <= p.RangeTo; ++code) {
-        auto ch = std::make_unique<TCharClass>(code, p.Width, p.Height);
-        ch->Fill(clWhite);
+        auto ch = std::make_unique<TCharClass>(TCharClass::Blank(code, p.Width, p.Height));
         font->SetChar(code, std::move(ch));
     }
     font->FontKind = p.FontKind;

@@ -251,16 +251,13 @@ std::optional<TFailure> SaveProjectFile(TGLCDFont& font, const std::string& name
     if (auto failure = SaveProblem(font)) return failure;
     TAtomicFileWriter file(target);
     WriteFontText(font, [&file](std::string_view piece) { file.Write(piece); });
-    if (auto reason = file.Commit()) return TFailure{{}, "Cannot write " + target + ": " + *reason};
+    // The window puts its own words above the whole message.
+    if (auto failure = file.Commit()) return TFailure{{}, failure->Line()};
     font.FileName = target;
     return std::nullopt;
 }
 
-bool TGLCDFont::SaveToFile(const std::string& name, std::string* error) {
-    const auto failure = SaveProjectFile(*this, name);
-    if (failure && error) *error = failure->Line();
-    return !failure;
-}
+std::optional<TFailure> TGLCDFont::SaveToFile(const std::string& name) { return SaveProjectFile(*this, name); }
 
 // ---------------------------------------------------------------- reading
 
@@ -275,9 +272,10 @@ void TGLCDFont::LoadFromFile(const std::string& name) {
     // gets the system's reason from the read below.
     if (FileName.empty() || (!std::filesystem::exists(FileName, ec) && !ec))
         throw TFontLoadError::Missing(FileName);
-    std::shared_ptr<TFileBuffer> bytes;
-    if (auto reason = TFileBuffer::Read(FileName, bytes))
-        throw TFontLoadError(FileName, "cannot read it: " + *reason, TFontLoadError::Stage::BeforeChars);
+    const auto read = TFileBuffer::Read(FileName);
+    if (!read)
+        throw TFontLoadError(FileName, "cannot read it: " + read.Failure().Reason, TFontLoadError::Stage::BeforeChars);
+    const std::shared_ptr<TFileBuffer> bytes = *read;
     if (bytes->Bytes().empty())
         throw TFontLoadError(FileName, "the file is empty", TFontLoadError::Stage::BeforeChars);
     const std::string file = FileName;

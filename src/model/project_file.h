@@ -42,8 +42,7 @@ private:
 };
 
 // Writes the project to name (the font's own file when empty), atomically: a failure leaves the
-// old file as it was and the font's FileName unchanged. TGLCDFont::SaveToFile is this with the
-// failure's Line() as its error text.
+// old file as it was and the font's FileName unchanged. TGLCDFont::SaveToFile is this.
 std::optional<TFailure> SaveProjectFile(TGLCDFont& font, const std::string& name);
 
 // A font's name is a name, not a document: longer ones are refused when a project is read or

@@ -30,11 +30,10 @@ std::string FirstCodes(const std::vector<int>& codes) {
 
 namespace {
 
-// The drawing becomes the character: white first, then ink black, column by column.
+// The drawing becomes the blank character: ink black, column by column.
 void CopyCell(const TInkCell& cell, TCharClass& ch) {
     const int w = std::min(cell.Width(), ch.Width());
     const int h = std::min(cell.Height(), ch.Height());
-    ch.Fill(clWhite);
     for (int y = 0; y < h; ++y) {
         const std::uint8_t* row = cell.Row(y);
         for (int x = 0; x < w; ++x)
@@ -94,7 +93,7 @@ TSystemFontImport ImportSystemFont(TGLCDFont& font, FontRasterizer& rasterizer, 
     std::vector<int> cut;
     for (int code = rangeFrom; code <= rangeTo; ++code) {
         report(kStageBuild, code);
-        auto ch = std::make_unique<TCharClass>(code, w, h);
+        auto ch = std::make_unique<TCharClass>(TCharClass::Blank(code, w, h));
         if (const std::optional<int>& advance = advances[std::size_t(code - rangeFrom)]) {
             cell.Clear();
             rasterizer.Draw(char16_t(code & 0xFFFF), cell);

@@ -556,12 +556,12 @@ void TXMLDocument::ParseText(std::string_view t, bool borrow) {
     }
 }
 
-std::optional<std::string> TXMLDocument::Save() const {
-    if (FileName.empty()) return std::string("no file name given");
+std::optional<TFailure> TXMLDocument::Save() const {
+    if (FileName.empty()) return TFailure{{}, "no file name given"};
     return WriteFileAtomically(FileName, FileText());
 }
 
-std::optional<std::string> TXMLDocument::SaveToFile(const std::string& name) {
+std::optional<TFailure> TXMLDocument::SaveToFile(const std::string& name) {
     if (!name.empty()) FileName = name;
     return Save();
 }

@@ -3,6 +3,8 @@
 // that indents it, and a reader for the subset that writer produces. The project file is built
 // on it.
 
+#include "model/failure.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -150,10 +152,10 @@ public:
     // Clear.
     void ParseBorrowing(std::string_view text, std::shared_ptr<const void> keeper);
 
-    // Answers nothing on success, else the system's reason; nothing is written without a file
-    // name. Unlike a plain overwrite, a failed save leaves the old file as it was.
-    std::optional<std::string> Save() const;
-    std::optional<std::string> SaveToFile(const std::string& name);
+    // Answers nothing on success, else "Cannot write FILE: reason"; nothing is written without a
+    // file name. Unlike a plain overwrite, a failed save leaves the old file as it was.
+    std::optional<TFailure> Save() const;
+    std::optional<TFailure> SaveToFile(const std::string& name);
 
     bool FindPath(std::string path);
 

@@ -35,12 +35,7 @@ public:
     bool Recognizes(const std::string& head) const override { return dw::LooksLikeBdf(head); }
     TFontFileFacts Probe(const std::string& path, const std::string&) const override {
         const dw::TFontFileResult bdf = ReadBdfFile(path, {});
-        TFontFileFacts facts;
-        facts.Family = bdf.Font->FontName;
-        facts.Strikes = {DeclaredPixels(*bdf.Font)};
-        facts.FirstCode = bdf.Font->RangeFrom;
-        facts.LastCode = bdf.Font->RangeTo;
-        return facts;
+        return FactsOfFont(*bdf.Font, DeclaredPixels(*bdf.Font));
     }
     TFontFileImport Import(const TFontFileRequest& r, const std::string&, const dw::TImportProgressEvent&,
                            const dw::TImportYield&) const override {

@@ -346,6 +346,7 @@ public:
     std::string Id() const override { return "freetype"; }
     std::string Caption() const override { return "PCF, OpenType and TrueType fonts"; }
     std::string Patterns() const override { return "*.pcf *.pcf.gz *.otb *.ttf *.otf *.ttc *.fon"; }
+    TPixelsRule PixelsRule() const override { return TPixelsRule::SourceChooses; }
     bool Recognizes(const std::string&) const override { return true; }
 
     TFontFileFacts Probe(const std::string& path, const std::string& head) const override {

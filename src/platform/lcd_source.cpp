@@ -31,12 +31,7 @@ public:
     TFontFileFacts Probe(const std::string& path, const std::string&) const override {
         dw::TGLCDFont font;
         Load(font, path);
-        TFontFileFacts facts;
-        facts.Family = font.FontName;
-        facts.Strikes = {font.FontHeight()};
-        facts.FirstCode = font.RangeFrom;
-        facts.LastCode = font.RangeTo;
-        return facts;
+        return FactsOfFont(font, font.FontHeight());
     }
     TFontFileImport Import(const TFontFileRequest& r, const std::string&, const dw::TImportProgressEvent&,
                            const dw::TImportYield&) const override {

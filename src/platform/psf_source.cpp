@@ -20,14 +20,11 @@ public:
     std::string Caption() const override { return "PSF console fonts"; }
     std::string Patterns() const override { return "*.psf *.psf.gz *.psfu *.psfu.gz"; }
     bool Recognizes(const std::string& head) const override { return dw::LooksLikePsf(head); }
+    // One cell for every glyph, every code drawn.
+    dw::TFormatKeeps Keeps() const override { return {}; }
     TFontFileFacts Probe(const std::string& path, const std::string&) const override {
         const dw::TFontFileResult psf = ReadPsfFile(path, {});
-        TFontFileFacts facts;
-        facts.Family = psf.Font->FontName;
-        facts.Strikes = {psf.Font->FontHeight()};
-        facts.FirstCode = psf.Font->RangeFrom;
-        facts.LastCode = psf.Font->RangeTo;
-        return facts;
+        return FactsOfFont(*psf.Font, psf.Font->FontHeight());
     }
     TFontFileImport Import(const TFontFileRequest& r, const std::string&, const dw::TImportProgressEvent&,
                            const dw::TImportYield&) const override {

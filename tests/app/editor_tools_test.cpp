@@ -122,7 +122,7 @@ private slots:
         p.Height = 16;
         auto font = dw::CreateBlankFont(p);
         const QString file = f.Path("big.lcd");
-        QVERIFY(font->SaveToFile(file.toStdString()));
+        QVERIFY(!font->SaveToFile(file.toStdString()));
         f.Prompt.Answers = {mrNo};
         f.Prompt.FileNames = {file};
         f.Trigger("actOpenFontProject");

@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     auto font = dw::CreateBlankFont(params);
     DrawGlyphs(*font);
     const QString file = dir.filePath("console.lcd");
-    if (!font->SaveToFile(file.toStdString())) return 1;
+    if (font->SaveToFile(file.toStdString())) return 1;
 
     ScriptedPrompter prompt;
     TfrmMain frm(prompt, IniFileName());

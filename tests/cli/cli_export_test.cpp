@@ -20,14 +20,14 @@ std::string SaveExclamationFont(const TempDir& t, const std::string& file = "f.l
     auto font = BlankFont("My Font", 5, 7, 32, 34);
     Draw(*font, 33, {"..#..", "..#..", "..#..", "..#..", "..#..", ".....", "..#.."});
     const std::string path = t / file;
-    EXPECT_TRUE(font->SaveToFile(path));
+    EXPECT_EQ(font->SaveToFile(path), std::nullopt);
     return path;
 }
 
 std::string SaveBlank(const TempDir& t, const std::string& file, int w, int h, int from, int to, int kind = 0) {
     auto font = BlankFont("Blank Font", w, h, from, to, std::uint8_t(kind));
     const std::string path = t / file;
-    EXPECT_TRUE(font->SaveToFile(path));
+    EXPECT_EQ(font->SaveToFile(path), std::nullopt);
     return path;
 }
 
@@ -99,10 +99,10 @@ TEST(CliExport, FailuresWriteNothing) {
     const std::string tooTall = SaveBlank(t, "33.lcd", 4, 33, 65, 66);
     auto narrow = BlankFont("N", 5, 7, 65, 66);
     narrow->CharByCode(66)->SetWidth(3);
-    ASSERT_TRUE(narrow->SaveToFile(t / "narrow.lcd"));
+    ASSERT_EQ(narrow->SaveToFile(t / "narrow.lcd"), std::nullopt);
     auto taller = BlankFont("T", 5, 7, 65, 66);
     taller->CharByCode(66)->SetHeight(9);
-    ASSERT_TRUE(taller->SaveToFile(t / "taller.lcd"));
+    ASSERT_EQ(taller->SaveToFile(t / "taller.lcd"), std::nullopt);
     struct Case {
         std::vector<std::string> args;
         int exitCode;
@@ -179,7 +179,7 @@ TEST(CliExport, EveryCodeGivesTheBuildersBytes) {
     for (int last : {255, 65535}) {
         auto font = BlankFont("All", 1, 8, 0, last);
         const std::string in = t / "all.lcd";
-        ASSERT_TRUE(font->SaveToFile(in));
+        ASSERT_EQ(font->SaveToFile(in), std::nullopt);
         for (const char* target : {"quilvex", "tft", "proton"}) {
             const auto r = RunCliArgs({"export", in, "--target", target, "-o", t / "out.txt"});
             if (std::string(target) == "proton" && last == 65535) {
@@ -202,7 +202,7 @@ TEST(CliExport, RefusalPartWayKeepsTheOldOutput) {
     auto font = BlankFont("N", 5, 7, 0, 3000);
     font->CharByCode(2999)->SetWidth(3);
     const std::string in = t / "late.lcd";
-    ASSERT_TRUE(font->SaveToFile(in));
+    ASSERT_EQ(font->SaveToFile(in), std::nullopt);
     const std::string folder = t / "out";
     std::filesystem::create_directory(folder);
     const std::string out = folder + "/font.c";

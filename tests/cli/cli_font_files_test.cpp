@@ -40,7 +40,7 @@ std::string SaveSample(const TempDir& t, bool proportional = false) {
     dwtest::Draw(*font, 65, {"..#...", ".#.#..", "#...#.", "#####.", "#...#.", "#...#.", "#...#.", "......", "......"});
     dwtest::Draw(*font, 103, {"......", "......", "......", ".####.", "#...#.", "#...#.", ".####.", "....#.", ".###.."});
     const std::string path = t / (proportional ? "prop.lcd" : "sample.lcd");
-    EXPECT_TRUE(font->SaveToFile(path));
+    EXPECT_EQ(font->SaveToFile(path), std::nullopt);
     return path;
 }
 
@@ -185,7 +185,7 @@ TEST(CliFontFiles, PsfHas256Or512GlyphsAndATableDebianReads) {
 
     // 300 characters make 512 glyphs; 513 are refused.
     auto big = dwtest::BlankFont("Big", 8, 8, 0, 512);
-    ASSERT_TRUE(big->SaveToFile(t / "big.lcd"));
+    ASSERT_EQ(big->SaveToFile(t / "big.lcd"), std::nullopt);
     ASSERT_EQ(RunCli({"export", t / "big.lcd", "--target", "psf", "--to", "299", "-o", psf}).exitCode, 0);
     EXPECT_EQ(ReadAll(psf).substr(16, 4), std::string("\x00\x02\x00\x00", 4));
     EXPECT_NE(ShellOut("psfgettable " + ShellQuote(psf), t).find("0x12b\tU+012b\n"), std::string::npos);

@@ -18,7 +18,7 @@ namespace {
 std::string SaveProportional(const TempDir& t, bool baseline = true) {
     auto font = dwtest::ProportionalFont(baseline);
     const std::string path = t / "prop.lcd";
-    EXPECT_TRUE(font->SaveToFile(path));
+    EXPECT_EQ(font->SaveToFile(path), std::nullopt);
     return path;
 }
 
@@ -146,7 +146,7 @@ TEST(CliLibrary, VerifyRefusesCutAndForeignFilesAndReportsDifferences) {
     // Another project: the first differing character is named, exit 1.
     auto other = dwtest::ProportionalFont();
     other->CharByCode('B')->SetCellValue(5, 0, dw::clBlack);
-    ASSERT_TRUE(other->SaveToFile(t / "other.lcd"));
+    ASSERT_EQ(other->SaveToFile(t / "other.lcd"), std::nullopt);
     const auto r = RunCliArgs({"verify", t / "f.h", "--target", "gfx", "--against", t / "other.lcd"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.out.find("differs from " + (t / "other.lcd") + ": character 66 'B'"), std::string::npos) << r.out;
@@ -159,7 +159,7 @@ TEST(CliLibrary, VerifyAcceptsEveryFileTheProgramWrites) {
     TempDir t;
     auto font = dwtest::MetricsFont();
     const std::string in = t / "metrics.lcd";
-    ASSERT_TRUE(font->SaveToFile(in));
+    ASSERT_EQ(font->SaveToFile(in), std::nullopt);
     const std::vector<std::vector<std::string>> cases = {
         {"--target", "bdf"},
         {"--target", "gfx", "--wide-codes"},
@@ -199,7 +199,7 @@ TEST(CliLibrary, VerifyAcceptsEveryFileTheProgramWrites) {
 // Imported again, the BDF export gives the same project back: the same BDF and u8g2 bytes.
 TEST(CliLibrary, ABdfWrittenAndImportedAgainWritesTheSameBytes) {
     TempDir t;
-    ASSERT_TRUE(dwtest::MetricsFont()->SaveToFile(t / "m.lcd"));
+    ASSERT_EQ(dwtest::MetricsFont()->SaveToFile(t / "m.lcd"), std::nullopt);
     ASSERT_EQ(RunCliArgs({"export", t / "m.lcd", "--target", "bdf", "-o", t / "m.bdf"}).exitCode, 0);
     const auto imported = RunCliArgs({"import", "-o", t / "back.lcd", "--file", t / "m.bdf"});
     ASSERT_EQ(imported.exitCode, 0) << imported.err;

@@ -60,7 +60,7 @@ std::string SaveExampleFont(const TempDir& t) {
     auto font = BlankFont("My Font", 5, 7, 32, 33);
     Draw(*font, 33, {"..#..", "..#..", "..#..", "..#..", "..#..", ".....", "..#.."});
     const std::string path = t / "my_font.lcd";
-    EXPECT_TRUE(font->SaveToFile(path));
+    EXPECT_EQ(font->SaveToFile(path), std::nullopt);
     return path;
 }
 
@@ -70,7 +70,7 @@ TEST(ManualExamples, ExportListingsAreWhatTheToolWrites) {
     TempDir t;
     const std::string in = SaveExampleFont(t);
     auto hd = BlankFont("My Chars", 5, 8, 0, 7, 1);
-    ASSERT_TRUE(hd->SaveToFile(t / "chars.lcd"));
+    ASSERT_EQ(hd->SaveToFile(t / "chars.lcd"), std::nullopt);
     struct Case {
         const char* marker;
         std::string project;

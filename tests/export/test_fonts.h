@@ -17,9 +17,7 @@ inline std::unique_ptr<dw::TGLCDFont> BlankFont(const std::string& name, int wid
     font->RangeTo = to;
     font->FontKind = kind;
     for (int code = from; code <= to; ++code) {
-        auto ch = std::make_unique<dw::TCharClass>(code, width, height);
-        ch->Fill(dw::clWhite);
-        font->SetChar(code, std::move(ch));
+        font->SetChar(code, std::make_unique<dw::TCharClass>(dw::TCharClass::Blank(code, width, height)));
     }
     return font;
 }

@@ -214,9 +214,9 @@ int main(int argc, char** argv) {
 
     const QString graphic = dir.filePath("graphic.lcd");
     const QString alpha = dir.filePath("alpha.lcd");
-    if (!ImportedFont()->SaveToFile(graphic.toStdString())) return 1;
+    if (ImportedFont()->SaveToFile(graphic.toStdString())) return 1;
     auto chars = dw::CreateBlankFont(dw::HD44780FontParams());
-    if (!chars->SaveToFile(alpha.toStdString())) return 1;
+    if (chars->SaveToFile(alpha.toStdString())) return 1;
 
     DrivenPrompter prompt;
     TfrmMain frm(prompt, IniFileName());

@@ -131,7 +131,7 @@ private slots:
         dw::TNewFontParams params;
         params.Name = "Handed Over";
         const QString file = app.Path("handed.lcd");
-        QVERIFY(dw::CreateBlankFont(params)->SaveToFile(file.toStdString()));
+        QVERIFY(!dw::CreateBlankFont(params)->SaveToFile(file.toStdString()));
         TfrmMain& frm = app.Start();
 
         OpenFileArgument(frm, {"dotwright"});

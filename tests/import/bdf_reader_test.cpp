@@ -318,7 +318,7 @@ TEST(BdfReader, MapsOtherCharsetsToUnicode) {
 TEST(BdfReader, KeptPropertiesGoThroughTheProjectFile) {
     const TFontFileResult r = Read(kMetrics);
     const std::string path = ::testing::TempDir() + "/kept_properties.lcd";
-    ASSERT_TRUE(r.Font->SaveToFile(path));
+    ASSERT_EQ(r.Font->SaveToFile(path), std::nullopt);
     TGLCDFont back;
     back.LoadFromFile(path);
     EXPECT_EQ(back.FileProperties, r.Font->FileProperties);
@@ -329,6 +329,6 @@ TEST(BdfReader, KeptPropertiesGoThroughTheProjectFile) {
     }
     // Saved again, the same bytes.
     const std::string again = ::testing::TempDir() + "/kept_properties_again.lcd";
-    ASSERT_TRUE(back.SaveToFile(again));
+    ASSERT_EQ(back.SaveToFile(again), std::nullopt);
     EXPECT_EQ(dwtest::ReadAll(path), dwtest::ReadAll(again));
 }

@@ -105,7 +105,7 @@ TEST(FontFileImport, ASizeAskedForMustBeTheBitmapFontsOwn) {
     auto font = dwtest::BlankFont("Console", 8, 4, 0x20, 0x7E);
     WriteFile(t / "f.psf", ExportFont(*font, *FindExportTarget("psf"), {}).Text);
     WriteFile(t / "f.bdf", SmallBdf());
-    ASSERT_TRUE(font->SaveToFile(t / "f.lcd"));
+    ASSERT_EQ(font->SaveToFile(t / "f.lcd"), std::nullopt);
     for (const auto& [name, height] : std::map<std::string, int>{{"f.psf", 4}, {"f.bdf", 3}, {"f.lcd", 4}}) {
         dwplatform::TFontFileRequest r = Request(t / name);
         r.Pixels = 99;

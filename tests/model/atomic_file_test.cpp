@@ -96,7 +96,7 @@ TEST(AtomicFile, WriteFailureLeavesTheOldFileAndNoTemporary) {
                       rlimit lim{4096, 4096};
                       ::setrlimit(RLIMIT_FSIZE, &lim);
                       const auto reason = WriteFileAtomically(target, std::string(1 << 20, 'x'));
-                      return reason && *reason == "File too large" ? 0 : 1;
+                      return reason && reason->Reason == "File too large" ? 0 : 1;
                   }),
                   0);
         EXPECT_EQ(Slurp(target), "old contents");
@@ -116,7 +116,9 @@ TEST(AtomicFile, ReadOnlyFileIsRefused) {
         const std::string target = d / "ro.lcd";
         ASSERT_FALSE(WriteFileAtomically(target, "old"));
         ::chmod(target.c_str(), mode);
-        EXPECT_EQ(WriteFileAtomically(target, "new"), std::optional<std::string>("Permission denied"));
+        const auto refused = WriteFileAtomically(target, "new");
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->Line(), "Cannot write " + target + ": Permission denied");
         EXPECT_EQ(Slurp(target), "old");
         EXPECT_EQ(d.Names(), std::vector<std::string>{"ro.lcd"});
     }
@@ -224,7 +226,7 @@ TEST(AtomicFile, CopyOfAFileWrittenInPlaceOutlivesAKilledSave) {
     // and none is lost; once it is dealt with, saves go on.
     const auto refused = WriteFileAtomically(target, "saved again");
     ASSERT_TRUE(refused);
-    EXPECT_EQ(*refused, "an interrupted save left a copy of the previous version at " + (d / left[0]) +
+    EXPECT_EQ(refused->Reason, "an interrupted save left a copy of the previous version at " + (d / left[0]) +
                             "; put it back or remove it, then save again");
     EXPECT_EQ(copies(), left);
     const auto kept = FindKeptCopy(d / "linked.lcd");
@@ -256,26 +258,29 @@ TEST(AtomicFile, NamedPipeIsRefusedWithoutWaiting) {
     EXPECT_EQ(InChild([&] {
                   ::alarm(20);
                   std::string bytes;
-                  std::shared_ptr<TFileBuffer> buffer;
                   const auto plain = ReadFileBytes(fifo, bytes);
-                  const auto mapped = TFileBuffer::Read(fifo, buffer);
-                  const std::optional<std::string> expected("it is a named pipe, not a file");
-                  return plain == expected && mapped == expected ? 0 : 1;
+                  const auto mapped = TFileBuffer::Read(fifo);
+                  const std::string expected("it is a named pipe, not a file");
+                  return plain && plain->Line() == "Cannot read " + fifo + ": " + expected && !mapped &&
+                                 mapped.Failure().Line() == plain->Line()
+                             ? 0
+                             : 1;
               }),
               0);
 }
 
 TEST(AtomicFile, Refusals) {
     Dir d;
-    EXPECT_EQ(WriteFileAtomically("/dev/full", "x"), std::optional<std::string>("No space left on device"));
-    EXPECT_EQ(WriteFileAtomically(d.path.string(), "x"), std::optional<std::string>("Is a directory"));
-    EXPECT_EQ(WriteFileOrExplain(d / "no/such", "x"),
-              std::optional<std::string>("Cannot write " + (d / "no/such") + ": No such file or directory"));
+    const auto line = [](const std::optional<TFailure>& f) { return f ? f->Line() : std::string(); };
+    EXPECT_EQ(line(WriteFileAtomically("/dev/full", "x")), "Cannot write /dev/full: No space left on device");
+    EXPECT_EQ(line(WriteFileAtomically(d.path.string(), "x")), "Cannot write " + d.path.string() + ": Is a directory");
+    EXPECT_EQ(line(WriteFileAtomically(d / "no/such", "x")),
+              "Cannot write " + (d / "no/such") + ": No such file or directory");
     EXPECT_FALSE(WriteFileAtomically("/dev/null", "goes nowhere"));
     std::string s;
-    EXPECT_EQ(ReadFileBytes(d / "absent", s), std::optional<std::string>("No such file or directory"));
-    EXPECT_EQ(ReadFileBytes(d.path.string(), s), std::optional<std::string>("Is a directory"));
-    EXPECT_EQ(ReadFileBytes("/dev/zero", s), std::optional<std::string>("it is a device, not a file"));
+    EXPECT_EQ(line(ReadFileBytes(d / "absent", s)), "Cannot read " + (d / "absent") + ": No such file or directory");
+    EXPECT_EQ(line(ReadFileBytes(d.path.string(), s)), "Cannot read " + d.path.string() + ": Is a directory");
+    EXPECT_EQ(line(ReadFileBytes("/dev/zero", s)), "Cannot read /dev/zero: it is a device, not a file");
     EXPECT_TRUE(d.Names().empty());
 }
 
@@ -296,8 +301,9 @@ TEST(FileBuffer, BigFileIsMappedUnderALeaseThatHoldsWritersOff) {
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     };
     {
-        std::shared_ptr<TFileBuffer> buffer;
-        ASSERT_FALSE(TFileBuffer::Read(path, buffer));
+        const auto read = TFileBuffer::Read(path);
+        ASSERT_TRUE(read);
+        const std::shared_ptr<TFileBuffer> buffer = *read;
         ASSERT_TRUE(buffer->Leased());
         EXPECT_EQ(tryTruncate(), 1);
         EXPECT_EQ(buffer->Bytes(), bytes);
@@ -307,8 +313,9 @@ TEST(FileBuffer, BigFileIsMappedUnderALeaseThatHoldsWritersOff) {
     // A file someone has open for writing gets no lease and is read into memory instead.
     ASSERT_FALSE(WriteFileAtomically(path, bytes));
     const int writer = ::open(path.c_str(), O_WRONLY);
-    std::shared_ptr<TFileBuffer> buffer;
-    ASSERT_FALSE(TFileBuffer::Read(path, buffer));
+    const auto read = TFileBuffer::Read(path);
+    ASSERT_TRUE(read);
+    const std::shared_ptr<TFileBuffer> buffer = *read;
     EXPECT_FALSE(buffer->Leased());
     EXPECT_EQ(buffer->Bytes(), bytes);
     ::close(writer);

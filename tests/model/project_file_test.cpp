@@ -135,8 +135,8 @@ const std::string kSize2x1 = "<FONTSIZE WIDTH=\"2\" HEIGHT=\"1\" PROPORTIONAL=\"
 TEST(ProjectFile, DefaultNewFontMatchesTheGoldenFile) {
     TempDir dir;
     auto font = CreateBlankFont(TNewFontParams{});
-    std::string error;
-    ASSERT_TRUE(font->SaveToFile(dir / "new.lcd", &error)) << error;
+    const auto failure = font->SaveToFile(dir / "new.lcd");
+    ASSERT_FALSE(failure) << failure->Line();
     EXPECT_EQ(ReadAll(dir / "new.lcd"), ReadAll(fs::path(DOTWRIGHT_TEST_DATA) / "default_new_font.lcd"));
     EXPECT_EQ(font->FileName, dir / "new.lcd");
 
@@ -678,7 +678,7 @@ TEST(ProjectFile, FilesOnDisk) {
     }
 
     auto original = RandomFont(32, 127, 6, 8, 8);
-    ASSERT_TRUE(original->SaveToFile(dir / "a.lcd"));
+    ASSERT_EQ(original->SaveToFile(dir / "a.lcd"), std::nullopt);
     TGLCDFont back;
     back.LoadFromFile(dir / "a.lcd");
     ExpectSameFont(*original, back);
@@ -698,14 +698,15 @@ TEST(ProjectFile, SaveRefusesAFontWithAHole) {
     TempDir dir;
     auto font = RandomFont(32, 40, 2, 2, 9);
     font->SetChar(35, nullptr);
-    std::string error;
-    EXPECT_FALSE(font->SaveToFile(dir / "hole.lcd", &error));
-    EXPECT_NE(error.find("Error saving font"), std::string::npos);
+    const auto hole = font->SaveToFile(dir / "hole.lcd");
+    ASSERT_TRUE(hole);
+    EXPECT_EQ(hole->Action, "Error saving font");
     EXPECT_FALSE(fs::exists(dir / "hole.lcd"));
 
     TGLCDFont unnamed;
-    EXPECT_FALSE(unnamed.SaveToFile("", &error));
-    EXPECT_NE(error.find("no file name"), std::string::npos);
+    const auto unnamedFailure = unnamed.SaveToFile("");
+    ASSERT_TRUE(unnamedFailure);
+    EXPECT_NE(unnamedFailure->Line().find("no file name"), std::string::npos);
 }
 
 TEST(ProjectFile, FailedSaveReportsTheReasonAndKeepsTheOldFile) {
@@ -727,9 +728,9 @@ TEST(ProjectFile, FailedSaveReportsTheReasonAndKeepsTheOldFile) {
     auto font = RandomFont(32, 127, 8, 8, 10);
     font->FileName = dir / "folder/keep.lcd";
     for (const auto& c : cases) {
-        std::string error;
-        EXPECT_FALSE(font->SaveToFile(c.target, &error)) << c.target;
-        EXPECT_EQ(error, "Cannot write " + c.target + ": " + c.reason);
+        const auto failure = font->SaveToFile(c.target);
+        ASSERT_TRUE(failure) << c.target;
+        EXPECT_EQ(failure->Line(), "Cannot write " + c.target + ": " + c.reason);
         EXPECT_EQ(font->FileName, dir / "folder/keep.lcd"); // the name it had, not the failed one
     }
     EXPECT_EQ(ReadAll(dir / "folder/keep.lcd"), old);

@@ -199,4 +199,11 @@ TEST(KilledSave, AKeptCopyIsFoundPutBackOrDiscarded) {
     EXPECT_EQ(dw::DiscardKeptCopy(*again), std::nullopt);
     EXPECT_EQ(ReadAll(file), "the old version");
     EXPECT_TRUE(OurFiles(t.path, ".bak").empty());
+
+    // A copy gone in the meantime: putting it back fails with the words the window shows, and
+    // leaves the file as it is.
+    const auto failure = dw::RestoreKeptCopy(*again);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->Line(), "Cannot put the previous version back from " + again->Copy + ": No such file or directory");
+    EXPECT_EQ(ReadAll(file), "the old version");
 }

@@ -56,7 +56,9 @@ TEST(OddPaths, NamedPipesAreRefusedWithoutWaiting) {
     EXPECT_FALSE(fs::exists(t / "x.c"));
     // The one that cannot tell a pipe from a file any other way gets its reason in the core too.
     std::string bytes;
-    EXPECT_EQ(dw::ReadFileBytes(pipe, bytes).value_or(""), "it is a named pipe, not a file");
+    const auto refused = dw::ReadFileBytes(pipe, bytes);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->Reason, "it is a named pipe, not a file");
     // Standard output may be a pipe: "-" names it.
     EXPECT_EQ(RunCli({"export", project, "--target", "glcd", "-o", "-"}).exitCode, 0);
 }

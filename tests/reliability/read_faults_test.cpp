@@ -142,7 +142,7 @@ TEST(ReadFaults, CharactersUpTo255By255) {
     Scratch s;
     const auto font = LargeCharsFont();
     const fs::path file = s.path / "big.lcd";
-    ASSERT_TRUE(font->SaveToFile(file.string()));
+    ASSERT_EQ(font->SaveToFile(file.string()), std::nullopt);
     dw::TGLCDFont back;
     back.LoadFromFile(file.string());
     for (int code = 0; code <= 4; ++code) {

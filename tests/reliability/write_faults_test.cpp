@@ -39,7 +39,8 @@ Writer CliWriter(std::vector<std::string> args) {
 
 TEST(WriteFaults, AtomicWriter) {
     const Writer write = [](const fs::path& target) {
-        return dw::WriteFileAtomically(target.string(), "new contents\r\n").value_or("");
+        const auto failure = dw::WriteFileAtomically(target.string(), "new contents\r\n");
+        return failure ? failure->Line() : std::string();
     };
     ExpectWriteSucceeds(write);
     ExpectEveryWriteFails(write);
@@ -48,8 +49,9 @@ TEST(WriteFaults, AtomicWriter) {
 TEST(WriteFaults, ProjectFileNamesTheFileAndTheReason) {
     const auto font = SmallFont();
     const Writer write = [&font](const fs::path& target) {
-        std::string error;
-        if (font->SaveToFile(target.string(), &error)) return std::string();
+        const auto failure = font->SaveToFile(target.string());
+        if (!failure) return std::string();
+        const std::string error = failure->Line();
         EXPECT_NE(error.find(target.string()), std::string::npos) << error;
         return error;
     };
@@ -62,7 +64,8 @@ TEST(WriteFaults, XmlDocument) {
         dw::TXMLDocument doc("FONTFILE");
         doc.SetDefaultProlog();
         doc.SetRoot(std::make_unique<dw::TXMLNode>("FONT", nullptr, "x"));
-        return doc.SaveToFile(target.string()).value_or("");
+        const auto failure = doc.SaveToFile(target.string());
+        return failure ? failure->Line() : std::string();
     };
     ExpectWriteSucceeds(write);
     ExpectEveryWriteFails(write);

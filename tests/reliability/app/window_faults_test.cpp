@@ -96,7 +96,7 @@ TEST(SettingsFaults, RandomBytesReadAsDefaultsAndAreReplaced) {
 TEST(WindowSaveFaults, SaveFontAtEveryFaultPlace) {
     Scratch s;
     const fs::path source = s.path / "source.lcd";
-    ASSERT_TRUE(dw::CreateBlankFont(dw::TNewFontParams{})->SaveToFile(source.string()));
+    ASSERT_EQ(dw::CreateBlankFont(dw::TNewFontParams{})->SaveToFile(source.string()), std::nullopt);
     const Writer write = [&](const fs::path& target) {
         ScriptedPrompter prompt;
         TfrmMain frm(prompt, Q(s.path / "Dotwright.ini"));
@@ -129,7 +129,7 @@ TEST(WindowOpenFaults, HostileFilesNeverCostTheOpenProject) {
     files.emplace_back("large.lcd", dw::FontToText(*LargeCharsFont()));
     files.emplace_back("deep.lcd", DeeplyNestedText());
     const fs::path previous = s.path / "previous.lcd";
-    ASSERT_TRUE(PatternFont(65, 70, 4, 4)->SaveToFile(previous.string()));
+    ASSERT_EQ(PatternFont(65, 70, 4, 4)->SaveToFile(previous.string()), std::nullopt);
 
     for (const auto& [name, bytes] : files) {
         SCOPED_TRACE(name);
@@ -157,8 +157,8 @@ TEST(WindowOpenFaults, HostileFilesNeverCostTheOpenProject) {
             frm.Action("actSaveModifiedChar")->trigger();
         }
         const fs::path again = s.path / ("again-" + name);
-        std::string error;
-        ASSERT_TRUE(font.SaveToFile(again.string(), &error)) << error;
+        const auto failure = font.SaveToFile(again.string());
+        ASSERT_FALSE(failure) << failure->Line();
         dw::TGLCDFont back;
         back.LoadFromFile(again.string());
         EXPECT_EQ(dw::FontToText(back), dw::FontToText(font));
@@ -170,7 +170,7 @@ TEST(WindowOpenFaults, HostileFilesNeverCostTheOpenProject) {
 TEST(WindowOpenFaults, InputsThatAreNoFilesAreRefused) {
     Scratch s;
     const fs::path previous = s.path / "previous.lcd";
-    ASSERT_TRUE(PatternFont(65, 70, 4, 4)->SaveToFile(previous.string()));
+    ASSERT_EQ(PatternFont(65, 70, 4, 4)->SaveToFile(previous.string()), std::nullopt);
     const fs::path fifo = s.path / "pipe.lcd";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     fs::create_symlink(s.path / "loop2.lcd", s.path / "loop1.lcd");
