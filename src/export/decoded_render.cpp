@@ -58,6 +58,7 @@ TDecodedPicture DrawDecoded(const TDecodedFont& font, const std::vector<long>& c
         bands.push_back(b);
     }
     pic.Bits.assign(std::size_t(pic.Width) * std::size_t(pic.Height), 0);
+    pic.Depth = DecodedDepth(font);
     for (std::size_t k = 0; k < lines.size(); ++k) {
         int pen = bands[k].Start;
         for (const TDecodedGlyph* g : lines[k]) {
@@ -86,7 +87,7 @@ std::string RenderDecoded(const TDecodedFont& font, const std::vector<long>& cod
     const TDecodedPicture pic = DrawDecoded(font, codePoints, missing);
     // Levels from clear to full ink, spread evenly over the depth's levels; no ink draws as clear.
     static const char kRamp[] = " .:-=+*#%@";
-    const int depth = DecodedDepth(font), max = (1 << depth) - 1;
+    const int depth = pic.Depth, max = (1 << depth) - 1;
     std::string out;
     for (int y = 0; y < pic.Height; ++y) {
         for (int x = 0; x < pic.Width; ++x) {

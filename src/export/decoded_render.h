@@ -14,6 +14,7 @@ struct TDecodedPicture {
     int Width = 0, Height = 0;
     std::vector<std::uint8_t> Bits; // Width * Height, row by row: each pixel's level, 0 clear
     std::vector<int> BaselineRows;  // the baseline row of each line of text
+    int Depth = 1;                  // bits per pixel of the levels (DecodedDepth)
     bool Lit(int x, int y) const { return Bits[std::size_t(y) * std::size_t(Width) + std::size_t(x)] != 0; }
 };
 
