@@ -10,14 +10,9 @@ set -euo pipefail
 reps=${REPS:-5}
 source "$ROOT/bench/fast_folder.sh"
 fast_folder grey
-lvconv=$BUILD/peers/node_modules/.bin/lv_font_conv
-if [ ! -x "$lvconv" ]; then
-  echo "Installing lv_font_conv from npm into $BUILD/peers (the yardstick) ..."
-  if ! command -v npm >/dev/null || ! npm install --silent --no-audit --no-fund --prefix "$BUILD/peers" lv_font_conv@1.5.3; then
-    echo "lv_font_conv could not be installed (npm missing or offline): the grey row is left out."
-    exit 0
-  fi
-fi
+source "$ROOT/bench/lv_font_conv.sh"
+find_lv_font_conv
+[ -n "$lvconv" ] || exit 0
 
 PYTHONPATH=$ROOT/bench python3 - "$BUILD/src/cli/dotwright-cli" "$fast" "$reps" "$lvconv" <<'PY'
 import os, sys
