@@ -6,6 +6,7 @@ to $WORK/table.tsv, which bench/run.sh prints at the end as job | now | target.
 import os
 import statistics
 import subprocess
+import tempfile
 import time
 
 
@@ -50,6 +51,16 @@ def pair(ours, anchor, reps=7, ours_out=None, anchor_out=None, before=None):
         peak = max(peak, pk)
     return {"ratio": statistics.median(ratios), "ours": statistics.median(o_ms),
             "anchor": statistics.median(a_ms), "peak": peak}
+
+
+def peak_rss(cmd):
+    """The peak resident memory in bytes of one run of cmd, as GNU time reports it. The peak
+    pair() answers comes from a process forked by Python, whose own pages before the exec count
+    for the child too (about 11 MB): right for big jobs, useless for small ones."""
+    with tempfile.NamedTemporaryFile("r") as report:
+        subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report.name] + cmd, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return int(report.read().split()[-1]) * 1024
 
 
 def remove(*paths):

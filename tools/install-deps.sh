@@ -2,7 +2,7 @@
 # Installs the Debian packages the project needs, only those that are missing (--list: names them).
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
-  libqscintilla2-qt6-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libqscintilla2-qt6-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev time
   fonts-dejavu-core fonts-dejavu-extra fontconfig libfreetype-dev libfontconfig-dev libxml2-utils xxd
   xvfb xauth clang-14 libfuzzer-14-dev libclang-rt-14-dev desktop-file-utils python3
   xfonts-utils pcf2bdf kbd xfonts-base dpkg-dev file zlib1g-dev

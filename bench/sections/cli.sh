@@ -34,12 +34,12 @@ print(f"big.lcd {size / 1e6:.1f} MB (65536 codes, 16 x 16), big8.lcd {size8 / 1e
 def mem(job, peak, file_size):
     row(f"peak memory: {job}", f"{peak / file_size:.2f} x file ({peak / 1e6:.0f} MB)", "<= 1.0 x", peak <= file_size)
 
-def ratio(job, r, target):
-    row(job, f"{r['ratio']:.2f} x ({r['ours']:.0f} ms vs {r['anchor']:.0f} ms)", f"<= {target} x",
-        r["ratio"] <= target)
+def ratio(job, r, target, yardstick):
+    row(job, f"{r['ratio']:.2f} x ({r['ours']:.0f} ms vs {r['anchor']:.0f} ms; yardstick: {yardstick})",
+        f"<= {target} x", r["ratio"] <= target)
 
 r = pair([cli, "info", big], ["xmllint", "--noout", "--stream", big], reps)
-ratio("info big.lcd vs xmllint --noout --stream", r, 0.5)
+ratio("info big.lcd vs xmllint --noout --stream", r, 0.5, f"xmllint reading all {size} bytes, no output")
 mem("info", r["peak"], size)
 
 for target, project, file_size in [("quilvex", big, size), ("tft", big, size), ("glcd", big8, size8)]:
@@ -53,14 +53,16 @@ for target, project, file_size in [("quilvex", big, size), ("tft", big, size), (
         f.write(os.urandom(count))
     r = pair(ours, ["xxd", "-i", data], reps, anchor_out=os.path.join(fast, f"xxd_{target}.c"),
              before=remove(out))
-    ratio(f"export --target {target} -o F vs xxd -i of its {count} bytes", r, 1.0)
+    ratio(f"export --target {target} -o F vs xxd -i of its {count} bytes", r, 1.0,
+          f"xxd -i of {count} random bytes to a file, no sync; ours also reads the {file_size}-byte project")
     mem(f"export {target}", r["peak"], file_size)
 
 inverted, anchor_out = os.path.join(fast, "inverted.lcd"), os.path.join(fast, "anchor.lcd")
 r = pair([cli, "transform", big, "invert", "-o", inverted],
          [["xmllint", "--noout", "--stream", big], [writer, anchor_out, "-m", "table", "-r", "1"]], reps,
          before=remove(inverted, anchor_out))
-ratio("transform invert -o vs xmllint --stream + write_big_lcd -m table", r, 0.7)
+ratio("transform invert -o vs xmllint --stream + write_big_lcd -m table", r, 0.7,
+          "xmllint reading the file, then write_big_lcd writing one as large, no sync")
 mem("transform invert", r["peak"], size)
 
 def imp(out):
@@ -76,7 +78,8 @@ for place, folder, target, sync in [("/dev/shm", fast, 1.1, ""), ("disk", work, 
         dd.append("conv=fsync")
     r = pair(imp(out), [[ft, ttf, "16", "0", "65535", "-r", "1", "-s"], dd], reps,
              before=remove(out, os.path.join(folder, "dd.bin")))
-    ratio(f"import DejaVu Sans 12 pt 0..65535 vs ft_mono_bench -s + dd{sync} ({place})", r, target)
+    ratio(f"import DejaVu Sans 12 pt 0..65535 vs ft_mono_bench -s + dd{sync} ({place})", r, target,
+          f"FreeType rendering each glyph once, then dd of {blocks} MiB{sync or ', no sync'}")
     if place == "/dev/shm":
         mem("import", r["peak"], out_size)
         plain = pair(imp(out), [ft, ttf, "16", "0", "65535", "-r", "1"], reps, before=remove(out))

@@ -10,6 +10,9 @@
 #                                                        fontconvert do not install here)       <= 1.3 x
 #   export --target tft, DejaVu 12 pt 0..65535        vs xxd -i of as many bytes as its arrays   <= 1.0 x
 #   export --target bdf of the 6x13 project           vs pcf2bdf of the PCF (not gated)
+#   peak memory of export --target lvgl 0..65535      vs the project file's size            <= 0.5 x
+#   peak memory of each small job (the 95-glyph 32..126 project: import, info, every
+#   library export, tft), GNU time's figure                                                 <= 4 MB
 # lv_font_conv comes from npm into $BUILD/peers (not part of the project); bdftopcf and pcf2bdf
 # from Debian (tools/install-deps.sh, the tests use them too).
 set -euo pipefail
@@ -25,7 +28,7 @@ done
 
 PYTHONPATH=$ROOT/bench python3 - "$BUILD/src/cli/dotwright-cli" "$fast" "$reps" "$lvconv" <<'PY'
 import os, sys
-from whole import pair, remove, row, run
+from whole import pair, peak_rss, remove, row, run
 cli, fast, reps, lvconv = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
 ttf = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 pcf = "/usr/share/fonts/X11/misc/6x13.pcf.gz"
@@ -82,6 +85,22 @@ with open(data, "wb") as f:
     f.write(os.urandom(count))
 r = pair(ours, ["xxd", "-i", data], reps, anchor_out=P("xxd.c"), before=remove(out))
 ratio("export tft, DejaVu 12 pt 0..65535 vs xxd -i", r, 1.0, f"xxd -i of {count} bytes, output to a file, no sync")
+
+out = P("lvgl_0_65535.c")
+peak, project_size = peak_rss([cli, "export", projects[(0, 65535)], "--target", "lvgl", "-o", out]), \
+    os.path.getsize(projects[(0, 65535)])
+row("peak memory: export lvgl 0..65535 vs the project file", f"{peak / project_size:.2f} x "
+    f"({peak / 1e6:.0f} MB of {project_size / 1e6:.0f} MB)", "<= 0.5 x", peak <= 0.5 * project_size)
+
+small, out = projects[(32, 126)], P("small.out")
+for job in (["import", "-o", P("small.lcd"), "--family", "DejaVu Sans", "--size", "12", "--from", "32", "--to", "126"],
+            ["info", small], ["export", small, "--target", "u8g2", "-o", out],
+            ["export", small, "--target", "gfx", "-o", out], ["export", small, "--target", "lvgl", "-o", out],
+            ["export", small, "--target", "tft", "-o", out]):
+    peak = peak_rss([cli] + job)
+    label = " ".join(job[:1] + (job[2:4] if job[0] == "export" else []))
+    row(f"peak memory: {label}, 95 glyphs (32..126)", f"{peak / 1e6:.1f} MB (GNU time; /bin/true "
+        f"{peak_rss(['/bin/true']) / 1e6:.1f} MB)", "<= 4 MB", peak <= 4e6)
 
 run([cli, "import", "--file", bdf, "-o", lcd])
 out, back = P("6x13_ours.bdf"), P("6x13_pcf2bdf.bdf")

@@ -12,10 +12,22 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 void InstallLevelPicker(TfrmMain& frm) {
     auto* picker = new dw::TLevelPicker(&frm);
-    if (auto* tb = frm.findChild<QToolBar*>("tbDrawTools")) tb->addWidget(picker);
+    // Under the column of drawing tools, not in it: a full toolbar would hide it in its overflow.
+    if (auto* tb = frm.findChild<QToolBar*>("tbDrawTools"); tb && tb->parentWidget() && tb->parentWidget()->layout()) {
+        auto* column = new QWidget(tb->parentWidget());
+        column->setObjectName("pnlDrawToolsColumn");
+        delete tb->parentWidget()->layout()->replaceWidget(tb, column);
+        auto* stack = new QVBoxLayout(column);
+        stack->setContentsMargins(0, 0, 0, 0);
+        stack->setSpacing(2);
+        stack->addWidget(tb);
+        stack->addWidget(picker);
+        stack->addStretch();
+    }
     dw::TStrokePainter* painter = frm.findChild<dw::TStrokePainter*>();
     dw::TPixelGridView* view = frm.CharEditorView();
     const auto ink = [picker, painter] {

@@ -21,6 +21,10 @@ QHBoxLayout* MakeExportButtonRow(QWidget* parent, QPushButton*& copy, QPushButto
 // Empty when the name is acceptable.
 QString Latin1NameError(const QString& name);
 
+// Before a dialog is shown: a dialog taller or wider than the screen's available area (title bar
+// allowed for) gets its body in a scroll area, and the dialog is sized and placed inside that area.
+void FitDialogToScreen(QDialog& dialog);
+
 // A dialog that closing with OK validates: a failure is shown through showError and the dialog
 // stays open with its values.
 class TCheckedDialog : public QDialog {

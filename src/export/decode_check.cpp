@@ -64,9 +64,11 @@ std::optional<std::string> PixelDifference(const TCharClass& ch, const TDecodedG
                     fileOnly |= !projectLit(x0 + bx, y0 + by);
                 }
     }
-    for (int x = 0; x < w; ++x) {
-        const std::uint8_t* column = ch.InkColumn(x);
-        for (int y = 0; y < h; ++y) projectLitCount += column[y] != 0;
+    // The columns lie one after the other: one count over them all, which the compiler widens.
+    if (w > 0 && h > 0) {
+        const std::uint8_t* cells = ch.InkColumn(0);
+        const std::size_t count = std::size_t(w) * std::size_t(h);
+        for (std::size_t i = 0; i < count; ++i) projectLitCount += cells[i] != 0;
     }
     if (!fileOnly && fileLit == projectLitCount) return std::nullopt;
 

@@ -116,7 +116,11 @@ TDecodedFont DecodeU8g2Bytes(const std::vector<std::uint8_t>& d) {
         p += size;
     }
 
-    // Every glyph must be found the way the library looks it up.
+    // Every glyph must be found the way the library looks it up. The library walks the Unicode
+    // table from its start for each code; for codes in ascending order the walk for the last
+    // one ends where this one's starts (all entries before it end below both codes).
+    std::size_t tableEntry = table, tableQ = table;
+    int tableLast = -1, lastCode = -1;
     for (const auto& [code, at] : records) {
         std::size_t q = 0;
         bool found = false;
@@ -129,15 +133,23 @@ TDecodedFont DecodeU8g2Bytes(const std::vector<std::uint8_t>& d) {
                 q += d[q + 1];
             }
         } else {
-            std::size_t entry = table;
-            q = table;
-            int e = 0;
-            do {
+            if (code < lastCode || tableLast < 0) {
+                tableEntry = tableQ = table;
+                tableLast = -1;
+            }
+            std::size_t entry = tableEntry;
+            q = tableQ;
+            int e = tableLast;
+            while (e < code) {
                 if (entry + 4 > d.size()) Bad("the Unicode lookup table runs past the end.");
                 q += std::size_t(d[entry]) << 8 | d[entry + 1];
                 e = d[entry + 2] << 8 | d[entry + 3];
                 entry += 4;
-            } while (e < code);
+            }
+            tableEntry = entry;
+            tableQ = q;
+            tableLast = e;
+            lastCode = code;
             while (q + 3 <= d.size()) {
                 const int c = d[q] << 8 | d[q + 1];
                 if (c == 0) break;

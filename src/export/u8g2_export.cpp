@@ -146,6 +146,38 @@ std::size_t RecordSize(const TModeGlyph& m, TRuns runs, const TFieldBits& f) {
     return (m.Glyph->Code > 255 ? 3 : 2) + std::size_t((bits + 7) / 8);
 }
 
+// What the size of a glyph's pairs needs when no run is longer than its field: then every pair
+// (but an empty one) goes out once, each one after the first is 1 bit plus, unless it repeats
+// the one before, both fields.
+struct TPairSummary {
+    unsigned MaxZero = 0, MaxOne = 0;
+    long Emitted = 0, Repeated = 0;
+};
+
+TPairSummary SummarizePairs(TRuns runs) {
+    TPairSummary s;
+    unsigned lastA = 0, lastB = 0;
+    for (std::size_t i = 0; i < runs.size(); i += 2) {
+        const unsigned a = runs[i], b = runs[i + 1];
+        s.MaxZero = std::max(s.MaxZero, a);
+        s.MaxOne = std::max(s.MaxOne, b);
+        if (a == 0 && b == 0) continue;
+        s.Repeated += s.Emitted != 0 && a == lastA && b == lastB;
+        ++s.Emitted;
+        lastA = a;
+        lastB = b;
+    }
+    return s;
+}
+
+// The same as above, without walking the pairs when none splits.
+std::size_t RecordSize(const TModeGlyph& m, TRuns runs, const TPairSummary& s, const TFieldBits& f) {
+    if (s.MaxZero > (1u << f.Zero) - 1 || s.MaxOne > (1u << f.One) - 1) return RecordSize(m, runs, f);
+    long bits = f.W + f.H + f.X + f.Y + f.Dx + 1;
+    if (s.Emitted != 0) bits += long(f.Zero + f.One) * (s.Emitted - s.Repeated) + s.Emitted - 1;
+    return (m.Glyph->Code > 255 ? 3 : 2) + std::size_t((bits + 7) / 8);
+}
+
 void RefuseLargeRecord(int code, std::size_t size) {
     if (size >= 255)
         throw TLibraryExportError("u8g2 cannot hold character " + std::to_string(code) + ": its glyph takes " +
@@ -265,6 +297,7 @@ std::vector<std::uint8_t> BuildBytes(const TGLCDFont& font, const TMeasured& mea
     struct TShape {
         std::size_t Glyph; // the first glyph of the shape
         long Count;
+        TPairSummary Pairs;
     };
     std::vector<TShape> shapes;
     {
@@ -273,7 +306,7 @@ std::vector<std::uint8_t> BuildBytes(const TGLCDFont& font, const TMeasured& mea
             const TRuns r = runs(i);
             const std::string_view key(reinterpret_cast<const char*>(r.data()), r.size() * sizeof(std::uint16_t));
             const auto [it, added] = byRuns[modeGlyphs[i].Glyph->Code > 255].try_emplace(key, shapes.size());
-            if (added) shapes.push_back({i, 0});
+            if (added) shapes.push_back({i, 0, SummarizePairs(r)});
             ++shapes[it->second].Count;
         }
     }
@@ -288,7 +321,7 @@ std::vector<std::uint8_t> BuildBytes(const TGLCDFont& font, const TMeasured& mea
             long total = 0;
             bool tooLarge = false;
             for (const TShape& shape : shapes) {
-                const std::size_t size = RecordSize(modeGlyphs[shape.Glyph], runs(shape.Glyph), t);
+                const std::size_t size = RecordSize(modeGlyphs[shape.Glyph], runs(shape.Glyph), shape.Pairs, t);
                 tooLarge |= size >= 255;
                 total += long(size) * 8 * shape.Count;
             }

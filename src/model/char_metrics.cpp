@@ -1,36 +1,45 @@
 #include "model/char_metrics.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace dw {
 
 namespace {
 
-// The first and last lit rows of a column, or false when none is lit.
-bool InkRows(const std::uint8_t* column, int height, int& first, int& last) {
-    int y = 0;
-    while (y < height && !column[y]) ++y;
-    if (y == height) return false;
-    first = y;
-    y = height - 1;
-    while (!column[y]) --y;
-    last = y;
-    return true;
+// Whether any of count bytes is non-zero: one pass without an early exit, which the compiler
+// widens, for the many blank characters of a large font.
+bool AnyInk(const std::uint8_t* cells, std::size_t count) {
+    std::uint8_t any = 0;
+    for (std::size_t i = 0; i < count; ++i) any |= cells[i];
+    return any != 0;
 }
 
 } // namespace
 
 TInkBox InkBox(const TCharClass& ch) {
-    int left = ch.Width(), right = -1, top = ch.Height(), bottom = -1;
-    for (int x = 0; x < ch.Width(); ++x) {
-        int first = 0, last = 0;
-        if (!InkRows(ch.InkColumn(x), ch.Height(), first, last)) continue;
-        if (x < left) left = x;
-        right = x;
-        if (first < top) top = first;
-        if (last > bottom) bottom = last;
+    const int w = ch.Width(), h = ch.Height();
+    if (w <= 0 || h <= 0 || !AnyInk(ch.InkColumn(0), CellCount(w, h))) return {};
+    // The outer lit columns from either side, then the columns between them folded into one:
+    // its first and last lit rows are the box's. Each pass is a plain loop the compiler widens.
+    int left = 0, right = w - 1;
+    while (!AnyInk(ch.InkColumn(left), std::size_t(h))) ++left;
+    while (!AnyInk(ch.InkColumn(right), std::size_t(h))) --right;
+    std::uint8_t folded[256];
+    std::vector<std::uint8_t> large;
+    std::uint8_t* rows = folded;
+    if (h > 256) {
+        large.resize(std::size_t(h));
+        rows = large.data();
     }
-    if (right < 0) return {};
+    std::copy_n(ch.InkColumn(left), h, rows);
+    for (int x = left + 1; x <= right; ++x) {
+        const std::uint8_t* column = ch.InkColumn(x);
+        for (int y = 0; y < h; ++y) rows[y] |= column[y];
+    }
+    int top = 0, bottom = h - 1;
+    while (!rows[top]) ++top;
+    while (!rows[bottom]) --bottom;
     return {left, top, right - left + 1, bottom - top + 1};
 }
 

@@ -3,7 +3,8 @@
 #include "model/grey_levels.h"
 
 #include <QButtonGroup>
-#include <QHBoxLayout>
+#include <QGridLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QSlider>
 #include <QToolButton>
@@ -23,11 +24,12 @@ QString GreyCss(int level, int depth) {
 
 TLevelPicker::TLevelPicker(QWidget* parent) : QWidget(parent) {
     setObjectName("LevelPicker");
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(2, 0, 2, 0);
-    row->setSpacing(1);
+    // A narrow column, to stand under the drawing tools: swatches two a row, the slider, the value.
+    auto* row = new QVBoxLayout(this);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(2);
     FSwatchBox = new QWidget(this);
-    auto* swatchRow = new QHBoxLayout(FSwatchBox);
+    auto* swatchRow = new QGridLayout(FSwatchBox);
     swatchRow->setContentsMargins(0, 0, 0, 0);
     swatchRow->setSpacing(1);
     row->addWidget(FSwatchBox);
@@ -37,12 +39,12 @@ TLevelPicker::TLevelPicker(QWidget* parent) : QWidget(parent) {
     FSlider = new QSlider(Qt::Horizontal, this);
     FSlider->setObjectName("levelSlider");
     FSlider->setRange(0, 255);
-    FSlider->setFixedWidth(128);
+    FSlider->setFixedWidth(44);
     connect(FSlider, &QSlider::valueChanged, this, [this](int level) { SetLevel(level); });
     row->addWidget(FSlider);
     FValue = new QLabel(this);
     FValue->setObjectName("levelValue");
-    FValue->setMinimumWidth(48);
+    FValue->setAlignment(Qt::AlignCenter);
     row->addWidget(FValue);
     Rebuild();
 }
@@ -84,7 +86,7 @@ void TLevelPicker::Rebuild() {
                                      "QToolButton:checked { border: 2px solid #0050F0; }")
                                  .arg(GreyCss(level, FDepth)));
             FSwatches->addButton(b, level);
-            FSwatchBox->layout()->addWidget(b);
+            static_cast<QGridLayout*>(FSwatchBox->layout())->addWidget(b, level / 2, level % 2);
         }
     Show();
 }

@@ -77,7 +77,9 @@ void TTextPreview::Refresh() {
         const long long pixels = std::max(0LL, static_cast<long long>(dots) * pitch - 1) + 2LL * Margin;
         return static_cast<int>(std::min<long long>(pixels, QWIDGETSIZE_MAX));
     };
-    const QSize wanted(extent(layout.Width), extent(layout.Height));
+    // Nothing to show (no project, no text): no picture at all, not a square of background.
+    const bool empty = layout.Glyphs.empty() || layout.Width <= 0 || layout.Height <= 0;
+    const QSize wanted = empty ? QSize(0, 0) : QSize(extent(layout.Width), extent(layout.Height));
     const bool changed = wanted != size();
     setFixedSize(wanted);
     update();

@@ -84,8 +84,14 @@ private slots:
             QVERIFY(!dlg.findChild<QSpinBox*>("edtPixels")->isEnabled()); // a bitmap font keeps its size
             dlg.accept();
         });
+        f.Prompt.Answers = {mrOk};
         Act(frm, "actImportFontFile")->trigger();
         QCOMPARE(f.Prompt.TakeTexts("error"), QStringList());
+        // What the file gives was told before the project was taken.
+        const QStringList asked = f.Prompt.TakeTexts("ask");
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked[0].contains("glyphs for codes 65 - 67") && asked[0].contains("cell 3 x 4, origin column 0, baseline row 2"),
+                 qPrintable(asked[0]));
         QCOMPARE(f.Prompt.TakeTexts("warning"), QStringList{"1 codes of the range 65 - 67 have no glyph in the file; they are absent"});
         dw::TGLCDFont* font = frm.CurrentFont();
         QVERIFY(font);
@@ -109,6 +115,7 @@ private slots:
             dlg.findChild<QSpinBox*>("edtRangeTo")->setValue(57);
             dlg.accept();
         });
+        f.Prompt.Answers = {mrOk};
         Act(frm, "actImportFontFile")->trigger();
         QCOMPARE(f.Prompt.TakeTexts("error"), QStringList());
         const dw::TGLCDFont* font = frm.CurrentFont();
@@ -134,6 +141,7 @@ private slots:
             dlg.findChild<QSpinBox*>("edtRangeTo")->setValue(65);
             dlg.accept();
         });
+        f.Prompt.Answers = {mrOk}; // what the import keeps: replace the project
         Act(frm, "actImportFontFile")->trigger();
         QCOMPARE(f.Prompt.TakeTexts("error"), QStringList());
         const dw::TGLCDFont* font = frm.CurrentFont();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using namespace dw;
 
 namespace {
@@ -28,6 +31,35 @@ TEST(CharMetrics, InkBoxIsTheSmallestBoxAroundLitPixels) {
     grey.SetCellValue(5, 8, 0x123456);
     EXPECT_EQ(InkBox(grey).X0, 5);
     EXPECT_EQ(InkBox(grey).H, 1);
+}
+
+// Ink at the cell's edges and in cells taller than a byte can count, against a plain scan.
+TEST(CharMetrics, InkBoxHoldsEdgesAndTallCells) {
+    struct TCase {
+        int W, H;
+        std::vector<std::pair<int, int>> Lit;
+    };
+    const TCase cases[] = {
+        {1, 1, {{0, 0}}},
+        {6, 9, {{0, 8}, {5, 0}}},
+        {6, 9, {{3, 4}}},
+        {3, 300, {{1, 299}, {1, 257}}},
+        {40, 600, {{39, 0}, {0, 599}, {20, 300}}},
+    };
+    for (const TCase& c : cases) {
+        TCharClass ch(65, c.W, c.H);
+        ch.Fill(clWhite);
+        int x0 = c.W, y0 = c.H, x1 = -1, y1 = -1;
+        for (auto [x, y] : c.Lit) {
+            ch.SetCellValue(x, y, clBlack);
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+        const TInkBox box = InkBox(ch);
+        EXPECT_EQ(box.X0, x0) << c.W << " x " << c.H;
+        EXPECT_EQ(box.Y0, y0) << c.W << " x " << c.H;
+        EXPECT_EQ(box.W, x1 - x0 + 1) << c.W << " x " << c.H;
+        EXPECT_EQ(box.H, y1 - y0 + 1) << c.W << " x " << c.H;
+    }
 }
 
 TEST(CharMetrics, AdvanceIsTheCellForFixedFontsAndTheUsedWidthForProportionalOnes) {
