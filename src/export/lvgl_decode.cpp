@@ -17,10 +17,11 @@ const TCValue& ListNamed(const TCSource& src, const std::string& name, const std
     return *v;
 }
 
-std::vector<long long> Numbers(const TCValue& list, long long hi, const std::string& what) {
-    std::vector<long long> out;
-    out.reserve(list.Items().size());
-    for (const TCValue& v : list.Items()) out.push_back(NumberIn(&v, 0, hi, "LVGL: a value of " + what));
+template <class T = long long>
+std::vector<T> Numbers(const TCValue& list, long long hi, const std::string& what) {
+    std::vector<T> out;
+    out.reserve(list.Count());
+    for (std::size_t k = 0; k < list.Count(); ++k) out.push_back(T(NumberIn(list, k, 0, hi, "LVGL: a value of " + what)));
     return out;
 }
 
@@ -47,8 +48,7 @@ TLvglFontData ReadLvglData(std::string_view text) {
     d.Name = fonts.back();
     d.Bpp = NumberIn(dsc.Field("bpp"), 1, 8, "LVGL: bpp");
     if (const TCValue* f = dsc.Field("bitmap_format")) d.BitmapFormat = NumberIn(f, 0, 255, "LVGL: bitmap_format");
-    for (long long b : Numbers(ListNamed(src, NameOf(dsc.Field("glyph_bitmap")), "glyph bitmap"), 255, "the glyph bitmap"))
-        d.Bitmap.push_back(std::uint8_t(b));
+    d.Bitmap = Numbers<std::uint8_t>(ListNamed(src, NameOf(dsc.Field("glyph_bitmap")), "glyph bitmap"), 255, "the glyph bitmap");
     const TCValue& glyphDsc = ListNamed(src, NameOf(dsc.Field("glyph_dsc")), "glyph descriptor");
     const TCValue& cmaps = ListNamed(src, NameOf(dsc.Field("cmaps")), "cmaps");
     d.CmapNum = NumberIn(dsc.Field("cmap_num"), 0, 65535, "LVGL: cmap_num");
