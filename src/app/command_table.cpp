@@ -2,6 +2,7 @@
 
 #include "app/batch_commands.h"
 #include "app/char_commands.h"
+#include "app/depth_commands.h"
 #include "app/edit_questions.h"
 #include "app/export_commands.h"
 #include "app/help_commands.h"
@@ -172,6 +173,8 @@ std::vector<TCommand> MakeTable() {
         Cmd("actBatchSnapRight", "Snap Right", "Snap all chars to right border", "", "", Rows, Batch<B::SnapRight>),
         Cmd("actOptimize", "Optimize", "Optimize font", "", "", Rows, Optimize),
         Cmd("actSetBaseline", "Set Baseline...", "The row of the bottom pixels of capitals", "", "", Rows, SetBaseline),
+        In("mnuBatch", "", Cmd("actFontDepth", "Depth...", "Bits per pixel of the font: 1, 2, 4 or 8", "", "",
+                               IdleProject, WithEditSettled<ChangeFontDepth>)),
         // Export
         Cmd("actExportKelvora", "Export for GLCD", "Export for Kelvora compilers", "", "", Rows, WithEditSettled<ExportForGlcd>),
         Cmd("actExportMicrochip", "Export for TFT and new GLCD (new library)", "Export for Kelvora TFT and GLCD (new library)", "", "", GraphicRows, WithEditSettled<ExportForTft>),

@@ -191,6 +191,7 @@ void ImportChosenFile(TCommandContext& c, const QString& path) {
         request.Path = file;
         request.Range = {dlg.RangeFrom(), dlg.RangeTo()};
         if (facts.Scalable || facts.Strikes.size() > 1) request.Pixels = dlg.Pixels();
+        if (dlg.Bpp() > 1) request.Bpp = dlg.Bpp();
         // The old project stays until the new one is complete: a failure leaves it as it was.
         imported = dwplatform::ImportFontFile(
             request, [bar](const std::string&, int value) { bar->setValue(value); }, Yield(c));

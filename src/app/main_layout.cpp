@@ -315,6 +315,7 @@ void TfrmMain::CreateEditor() {
             [this](bool on) { FCharEditorView->SetGridVisible(on); });
     InstallZoomCommands(*this);
     InstallDrawTools(*this);
+    InstallLevelPicker(*this);
     InstallTextPreview(*this);
     InstallGlyphMetrics(*this);
     InstallReferenceGlyph(*this);

@@ -227,6 +227,8 @@ void InstallZoomCommands(TfrmMain& frm);
 void InstallDrawTools(TfrmMain& frm);
 void CreateTextPreviewPanel(TfrmMain& frm);
 void InstallTextPreview(TfrmMain& frm);
+// The level picker beside the drawing tools and the status bar's level (main_levels.cpp).
+void InstallLevelPicker(TfrmMain& frm);
 // The edited character's origin and advance guides, its Advance field and its status (main_glyph_metrics.cpp).
 void InstallGlyphMetrics(TfrmMain& frm);
 // The reference glyph's check box and code field under the editor (main_reference.cpp).

@@ -44,6 +44,7 @@ int RunImport(const TArgs& args) {
         {"file", FileHelp(), "PATH"},
         {"size", "Size in points (pixels at 96 DPI).", "PT"},
         {"pixels", "Size in pixels (a bitmap font's strike).", "N"},
+        {"bpp", "Bits per pixel 1, 2, 4 or 8: a TTF or OTF file drawn anti-aliased (default 1).", "N"},
         {"bold", "Bold."},
         {"italic", "Italic."},
         {"underline", "Underline (part of every glyph)."},
@@ -69,6 +70,11 @@ int RunImport(const TArgs& args) {
     if (fromFile)
         for (const char* style : {"bold", "italic", "underline", "strikeout"})
             if (p.IsSet(style)) return UsageError(std::string("--") + style + " goes with --family only");
+
+    if (p.IsSet("bpp") && !fromFile) return UsageError("--bpp goes with --file only");
+    const std::string bppText = p.IsSet("bpp") ? p.Value("bpp") : "1";
+    if (bppText != "1" && bppText != "2" && bppText != "4" && bppText != "8")
+        return UsageError("--bpp must be 1, 2, 4 or 8");
 
     const std::string family = p.Value("family");
     std::optional<int> size, pixels;
@@ -111,6 +117,7 @@ int RunImport(const TArgs& args) {
         request.Range = {from, to};
         request.Points = size;
         request.Pixels = pixels;
+        request.Bpp = bppText[0] - '0';
         dwplatform::TFontFileImport imported = dwplatform::ImportFontFile(request);
         for (const auto& warning : imported.Warnings) Warn(warning);
         font = std::move(imported.Font);

@@ -2,6 +2,7 @@
 
 #include "editor/baseline_rules.h"
 #include "editor/grid_step.h"
+#include "model/grey_levels.h"
 #include "model/project_file.h"
 
 #include <algorithm>
@@ -237,6 +238,14 @@ void TFontDocument::SetBaseline(std::optional<int> row) {
     FModified = true;
     Notify(TDocumentChange::Chars);
     Notify(TDocumentChange::Modified);
+}
+
+void TFontDocument::SetDepth(int depth) {
+    if (!FFont || depth == FFont->Depth || !IsValidDepth(depth)) return;
+    ChangeDepth(*FFont, depth);
+    FModified = true;
+    Notify(TDocumentChange::Chars);
+    ReloadEditor();
 }
 
 void TFontDocument::CharsRewritten() {

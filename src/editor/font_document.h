@@ -151,6 +151,9 @@ public:
     TBatchResult RunBatch(const TGridStep& step, const TBatchCallbacks& callbacks = {});
     // The baseline row (none: no baseline); modified when it changed.
     void SetBaseline(std::optional<int> row);
+    // Gives the font another bits per pixel (ChangeDepth: exact upwards, quantized downwards;
+    // asking first is the caller's part); empties the history and reloads the buffer.
+    void SetDepth(int depth);
     // After a command rewrote every character: the history cannot be undone into the new
     // sizes, and the project is modified.
     void CharsRewritten();

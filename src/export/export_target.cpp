@@ -2,6 +2,7 @@
 
 #include "export/c_source_reader.h"
 #include "model/format.h"
+#include "model/grey_levels.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -44,18 +45,35 @@ std::optional<TFailure> Refusals(const std::vector<std::string>& messages) {
     return TFailure{{}, joined};
 }
 
-TExportResult ExportFont(const TGLCDFont& font, const TExportTarget& target, const TExportRequest& request) {
+const TGLCDFont& ExportedFont(const TGLCDFont& font, const TExportTarget& target, const TExportRequest& request,
+                              std::unique_ptr<TGLCDFont>& view, std::string* note) {
+    if (font.Depth == 1 || target.WritesGrey(request)) return font;
+    view = OneBitView(font);
+    if (note) *note = OneBitNote(font.Depth);
+    return *view;
+}
+
+TExportResult ExportFont(const TGLCDFont& givenFont, const TExportTarget& target, const TExportRequest& request) {
     TExportResult result;
+    std::unique_ptr<TGLCDFont> view;
+    std::string note;
+    const TGLCDFont& font = ExportedFont(givenFont, target, request, view, &note);
     const auto [from, to] = CheckedRequest(font, target, request);
     TStringSink sink(result.Text);
     result.Warnings = target.WriteDecoded(font, request, from, to, sink, result.Decoded);
+    if (!note.empty()) result.Warnings.insert(result.Warnings.begin(), note);
     return result;
 }
 
-std::vector<std::string> ExportFontTo(const TGLCDFont& font, const TExportTarget& target,
+std::vector<std::string> ExportFontTo(const TGLCDFont& givenFont, const TExportTarget& target,
                                       const TExportRequest& request, TTextSink& sink) {
+    std::unique_ptr<TGLCDFont> view;
+    std::string note;
+    const TGLCDFont& font = ExportedFont(givenFont, target, request, view, &note);
     const auto [from, to] = CheckedRequest(font, target, request);
-    return target.Write(font, request, from, to, sink);
+    std::vector<std::string> warnings = target.Write(font, request, from, to, sink);
+    if (!note.empty()) warnings.insert(warnings.begin(), note);
+    return warnings;
 }
 
 } // namespace dw

@@ -95,7 +95,7 @@ bool TStrokePainter::CursorKey(const QKeyEvent* key) {
     case Qt::Key_Down: dy = step; break;
     case Qt::Key_Space: {
         if (!grid.Contains(FCursor.X, FCursor.Y)) return true;
-        const TColor value = key->modifiers() & Qt::ShiftModifier ? grid.BackgroundColor() : clBlack;
+        const TColor value = key->modifiers() & Qt::ShiftModifier ? grid.BackgroundColor() : FInk;
         if (FPushState) FPushState();
         grid.SetCellValue(FCursor.X, FCursor.Y, value);
         grid.Modified = true;
@@ -143,7 +143,7 @@ bool TStrokePainter::SelectionKey(const QKeyEvent* key) {
 }
 
 TColor TStrokePainter::PaintValue() const {
-    return FDrawButton == Qt::LeftButton ? clBlack : FView.Grid().BackgroundColor();
+    return FDrawButton == Qt::LeftButton ? FInk : FView.Grid().BackgroundColor();
 }
 
 void TStrokePainter::CellMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int col,

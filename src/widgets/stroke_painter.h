@@ -1,6 +1,7 @@
 #pragma once
 // The main window's drawing rules for the editor. Every tool records one undo state per action;
-// the left button sets pixels and the right one clears them.
+// the left button sets pixels (to the ink: black, or the grey of the chosen level) and the right
+// one clears them.
 // - Pencil: a freehand stroke over every cell the pointer passes, also between two motion events
 //   of a fast drag; Ctrl adds the whole column and Shift the whole row; any other button only
 //   marks the character modified.
@@ -52,6 +53,9 @@ public:
     TCellPos Cursor() const { return FCursor; }
     // Takes effect from the next press; a shape being dragged is kept as it stands.
     void SetTool(TDrawTool tool);
+    // The colour the left button paints (a level's grey in a grey font); from the next press.
+    TColor Ink() const { return FInk; }
+    void SetInk(TColor ink) { FInk = ink; }
 
     bool Drawing() const { return FDrawing; }
     Qt::MouseButton DrawButton() const { return FDrawButton; }
@@ -93,6 +97,7 @@ private:
     std::function<void()> FPushState;
     std::function<void()> FCancelState;
     TDrawTool FTool = TDrawTool::Pencil;
+    TColor FInk = clBlack;
     TDrawTool FShapeTool = TDrawTool::Pencil;
     bool FDrawing = false;
     Qt::MouseButton FDrawButton = Qt::NoButton;

@@ -1,5 +1,6 @@
 #include "widgets/text_preview.h"
 
+#include "widgets/level_dots.h"
 #include "widgets/qt_color.h"
 #include "widgets/single_char_viewer.h"
 
@@ -112,8 +113,9 @@ QImage TTextPreview::Picture() const {
                 painter.fillRect(box.left() + x * pitch, Margin + y * pitch, dot, dot, inactive);
         for (int x = 0; x < g.Char->Width(); ++x)
             for (int y = 0; y < g.Char->Height(); ++y)
-                if (g.Char->GetCellValue(x, y) != clWhite)
-                    painter.fillRect(Margin + (g.CellX + x) * pitch, Margin + y * pitch, dot, dot, active);
+                if (const TColor c = g.Char->GetCellValue(x, y); c != clWhite)
+                    painter.fillRect(Margin + (g.CellX + x) * pitch, Margin + y * pitch, dot, dot,
+                                     LevelDot(c, inactive, active));
     }
     if (layout.Width > 0 && layout.BaselineRow >= 0 && layout.BaselineRow < layout.Height) {
         // In the gap under the baseline row, so no dot is hidden.

@@ -129,6 +129,32 @@ private slots:
         QVERIFY(frm.Document().Modified());
     }
 
+    void aScalableFileIsDrawnAntiAliasedAtTheChosenDepth() {
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        f.Prompt.FileNames.push_back("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+        f.Prompt.Dialogs.push_back([](QDialog& dlg) {
+            auto* bpp = dlg.findChild<QComboBox*>("cbBpp");
+            QVERIFY(bpp && bpp->isVisibleTo(&dlg));
+            bpp->setCurrentIndex(bpp->findData(4));
+            dlg.findChild<QSpinBox*>("edtRangeFrom")->setValue(65);
+            dlg.findChild<QSpinBox*>("edtRangeTo")->setValue(65);
+            dlg.accept();
+        });
+        f.Prompt.Answers = {mrOk}; // what the import keeps: replace the project
+        Act(frm, "actImportFontFile")->trigger();
+        QCOMPARE(f.Prompt.TakeTexts("error"), QStringList());
+        const dw::TGLCDFont* font = frm.CurrentFont();
+        QVERIFY(font);
+        QCOMPARE(font->Depth, 4);
+        // The edges of 'A' are anti-aliased: some pixel is neither white nor black.
+        bool grey = false;
+        const dw::TCharClass& a = f.Char(65);
+        for (int y = 0; y < a.Height(); ++y)
+            for (int x = 0; x < a.Width(); ++x) grey |= a.GetCellValue(x, y) != dw::clWhite && a.GetCellValue(x, y) != dw::clBlack;
+        QVERIFY(grey);
+    }
+
     void aBadFileKeepsTheOpenProject_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
