@@ -34,8 +34,8 @@ std::string FileHelp() {
 } // namespace
 
 // Rasterizes an installed font (--family) or a scalable font file (--file: TTF, OTF) into a new
-// project, bi-level or anti-aliased at --bpp, then trims the blank margins all characters share; a bitmap font file (any kind the
-// import registry reads) gives its pixels as they are.
+// project, bi-level or anti-aliased at --bpp, then trims the blank margins all characters share;
+// a bitmap font file (any kind the import registry reads) gives its pixels as they are.
 int RunImport(const TArgs& args) {
     TArgParser p;
     p.AddOptions({
