@@ -161,7 +161,7 @@ void ImportSystemFont(TCommandContext& c) {
         style.StrikeOut = chosen.strikeOut();
         // The chooser lists every face of a family by its style name, not only bold and italic.
         style.StyleName = chosen.styleName().toStdString();
-        const auto rasterizer = dwplatform::MakeFontRasterizer(dwplatform::ScreenLogicalDpi());
+        const auto rasterizer = dwplatform::MakeFontRasterizer(dwplatform::ScreenLogicalDpi(), dlg.Bpp());
         dw::ImportSystemFont(
             *font, *rasterizer, face.toStdString(), qRound(chosen.pointSizeF()), style, from, to,
             [bar](const std::string&, int value) { bar->setValue(value); }, // ShowImportProgress

@@ -1,5 +1,6 @@
 #include "dialogs/dialog_support.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -45,6 +46,14 @@ QString Latin1NameError(const QString& name) {
         if (c.unicode() > 0xFF)
             return QStringLiteral("The font name may hold only ISO 8859-1 (Latin-1) characters");
     return {};
+}
+
+QComboBox* MakeBppBox(QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName("cbBpp");
+    for (int bpp : {1, 2, 4, 8})
+        box->addItem(bpp == 1 ? QString("1 (black and white)") : QString("%1 (anti-aliased, %2 levels)").arg(bpp).arg(1 << bpp), bpp);
+    return box;
 }
 
 void FitDialogToScreen(QDialog& dialog) {

@@ -39,10 +39,7 @@ TfrmImportFontFile::TfrmImportFontFile(std::function<void(const QString&)> showE
     FForm->addRow("Font Name", edtFontName);
     FForm->addRow("Size in pixels", edtPixels);
     FForm->addRow("Bitmap size", cbStrike);
-    cbBpp = new QComboBox(this);
-    cbBpp->setObjectName("cbBpp");
-    for (int bpp : {1, 2, 4, 8})
-        cbBpp->addItem(bpp == 1 ? QString("1 (black and white)") : QString("%1 (anti-aliased, %2 levels)").arg(bpp).arg(1 << bpp), bpp);
+    cbBpp = MakeBppBox(this);
     FForm->addRow("Bits per pixel", cbBpp);
 
     auto* range = new QGroupBox(" Range  ", this);

@@ -11,6 +11,7 @@
 #include "model/new_font.h"
 #include "platform/font_backend.h"
 #include "platform/font_file_stream.h"
+#include "platform/freetype_coverage.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -124,16 +125,6 @@ struct TRead {
     std::vector<std::vector<std::uint8_t>> Bits; // each glyph's rows; outlive Glyphs' spans
     std::vector<std::vector<std::uint8_t>> Levels; // grey imports: each glyph's levels, row by row
 };
-
-// The anti-aliased glyph's coverage reduced to bpp bits, row by row.
-std::vector<std::uint8_t> CoverageLevels(const FT_Bitmap& bm, int bpp) {
-    std::vector<std::uint8_t> levels;
-    if (bm.pixel_mode != FT_PIXEL_MODE_GRAY) return levels;
-    levels.reserve(std::size_t(bm.width) * bm.rows);
-    for (unsigned y = 0; y < bm.rows; ++y)
-        for (unsigned x = 0; x < bm.width; ++x) levels.push_back(std::uint8_t(bm.buffer[long(y) * bm.pitch + x] >> (8 - bpp)));
-    return levels;
-}
 
 // Paints each placed glyph's levels over the one-bit picture PlaceGlyphs drew, by the same rule
 // that placed it; the font takes the depth.
@@ -268,7 +259,7 @@ TFontFileImport ImportFace(const TFontFileRequest& r, const TFace& f, const dw::
         const bool fits = scalable || (FT_Load_Glyph(face, it->second, FT_LOAD_BITMAP_METRICS_ONLY) == 0 &&
                                        (Take(face->glyph, g), Within(g, false)));
         std::vector<std::uint8_t> bits, levels;
-        if (fits && FT_Load_Glyph(face, it->second, grey ? FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL
+        if (fits && FT_Load_Glyph(face, it->second, grey ? FT_LOAD_RENDER | kGreyLoadTarget
                                                          : FT_LOAD_RENDER | FT_LOAD_MONOCHROME | FT_LOAD_TARGET_MONO) == 0) {
             Take(face->glyph, g);
             Within(g, true);

@@ -53,3 +53,18 @@ TEST(CliGrey, SmoothFontLvglAndOneBitFormatsVerifyAgainstTheProject) {
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_NE(bad.err.find("The LVGL bits per pixel must be 1, 2, 4 or 8"), std::string::npos);
 }
+
+TEST(CliGrey, InstalledFontTakesTheDepthAndRefusesAnOtherOneAsTheFileImportDoes) {
+    TempDir t;
+    const CliResult grey = RunCli({"import", "-o", t / "a.lcd", "--family", "DejaVu Sans", "--pixels", "16", "--bpp", "4"});
+    ASSERT_EQ(grey.exitCode, 0) << grey.err;
+    EXPECT_NE(ReadAll(t / "a.lcd").find("DEPTH=\"4\""), std::string::npos);
+
+    const std::string sans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    const CliResult family = RunCli({"import", "-o", t / "b.lcd", "--family", "DejaVu Sans", "--size", "12", "--bpp", "3"});
+    const CliResult file = RunCli({"import", "-o", t / "c.lcd", "--file", sans, "--size", "12", "--bpp", "3"});
+    EXPECT_EQ(family.exitCode, 2);
+    EXPECT_NE(family.err.find("--bpp must be 1, 2, 4 or 8"), std::string::npos) << family.err;
+    EXPECT_EQ(family.err, file.err);
+    EXPECT_EQ(family.exitCode, file.exitCode);
+}
