@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 bash tools/install-deps.sh
+bash tools/install-npm-judges.sh
 dir=build/test; opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 if [ "${1:-}" = "--sanitize" ]; then
   dir=build/sanitize; opts=(-DCMAKE_BUILD_TYPE=Debug -DDOTWRIGHT_SANITIZE=ON)

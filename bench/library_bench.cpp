@@ -62,7 +62,7 @@ void Writer(benchmark::State& state, TLibraryTarget target) {
             text = BuildU8g2Text(font, codes, name, TU8g2Mode::Proportional, &bytes);
         } else {
             TLvglFontData data;
-            text = BuildLvglText(font, codes, name, &data);
+            text = BuildLvglText(font, codes, name, false, &data);
         }
         benchmark::DoNotOptimize(text.data());
     }

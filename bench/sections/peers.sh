@@ -20,13 +20,8 @@ set -euo pipefail
 reps=${REPS:-7}
 source "$ROOT/bench/fast_folder.sh"
 fast_folder peers
-lvconv=$BUILD/peers/node_modules/.bin/lv_font_conv
-if [ ! -x "$lvconv" ]; then
-  echo "Installing lv_font_conv from npm into $BUILD/peers (the LVGL row's yardstick) ..."
-  if ! command -v npm >/dev/null || ! npm install --silent --no-audit --no-fund --prefix "$BUILD/peers" lv_font_conv; then
-    echo "lv_font_conv could not be installed (npm missing or offline): the LVGL row is left out."
-  fi
-fi
+source "$ROOT/bench/lv_font_conv.sh"
+find_lv_font_conv
 for tool in bdftopcf pcf2bdf xxd; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run tools/install-deps.sh"; exit 1; }
 done

@@ -51,14 +51,15 @@ dw::TBatchResult RunBatchPass(TCommandContext& c, const dw::TGridStep& step) {
     return c.Doc.RunBatch(step, callbacks);
 }
 
-std::vector<dw::TBatchResult> RunTrims(TCommandContext& c, const dw::TOptimizeChoice& choice) {
+std::optional<std::vector<dw::TBatchResult>> RunTrims(TCommandContext& c, const dw::TOptimizeChoice& choice) {
     dw::TGLCDFont* font = c.Doc.Font();
-    if (!font || font->CharCount() <= 0) return {};
+    if (!font || font->CharCount() <= 0) return std::nullopt;
     dw::TOptimizations counts;
     {
         const TBusyMessage busy(c.Window, QStringLiteral("Computing Optimizations."));
         counts = dw::ComputeOptimizations(*font);
     }
+    if (!dw::TrimsAnything(counts, choice)) return std::nullopt;
     std::vector<dw::TBatchResult> results;
     for (const dw::TGridStep& step : dw::OptimizeSteps(counts, choice)) results.push_back(RunBatchPass(c, step));
     return results;
@@ -86,7 +87,10 @@ void Optimize(TCommandContext& c) {
     if (c.Prompt.RunDialog(dlg) != QDialog::Accepted) return;
     if (!SettlePendingEdit(c)) return;
     TBusyScope busy(c);
-    ReportRefusals(c, RunTrims(c, dlg.Choice()));
+    if (const auto results = RunTrims(c, dlg.Choice()))
+        ReportRefusals(c, *results);
+    else
+        c.Prompt.Information(QStringLiteral("Nothing to trim"));
 }
 
 void SetBaseline(TCommandContext& c) {

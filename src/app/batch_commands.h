@@ -7,6 +7,7 @@
 #include "editor/batch_walk.h"
 #include "editor/optimize.h"
 
+#include <optional>
 #include <vector>
 
 // One batch pass of the document with the step's busy text, the progress bar from 0 to
@@ -15,8 +16,9 @@
 dw::TBatchResult RunBatchPass(TCommandContext& c, const dw::TGridStep& step);
 
 // Measures the common blank margins once (busy text "Computing Optimizations."), then runs the
-// chosen deletions in order: left, right, top, bottom.
-std::vector<dw::TBatchResult> RunTrims(TCommandContext& c, const dw::TOptimizeChoice& choice);
+// chosen deletions in order: left, right, top, bottom. Nothing (and no pass, so the project stays
+// as it was) when the chosen sides have nothing to trim.
+std::optional<std::vector<dw::TBatchResult>> RunTrims(TCommandContext& c, const dw::TOptimizeChoice& choice);
 
 // Each refusal text once, however many characters refused.
 void ReportRefusals(TCommandContext& c, const std::vector<dw::TBatchResult>& results);

@@ -14,7 +14,23 @@ void CopyChar(TCommandContext& c) {
 }
 
 void PasteChar(TCommandContext& c) {
-    if (c.HasCurrentChar()) c.Doc.PasteChar();
+    if (!c.HasCurrentChar()) return;
+    bool cut = false;
+    c.Doc.PasteChar(&cut);
+    if (cut) {
+        const dw::TPixelGrid& g = c.Doc.Editor();
+        c.Window.ShowStatusMessage(QStringLiteral("The pasted pixels were cut to the character's %1 x %2")
+                                       .arg(g.HorizCellCount())
+                                       .arg(g.VertCellCount()));
+    }
+}
+
+void CutSelection(TCommandContext& c) {
+    if (c.HasCurrentChar()) c.Doc.CutSelection();
+}
+
+void DeleteSelection(TCommandContext& c) {
+    if (c.HasCurrentChar()) c.Doc.DeleteSelection();
 }
 
 void ClearAllPixels(TCommandContext& c) {
@@ -24,15 +40,20 @@ void ClearAllPixels(TCommandContext& c) {
     c.Doc.Edit([](dw::TPixelGrid& grid) { grid.Clear(); });
 }
 
+void SetGlyphAbsent(TCommandContext& c, bool absent) {
+    if (!c.HasCurrentChar() || c.Doc.Editor().Absent() == absent) return;
+    c.Doc.Edit([absent](dw::TPixelGrid& grid) { grid.SetAbsent(absent); });
+}
+
 void TransformChar(TCommandContext& c, void (dw::TPixelGrid::*transform)()) {
     if (!c.HasCurrentChar()) return;
-    c.Doc.Edit([transform](dw::TPixelGrid& grid) { (grid.*transform)(); });
+    c.Doc.EditSelectionOrChar([transform](dw::TPixelGrid& grid) { (grid.*transform)(); });
 }
 
 void ShiftChar(TCommandContext& c, bool horizontal, int delta) {
     if (!c.HasCurrentChar()) return;
     const bool roll = c.Window.RollOver();
-    c.Doc.Edit([=](dw::TPixelGrid& grid) {
+    c.Doc.EditSelectionOrChar([=](dw::TPixelGrid& grid) {
         if (horizontal)
             grid.ShiftHorizontally(delta, roll);
         else

@@ -50,6 +50,10 @@ public:
     virtual void ZoomEditor(int steps) = 0;
     virtual void FitEditor() = 0;
     virtual void SetDrawTool(dw::TDrawTool tool) = 0;
+    // Every panel and toolbar back in its first start's place, shown.
+    virtual void ResetLayout() = 0;
+    // A short note in the status bar, gone after a few seconds ("Saved ...").
+    virtual void ShowStatusMessage(const QString& text) = 0;
 };
 
 struct TCommandContext {

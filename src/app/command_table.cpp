@@ -2,6 +2,7 @@
 
 #include "app/batch_commands.h"
 #include "app/char_commands.h"
+#include "app/depth_commands.h"
 #include "app/edit_questions.h"
 #include "app/export_commands.h"
 #include "app/help_commands.h"
@@ -23,7 +24,10 @@ bool IdleProject(const TCommandContext& c) { return c.Idle() && c.HasProject(); 
 bool Project(const TCommandContext& c) { return c.HasProject(); }
 bool CharReady(const TCommandContext& c) { return c.Idle() && c.HasCurrentChar(); }
 bool Rows(const TCommandContext& c) { return c.Idle() && c.Window.HasRows(); }
+bool HasSelection(const TCommandContext& c) { return CharReady(c) && c.Doc.Selection().Active(); }
 bool CanPaste(const TCommandContext& c) { return CharReady(c) && !c.Doc.ClipboardEmpty(); }
+bool AbsentChar(const TCommandContext& c) { return CharReady(c) && c.Doc.Editor().Absent(); }
+bool PresentChar(const TCommandContext& c) { return CharReady(c) && !c.Doc.Editor().Absent(); }
 bool CanUndo(const TCommandContext& c) { return c.Idle() && c.Doc.History().Count() > 0; }
 bool CanRedo(const TCommandContext& c) { return c.Idle() && c.Doc.History().RedoCount() > 0; }
 bool GraphicRows(const TCommandContext& c) { return Rows(c) && c.Doc.GraphicFont(); }
@@ -45,9 +49,11 @@ TCommand Check(const char* id, const char* caption, const char* tip, bool (*enab
 }
 
 // One of the drawing tools: a check item of the group "tools".
+// Its single key works while the editor or another part of the window without text entry has the
+// focus, and only with a project.
 template <dw::TDrawTool Tool>
-TCommand DrawTool(const char* id, const char* caption, const char* tip) {
-    TCommand c{id, caption, tip, "", "", Always, [](TCommandContext& c) { ChooseDrawTool(c, Tool); }};
+TCommand DrawTool(const char* id, const char* caption, const char* tip, const char* key) {
+    TCommand c{id, caption, tip, key, "", Project, [](TCommandContext& c) { ChooseDrawTool(c, Tool); }};
     c.Checkable = true;
     c.Group = "tools";
     return c;
@@ -110,8 +116,12 @@ std::vector<TCommand> MakeTable() {
         Cmd("actUndo", "Undo", "Undo last edit action", "Ctrl+Z", "edit-undo", CanUndo, UndoEdit),
         Cmd("actRedo", "Redo", "Redo last undone edit action", "Ctrl+Y; Ctrl+Shift+Z", "edit-redo", CanRedo, RedoEdit),
         Cmd("actCopyCharToClip", "Copy", "Copy char to clipboard", "Ctrl+C", "edit-copy", CharReady, CopyChar),
+        Cmd("actCutSelection", "Cut", "Cut the selected pixels to the clipboard", "Ctrl+X", "edit-cut", HasSelection, CutSelection),
+        Cmd("actDeleteSelection", "Delete", "Clear the selected pixels", "Del", "edit-delete", HasSelection, DeleteSelection),
         Cmd("actPasteCharFromClip", "Paste", "Paste char from clipboard", "Ctrl+V", "edit-paste", CanPaste, PasteChar),
         Cmd("actClearAllPixels", "Clear All Pixels", "Clear all pixels of current char", "", "edit-clear", CharReady, ClearAllPixels),
+        Cmd("actAddGlyph", "Add Glyph", "Give the code a blank glyph of its own", "", "", AbsentChar, [](TCommandContext& c) { SetGlyphAbsent(c, false); }),
+        Cmd("actRemoveGlyph", "Remove Glyph", "Leave the code without a glyph (absent from the font)", "", "", PresentChar, [](TCommandContext& c) { SetGlyphAbsent(c, true); }),
         Cmd("actGoToCode", "Go to Code...", "Go to the character of a code", "Ctrl+G", "go-jump", Rows, GoToCode),
         Cmd("actInvertGrid", "Invert", "Invert", "Ctrl+I", "", CharReady, Transform<&G::Invert>),
         Cmd("actHorizMirror", "Horizontal Mirror", "Horizontal mirror", "Ctrl+H", "object-flip-horizontal", CharReady, Transform<&G::MirrorHorizontally>),
@@ -133,11 +143,13 @@ std::vector<TCommand> MakeTable() {
         Cmd("actZoomIn", "Zoom In", "Larger grid (Ctrl+wheel)", "Ctrl++; Ctrl+=", "zoom-in", Project, ZoomIn),
         Cmd("actZoomOut", "Zoom Out", "Smaller grid (Ctrl+wheel)", "Ctrl+-", "zoom-out", Project, ZoomOut),
         Cmd("actZoomFit", "Fit", "Largest grid that shows the whole char", "Ctrl+0", "zoom-fit-best", Project, ZoomFit),
-        DrawTool<dw::TDrawTool::Pencil>("actToolPencil", "Pencil", "Draw freehand (Ctrl: whole column, Shift: whole row)"),
-        DrawTool<dw::TDrawTool::Line>("actToolLine", "Line", "Draw a straight line"),
-        DrawTool<dw::TDrawTool::Rectangle>("actToolRectangle", "Rectangle", "Draw a rectangle's outline"),
-        DrawTool<dw::TDrawTool::FilledRectangle>("actToolFilledRectangle", "Filled Rectangle", "Draw a filled rectangle"),
-        DrawTool<dw::TDrawTool::Fill>("actToolFill", "Fill", "Fill the area around the clicked pixel"),
+        DrawTool<dw::TDrawTool::Pencil>("actToolPencil", "Pencil", "Draw freehand (Ctrl: whole column, Shift: whole row)", "P"),
+        DrawTool<dw::TDrawTool::Line>("actToolLine", "Line", "Draw a straight line", "L"),
+        DrawTool<dw::TDrawTool::Rectangle>("actToolRectangle", "Rectangle", "Draw a rectangle's outline", "R"),
+        DrawTool<dw::TDrawTool::FilledRectangle>("actToolFilledRectangle", "Filled Rectangle", "Draw a filled rectangle", "Shift+R"),
+        DrawTool<dw::TDrawTool::Fill>("actToolFill", "Fill", "Fill the area around the clicked pixel", "F"),
+        DrawTool<dw::TDrawTool::Select>("actToolSelect", "Select", "Select a rectangle to move, cut, copy, flip or shift (arrows move it, Shift+arrows by 8)", "S"),
+        In("mnuTools", "", Cmd("actResetLayout", "Reset Layout", "Put the panels and toolbars back where they were at the first start", "", "", Always, ResetLayout)),
         // All characters
         Cmd("actBatchInvert", "Invert all chars", "Invert all font chars", "", "", Rows, Batch<B::Invert>),
         Cmd("actBatchOutline", "Outline all chars", "Outline all font chars", "", "", Rows, Batch<B::Outline>),
@@ -161,6 +173,8 @@ std::vector<TCommand> MakeTable() {
         Cmd("actBatchSnapRight", "Snap Right", "Snap all chars to right border", "", "", Rows, Batch<B::SnapRight>),
         Cmd("actOptimize", "Optimize", "Optimize font", "", "", Rows, Optimize),
         Cmd("actSetBaseline", "Set Baseline...", "The row of the bottom pixels of capitals", "", "", Rows, SetBaseline),
+        In("mnuBatch", "", Cmd("actFontDepth", "Depth...", "Bits per pixel of the font: 1, 2, 4 or 8", "", "",
+                               IdleProject, WithEditSettled<ChangeFontDepth>)),
         // Export
         Cmd("actExportKelvora", "Export for GLCD", "Export for Kelvora compilers", "", "", Rows, WithEditSettled<ExportForGlcd>),
         Cmd("actExportMicrochip", "Export for TFT and new GLCD (new library)", "Export for Kelvora TFT and GLCD (new library)", "", "", GraphicRows, WithEditSettled<ExportForTft>),

@@ -5,6 +5,7 @@
 #include "dialogs/file_system_names.h"
 #include "dialogs/font_file_dialog.h"
 #include "dialogs/import_dialog.h"
+#include "editor/import_summary.h"
 #include "model/system_font_import.h"
 #include "platform/font_backend.h"
 #include "platform/font_file_import.h"
@@ -61,7 +62,7 @@ void TakeImported(TCommandContext& c, std::unique_ptr<dw::TGLCDFont> font, const
     font->FontKind = 0;
     c.Doc.NewProject(std::move(font));
     if (c.Doc.Font()->CharCount() > 0 && (trim.ColsLeft || trim.ColsRight || trim.RowsTop || trim.RowsBottom))
-        ReportRefusals(c, RunTrims(c, trim));
+        if (const auto results = RunTrims(c, trim)) ReportRefusals(c, *results);
 }
 
 // The installed face a chosen font is shown with: the chooser also lists generic names such as
@@ -160,7 +161,7 @@ void ImportSystemFont(TCommandContext& c) {
         style.StrikeOut = chosen.strikeOut();
         // The chooser lists every face of a family by its style name, not only bold and italic.
         style.StyleName = chosen.styleName().toStdString();
-        const auto rasterizer = dwplatform::MakeFontRasterizer(dwplatform::ScreenLogicalDpi());
+        const auto rasterizer = dwplatform::MakeFontRasterizer(dwplatform::ScreenLogicalDpi(), dlg.Bpp());
         dw::ImportSystemFont(
             *font, *rasterizer, face.toStdString(), qRound(chosen.pointSizeF()), style, from, to,
             [bar](const std::string&, int value) { bar->setValue(value); }, // ShowImportProgress
@@ -190,11 +191,14 @@ void ImportChosenFile(TCommandContext& c, const QString& path) {
         request.Path = file;
         request.Range = {dlg.RangeFrom(), dlg.RangeTo()};
         if (facts.Scalable || facts.Strikes.size() > 1) request.Pixels = dlg.Pixels();
+        if (dlg.Bpp() > 1) request.Bpp = dlg.Bpp();
         // The old project stays until the new one is complete: a failure leaves it as it was.
         imported = dwplatform::ImportFontFile(
             request, [bar](const std::string&, int value) { bar->setValue(value); }, Yield(c));
     }
     imported.Font->FontName = dlg.FontName().toLatin1().toStdString();
+    // What the file gives, told before the open project is replaced; Cancel keeps the project.
+    if (c.Prompt.Ask(QString::fromStdString(dw::ImportSummary(*imported.Font)), TButtons::OkCancel) != mrOk) return;
     TakeImported(c, std::move(imported.Font), dlg.Choice());
     if (!imported.Warnings.empty()) {
         QString text;

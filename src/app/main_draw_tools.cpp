@@ -18,7 +18,7 @@ namespace {
 
 // The tools in the order the settings number them.
 const char* const kTools[] = {"actToolPencil", "actToolLine", "actToolRectangle", "actToolFilledRectangle",
-                              "actToolFill"};
+                              "actToolFill", "actToolSelect"};
 
 } // namespace
 
@@ -49,6 +49,8 @@ void InstallDrawTools(TfrmMain& frm) {
     QObject::connect(&frm, &TfrmMain::projectReplaced, view, [view] { view->update(); });
 
     if (auto* tb = frm.findChild<QToolBar*>("tbPnlEditor")) tb->addAction(guides);
+    // At 800 x 600 the editor is lower than six buttons: the last goes behind the column's
+    // extension arrow, and S and the Edit menu still reach it.
     if (auto* tb = frm.findChild<QToolBar*>("tbDrawTools")) tb->addActions(tools);
     if (auto* edit = frm.menuBar()->findChild<QMenu*>("mnuEdit")) {
         edit->addSeparator();

@@ -130,7 +130,14 @@ void TfrmMain::CreatePanels() {
     FColorScheme->setObjectName("cbPreviewColorScheme");
     FColorScheme->addItems(dw::PreviewColorSchemeNames());
     FColorScheme->move(8, 8);
-    FPreviewPanel = Dock(this, "pnlPreview", "Preview", FPreviewArea, Qt::AllDockWidgetAreas);
+    // A character larger than the panel scrolls inside it: the panel never grows with the font,
+    // so the editor keeps its room.
+    auto* previewScroll = new QScrollArea(this);
+    previewScroll->setObjectName("scrPreview");
+    previewScroll->setWidget(FPreviewArea);
+    previewScroll->setWidgetResizable(true);
+    previewScroll->setFrameShape(QFrame::NoFrame);
+    FPreviewPanel = Dock(this, "pnlPreview", "Preview", previewScroll, Qt::AllDockWidgetAreas);
     addDockWidget(Qt::RightDockWidgetArea, FPreviewPanel);
     FPreviewArea->installEventFilter(this);
     connect(FColorScheme, &QComboBox::currentIndexChanged, this,
@@ -272,14 +279,22 @@ void TfrmMain::CreateEditor() {
     FCharEditorView->ShowGrid(&FDocument.Editor());
     FCharEditorView->move(3, 3);
     FCharEditorView->installEventFilter(this);
+    // A click gives it the keys: the selection's and the pixel cursor's arrows.
+    FCharEditorView->setFocusPolicy(Qt::ClickFocus);
     FEditorPanel->setWidget(holder);
     FStrokePainter = new dw::TStrokePainter(
-        *FCharEditorView, [this] { FDocument.BeginEdit(); }, this);
+        *FCharEditorView, [this] { FDocument.BeginEdit(); }, this, [this] { FDocument.CancelEdit(); });
     connect(FStrokePainter, &dw::TStrokePainter::charModified, this, [this] {
         FDocument.EditorTouched();
         UpdateActions();
     });
     connect(FCharEditorView, &dw::TPixelGridView::cellMouseDown, this, [this] { UpdateActions(); });
+    FStrokePainter->SetSelection(&FDocument.Selection());
+    FCharEditorView->SetSelectionSource([this] { return FDocument.Selection().Rect(); });
+    connect(FStrokePainter, &dw::TStrokePainter::selectionChanged, this, [this] {
+        FCharEditorView->update();
+        UpdateActions();
+    });
 
     FLiveGLCSViewer = new dw::TSingleCharViewer(FPreviewArea);
     FLiveGLCSViewer->setObjectName("LiveGLCSViewer");
@@ -300,12 +315,16 @@ void TfrmMain::CreateEditor() {
             [this](bool on) { FCharEditorView->SetGridVisible(on); });
     InstallZoomCommands(*this);
     InstallDrawTools(*this);
+    InstallLevelPicker(*this);
     InstallTextPreview(*this);
+    InstallGlyphMetrics(*this);
+    InstallReferenceGlyph(*this);
+    InstallWindowRoom(*this);
 }
 
 void TfrmMain::CenterPreview() {
     if (!FLiveGLCSViewer) return;
-    // The panel grows with a large character, so that the whole preview stays in sight.
+    // The area grows with a large character and scrolls inside its panel.
     const QSize need(FLiveGLCSViewer->width() + 16, 40 + FLiveGLCSViewer->height() + 8);
     FPreviewArea->setMinimumSize(need.expandedTo(QSize(120, 0)));
     FLiveGLCSViewer->move((FPreviewArea->width() - FLiveGLCSViewer->width()) / 2, 40);

@@ -72,7 +72,9 @@ void TfrmMain::CreateActions() {
     for (const TCommand& cmd : CommandTable()) {
         auto* a = new QAction(QString::fromLatin1(cmd.Caption.c_str()), this);
         a->setObjectName(QString::fromLatin1(cmd.Id.c_str()));
-        a->setToolTip(QString::fromLatin1(cmd.StatusTip.c_str()));
+        // The tool tip names the keys, as the menus do.
+        const QString keys = QKeySequence::listFromString(QString::fromLatin1(cmd.Shortcuts.c_str())).value(0).toString(QKeySequence::NativeText);
+        a->setToolTip(QString::fromLatin1(cmd.StatusTip.c_str()) + (keys.isEmpty() ? QString() : " (" + keys + ")"));
         a->setStatusTip(QString::fromLatin1(cmd.StatusTip.c_str()));
         if (!cmd.Shortcuts.empty()) a->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(cmd.Shortcuts.c_str())));
         a->setIcon(ActionIcon(a->objectName(), cmd.Theme.c_str()));
@@ -84,7 +86,13 @@ void TfrmMain::CreateActions() {
             if (!group) group = new QActionGroup(this);
             group->addAction(a);
         }
-        auto run = [this, &cmd] { RunCommand([this, &cmd] { cmd.Execute(FContext); }); };
+        auto run = [this, &cmd] {
+            // The boxes the command shows name it in their titles.
+            const QString outer = FPrompter.Action;
+            FPrompter.Action = QString::fromLatin1(cmd.Caption.c_str()).remove('&').remove(QStringLiteral("..."));
+            RunCommand([this, &cmd] { cmd.Execute(FContext); });
+            FPrompter.Action = outer;
+        };
         if (cmd.Execute && cmd.Checkable)
             connect(a, &QAction::toggled, this, [run](bool on) {
                 if (on) run();
@@ -128,9 +136,11 @@ void TfrmMain::CreateMenus() {
     edit->setObjectName("mnuEdit");
     edit->addActions({A("actUndo"), A("actRedo")});
     edit->addSeparator();
-    edit->addActions({A("actCopyCharToClip"), A("actPasteCharFromClip")});
+    edit->addActions({A("actCutSelection"), A("actCopyCharToClip"), A("actPasteCharFromClip"),
+                      A("actDeleteSelection")});
     edit->addSeparator();
     edit->addAction(A("actClearAllPixels"));
+    edit->addActions({A("actAddGlyph"), A("actRemoveGlyph")});
     edit->addSeparator();
     edit->addAction(A("actGoToCode"));
 

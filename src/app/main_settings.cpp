@@ -13,8 +13,11 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QSpinBox>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,8 +44,11 @@ void TfrmMain::ApplyWindowBounds(const TToolBarItems& s) {
     }
     resize(kDesignedWidth, kDesignedHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // On a screen smaller than the design the window takes what there is, title bar and
+        // menu in sight (main_room.cpp fits it again once its frame is known).
         const QRect desk = screen->availableGeometry();
-        move(desk.center() - QPoint(width() / 2, height() / 2));
+        resize(size().boundedTo(desk.size() - QSize(8, 36)).expandedTo(minimumSize().boundedTo(desk.size())));
+        move(std::max(desk.left(), desk.center().x() - width() / 2), std::max(desk.top(), desk.center().y() - height() / 2));
     }
 }
 
@@ -69,6 +75,11 @@ void TfrmMain::LoadSettings() {
     FGridSize->setValue(s.GridSize);
     Action("actShowGrid")->setChecked(s.GridVisible);
     FRecentFiles->Load(ini);
+    // The Text Preview's own text stays for the next start; a project's sample is made anew.
+    if (auto* line = findChild<QLineEdit*>("edtTextPreview"))
+        line->setText(ini.value("TextPreview/Text").toString());
+    if (auto* scale = findChild<QSpinBox*>("edtTextPreviewScale"))
+        scale->setValue(std::clamp(ini.value("TextPreview/Scale", 1).toInt(), 1, 8));
 }
 
 void TfrmMain::SaveSettings() {
@@ -92,6 +103,9 @@ void TfrmMain::SaveSettings() {
             ini.remove("ToolBarItems"); // it goes in front, in its own order
             SaveToolBarPositions(ini, *this);
             FRecentFiles->Save(ini);
+            if (auto* line = findChild<QLineEdit*>("edtTextPreview")) ini.setValue("TextPreview/Text", line->text());
+            if (auto* scale = findChild<QSpinBox*>("edtTextPreviewScale"))
+                ini.setValue("TextPreview/Scale", scale->value());
         },
         ToolBarItemsSection(s));
     if (failure) FPrompter.Error(*failure);

@@ -32,7 +32,9 @@ TfrmMain::TfrmMain(Prompter& prompter, const QString& iniPath, QWidget* parent)
     // it, and the caption after Open and Save would read the title twice. The caption itself
     // carries the title.
     SetCaption();
-    setMinimumSize(800, 600);
+    // Room for every toolbar button and panel, and with a title bar still inside an 800 x 600
+    // screen.
+    setMinimumSize(780, 520);
     QFont uiFont = font();
     uiFont.setFamily(UIFontName());
     setFont(uiFont);
@@ -43,6 +45,7 @@ TfrmMain::TfrmMain(Prompter& prompter, const QString& iniPath, QWidget* parent)
     CreatePanels();
     CreateStatusBar();
     CreateBusyPanel();
+    FDefaultLayout = saveState();
     LoadSettings();
     CreateEditor();
     PlaceTableCommands();
@@ -90,7 +93,11 @@ void TfrmMain::SetCaption() {
 
 void TfrmMain::DocumentChanged(dw::TDocumentChange change) {
     switch (change) {
-    case dw::TDocumentChange::Modified: SetCaption(); break;
+    case dw::TDocumentChange::Modified:
+        SetCaption();
+        // The selection's frame may have moved with the change.
+        if (FCharEditorView) FCharEditorView->update();
+        break;
     case dw::TDocumentChange::Chars:
         if (FFontViewer && FDocument.Font()) RepaintCharList();
         // The grid and the preview draw the baseline as a guide line.

@@ -81,6 +81,9 @@ public:
     void ZoomEditor(int steps) override;
     void FitEditor() override;
     void SetDrawTool(dw::TDrawTool tool) override;
+    // main_room.cpp
+    void ResetLayout() override;
+    void ShowStatusMessage(const QString& text) override;
 
     int BusyCount() const { return FBusyCount; }
     int ListRowCount() const;
@@ -113,6 +116,9 @@ public:
     // The settings as read at start, for the parts of the window made after them (the drawing
     // tools and guides).
     const TToolBarItems& StartSettings() const { return *FStartSettings; }
+
+    // The panels and toolbars as they were made, before the settings were read.
+    const QByteArray& DefaultLayout() const { return FDefaultLayout; }
 
     // The File menu's recent files, greyed where the file is gone.
     void RebuildRecentMenu();
@@ -177,6 +183,7 @@ private:
     QString FIniPath;
     std::unique_ptr<TRecentFiles> FRecentFiles;
     std::unique_ptr<TToolBarItems> FStartSettings;
+    QByteArray FDefaultLayout;
     int FBusyDepth = 0;
     int FBusyCount = 0;
     bool FQuitConfirmed = false;
@@ -220,6 +227,14 @@ void InstallZoomCommands(TfrmMain& frm);
 void InstallDrawTools(TfrmMain& frm);
 void CreateTextPreviewPanel(TfrmMain& frm);
 void InstallTextPreview(TfrmMain& frm);
+// The level picker beside the drawing tools and the status bar's level (main_levels.cpp).
+void InstallLevelPicker(TfrmMain& frm);
+// The edited character's origin and advance guides, its Advance field and its status (main_glyph_metrics.cpp).
+void InstallGlyphMetrics(TfrmMain& frm);
+// The reference glyph's check box and code field under the editor (main_reference.cpp).
+void InstallReferenceGlyph(TfrmMain& frm);
+// Fitting the screen, panel sizes kept within the window, Reset Layout (main_room.cpp).
+void InstallWindowRoom(TfrmMain& frm);
 // The grid size the user last chose by hand (the spin box or a zoom); a fit is not one.
 int ChosenGridSize(const TfrmMain& frm);
 // The index of the checked drawing tool (main_draw_tools.cpp), as the settings keep it.

@@ -113,15 +113,30 @@ private:
         const int old = view->CellWidth();
         QScrollBar* h = FArea->horizontalScrollBar();
         QScrollBar* v = FArea->verticalScrollBar();
-        // The point of the grid under the anchor, in cells.
-        const double cellX = double(anchor.x() + h->value() - kEditorMargin) / old;
-        const double cellY = double(anchor.y() + v->value() - kEditorMargin) / old;
+        // Zooming on around the same point, unscrolled since: from the offsets wanted then.
+        double fromX = h->value(), fromY = v->value();
+        if (FLast && FLast->Anchor == anchor && FLast->Size == old && FLast->TakenX == h->value() &&
+            FLast->TakenY == v->value()) {
+            fromX = FLast->WantedX;
+            fromY = FLast->WantedY;
+        }
         FSpin->setValue(size);
         const int now = view->CellWidth();
         if (now == old) return;
-        h->setValue(qRound(cellX * now + kEditorMargin - anchor.x()));
-        v->setValue(qRound(cellY * now + kEditorMargin - anchor.y()));
+        const double wantX = dw::ZoomedScroll(fromX, anchor.x(), kEditorMargin, old, now);
+        const double wantY = dw::ZoomedScroll(fromY, anchor.y(), kEditorMargin, old, now);
+        h->setValue(qRound(wantX));
+        v->setValue(qRound(wantY));
+        FLast = TLastZoom{anchor, now, h->value(), v->value(), wantX, wantY};
     }
+
+    struct TLastZoom {
+        QPoint Anchor;
+        int Size = 0;
+        int TakenX = 0, TakenY = 0;
+        double WantedX = 0, WantedY = 0;
+    };
+    std::optional<TLastZoom> FLast;
 
     TfrmMain& FFrm;
     QScrollArea* FArea;

@@ -182,6 +182,7 @@ bool SaveFontProjectTo(TCommandContext& c, const QString& name) {
         return false;
     }
     c.Window.NoteRecentFile(name);
+    c.Window.ShowStatusMessage("Saved " + name);
     return true;
 }
 

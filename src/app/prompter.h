@@ -19,6 +19,9 @@ public:
     virtual ~Prompter() = default;
     // The folder the next file chooser opens in, when the name it proposes has none.
     QString StartFolder;
+    // The command being run ("Go to Code"), which the boxes' titles name before the program's
+    // title; empty outside a command.
+    QString Action;
     // A confirmation box; texts may hold "\r\n" line breaks.
     virtual TModalResult Ask(const QString& text, TButtons buttons) = 0;
     virtual void Error(const QString& text) = 0;

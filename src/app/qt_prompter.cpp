@@ -1,6 +1,7 @@
 #include "app/qt_prompter.h"
 
 #include "app/global_settings.h"
+#include "dialogs/dialog_support.h"
 
 #include <QDialog>
 #include <QDir>
@@ -19,7 +20,7 @@ QString Shown(const QString& text) {
     return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-QString Caption() { return QString::fromLatin1(GlobalSettings.Title.c_str()); }
+QString ProgramTitle() { return QString::fromLatin1(GlobalSettings.Title.c_str()); }
 
 // A proposed name without a folder of its own is placed in the start folder.
 QString InFolder(const QString& folder, const QString& name) {
@@ -28,6 +29,10 @@ QString InFolder(const QString& folder, const QString& name) {
 }
 
 } // namespace
+
+QString QtPrompter::Caption() const {
+    return Action.isEmpty() ? ProgramTitle() : Action + QStringLiteral(" - ") + ProgramTitle();
+}
 
 TModalResult QtPrompter::Ask(const QString& text, TButtons buttons) {
     QMessageBox::StandardButtons b;
@@ -84,4 +89,7 @@ bool QtPrompter::ChooseFont(QFont& font) {
     return ok;
 }
 
-int QtPrompter::RunDialog(QDialog& dialog) { return dialog.exec(); }
+int QtPrompter::RunDialog(QDialog& dialog) {
+    FitDialogToScreen(dialog);
+    return dialog.exec();
+}

@@ -23,5 +23,7 @@ public:
     int RunDialog(QDialog& dialog) override;
 
 private:
+    // The boxes' title: the command's name, then the program's.
+    QString Caption() const;
     QPointer<QWidget> FParent;
 };

@@ -17,6 +17,7 @@ public:
     struct Shown {
         QString Kind; // "ask", "error", "warning", "information", "text"
         QString Text;
+        QString Action = {}; // the prompter's Action when it was shown
     };
 
     std::deque<TModalResult> Answers;
@@ -51,7 +52,8 @@ public:
     QStringList TakeTexts(const QString& kind = QString());
 
 private:
-    void Record(const Shown& shown) {
+    void Record(Shown shown) {
+        shown.Action = Action;
         Log.push_back(shown);
         if (OnShown) OnShown(shown);
     }

@@ -27,7 +27,7 @@ struct TToolBarItems {
     bool GuidesVisible = true;
 };
 
-inline constexpr int kDrawToolCount = 5;
+inline constexpr int kDrawToolCount = 6;
 
 TToolBarItems ReadToolBarItems(QSettings& ini);
 // The section's text, keys in the order Left, Top, Width, Height, WSTATE, ColorScheme,

@@ -15,7 +15,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QHBoxLayout>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -49,7 +51,15 @@ void CreateTextPreviewPanel(TfrmMain& frm) {
     line->setObjectName("edtTextPreview");
     line->setToolTip("Text set in the font (\\0 to \\377 or \\x41 for a code by number, \\\\ for a "
                      "backslash); Enter goes to the char under the cursor");
-    box->addWidget(line);
+    auto* scale = new QSpinBox(content);
+    scale->setObjectName("edtTextPreviewScale");
+    scale->setRange(1, 8);
+    scale->setSuffix("x");
+    scale->setToolTip("Size of the text's dots: 1x to 8x the preview's");
+    auto* row = new QHBoxLayout;
+    row->addWidget(line, 1);
+    row->addWidget(scale);
+    box->addLayout(row);
     auto* scroll = new QScrollArea(content);
     scroll->setObjectName("scrTextPreview");
     scroll->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -88,9 +98,16 @@ void InstallTextPreview(TfrmMain& frm) {
         frm.Document().Editor().SaveToChar(working.get());
         return {frm.CurrentFont()->CurrentCode, working.get()};
     });
-    auto applyLook = [&frm, preview] { preview->SetLook(dw::DotLookOf(*frm.LiveGLCSViewer())); };
+    auto* scale = frm.findChild<QSpinBox*>("edtTextPreviewScale");
+    auto applyLook = [&frm, preview, scale] {
+        dw::TDotLook look = dw::DotLookOf(*frm.LiveGLCSViewer());
+        // The pitch (a dot and its gap) grows by the factor, so the gaps keep their share.
+        if (scale) look.DotSize = (look.DotSize + 1) * scale->value() - 1;
+        preview->SetLook(look);
+    };
     applyLook();
     QObject::connect(frm.cbPreviewColorScheme(), &QComboBox::currentIndexChanged, preview, applyLook);
+    if (scale) QObject::connect(scale, &QSpinBox::valueChanged, preview, applyLook);
 
     // The panel is as high as the text in the font, so it shows without scrolling up and down.
     auto* scroll = frm.findChild<QScrollArea*>("scrTextPreview");
@@ -104,6 +121,8 @@ void InstallTextPreview(TfrmMain& frm) {
 
     QObject::connect(line, &QLineEdit::textChanged, preview,
                      [preview](const QString& text) { preview->SetCodes(dw::PreviewTextCodes(text)); });
+    // The text kept in the settings was put in before the line was wired.
+    preview->SetCodes(dw::PreviewTextCodes(line->text()));
     // A new project gets its own sample, unless the user wrote one of his own.
     auto sample = std::make_shared<QString>();
     QObject::connect(&frm, &TfrmMain::projectReplaced, line, [&frm, line, preview, sample] {

@@ -7,3 +7,5 @@ void ZoomOut(TCommandContext& c) { c.Window.ZoomEditor(-1); }
 void ZoomFit(TCommandContext& c) { c.Window.FitEditor(); }
 
 void ChooseDrawTool(TCommandContext& c, dw::TDrawTool tool) { c.Window.SetDrawTool(tool); }
+
+void ResetLayout(TCommandContext& c) { c.Window.ResetLayout(); }

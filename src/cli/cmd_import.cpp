@@ -34,8 +34,8 @@ std::string FileHelp() {
 } // namespace
 
 // Rasterizes an installed font (--family) or a scalable font file (--file: TTF, OTF) into a new
-// project, then trims the blank margins all characters share; a bitmap font file (any kind the
-// import registry reads) gives its pixels as they are.
+// project, bi-level or anti-aliased at --bpp, then trims the blank margins all characters share;
+// a bitmap font file (any kind the import registry reads) gives its pixels as they are.
 int RunImport(const TArgs& args) {
     TArgParser p;
     p.AddOptions({
@@ -44,6 +44,7 @@ int RunImport(const TArgs& args) {
         {"file", FileHelp(), "PATH"},
         {"size", "Size in points (pixels at 96 DPI).", "PT"},
         {"pixels", "Size in pixels (a bitmap font's strike).", "N"},
+        {"bpp", "Bits per pixel 1, 2, 4 or 8: an installed font or a TTF or OTF file drawn anti-aliased (default 1).", "N"},
         {"bold", "Bold."},
         {"italic", "Italic."},
         {"underline", "Underline (part of every glyph)."},
@@ -69,6 +70,11 @@ int RunImport(const TArgs& args) {
     if (fromFile)
         for (const char* style : {"bold", "italic", "underline", "strikeout"})
             if (p.IsSet(style)) return UsageError(std::string("--") + style + " goes with --family only");
+
+    const std::string bppText = p.IsSet("bpp") ? p.Value("bpp") : "1";
+    if (bppText != "1" && bppText != "2" && bppText != "4" && bppText != "8")
+        return UsageError("--bpp must be 1, 2, 4 or 8");
+    const int bpp = bppText[0] - '0';
 
     const std::string family = p.Value("family");
     std::optional<int> size, pixels;
@@ -112,6 +118,7 @@ int RunImport(const TArgs& args) {
         request.Range = {from, to};
         request.Points = size;
         request.Pixels = pixels;
+        request.Bpp = bpp;
         dwplatform::TFontFileImport imported = dwplatform::ImportFontFile(request);
         for (const auto& warning : imported.Warnings) Warn(warning);
         font = std::move(imported.Font);
@@ -120,7 +127,7 @@ int RunImport(const TArgs& args) {
     } else {
         // Without a screen the font selection works at 96 DPI, as the window does without one;
         // a size in pixels is a size in points at 72 DPI.
-        const auto rasterizer = dwplatform::MakeFontRasterizer(pixels ? 72.0 : 96.0);
+        const auto rasterizer = dwplatform::MakeFontRasterizer(pixels ? 72.0 : 96.0, bpp);
         font = std::make_unique<dw::TGLCDFont>(*latin1Name);
         const dw::TSystemFontImport imported = dw::ImportSystemFont(
             *font, *rasterizer, family, pixels ? *pixels : *size, style, from.value_or(32), to.value_or(127));

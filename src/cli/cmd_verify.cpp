@@ -9,6 +9,7 @@
 #include "export/decoded_render.h"
 #include "export/font_file_decode.h"
 #include "model/format.h"
+#include "model/grey_levels.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -65,9 +66,13 @@ int RunVerify(const TArgs& args) {
 
     int status = kOk;
     if (parser.IsSet("against")) {
-        const auto loaded = LoadProject(parser.Value("against"));
+        auto loaded = LoadProject(parser.Value("against"));
         if (!loaded) return Fail(loaded.Failure());
-        const auto& project = *loaded;
+        std::unique_ptr<dw::TGLCDFont> project = std::move(*loaded);
+        // The project as the file's depth shows it: its levels moved as a depth change moves them
+        // (a format that states no depth holds one bit per pixel).
+        const int depth = dw::DecodedDepth(font);
+        if (depth != project->Depth) project = dw::FontAtDepth(*project, depth);
         const std::vector<int> codes = dw::ComparedCodes(word, font);
         const auto difference = dw::FirstDifference(*project, codes, font, dw::FileCheckRules(word, font));
         if (difference) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QComboBox;
 class QHBoxLayout;
 class QPushButton;
 
@@ -20,6 +21,14 @@ QHBoxLayout* MakeExportButtonRow(QWidget* parent, QPushButton*& copy, QPushButto
 // Project files are ISO 8859-1: a name outside it could not be written back unchanged.
 // Empty when the name is acceptable.
 QString Latin1NameError(const QString& name);
+
+// The import dialogs' "Bits per pixel" choice (objectName cbBpp): 1 (black and white), or 2, 4 or
+// 8 drawn anti-aliased; each item's data is its number of bits.
+QComboBox* MakeBppBox(QWidget* parent);
+
+// Before a dialog is shown: a dialog taller or wider than the screen's available area (title bar
+// allowed for) gets its body in a scroll area, and the dialog is sized and placed inside that area.
+void FitDialogToScreen(QDialog& dialog);
 
 // A dialog that closing with OK validates: a failure is shown through showError and the dialog
 // stays open with its values.

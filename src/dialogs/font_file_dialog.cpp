@@ -39,6 +39,8 @@ TfrmImportFontFile::TfrmImportFontFile(std::function<void(const QString&)> showE
     FForm->addRow("Font Name", edtFontName);
     FForm->addRow("Size in pixels", edtPixels);
     FForm->addRow("Bitmap size", cbStrike);
+    cbBpp = MakeBppBox(this);
+    FForm->addRow("Bits per pixel", cbBpp);
 
     auto* range = new QGroupBox(" Range  ", this);
     edtRangeFrom = NumberBox("edtRangeFrom", 0, dw::kMaxCode, 32, range);
@@ -74,6 +76,9 @@ void TfrmImportFontFile::Describe(const QString& fileName, const QString& family
     cbStrike->setEnabled(!scalable && strikes.size() > 1);
     FForm->setRowVisible(edtPixels, scalable);
     FForm->setRowVisible(cbStrike, !scalable);
+    // A bitmap face has the depth its file gives.
+    FForm->setRowVisible(cbBpp, scalable);
+    if (!scalable) cbBpp->setCurrentIndex(0);
     findChild<QWidget*>("grpTrim")->setEnabled(scalable);
 }
 
@@ -83,6 +88,8 @@ int TfrmImportFontFile::RangeTo() const { return edtRangeTo->value(); }
 int TfrmImportFontFile::Pixels() const {
     return FScalable || cbStrike->count() == 0 ? edtPixels->value() : cbStrike->currentData().toInt();
 }
+
+int TfrmImportFontFile::Bpp() const { return FScalable ? cbBpp->currentData().toInt() : 1; }
 dw::TOptimizeChoice TfrmImportFontFile::Choice() const {
     return FScalable ? FBoxes->Choice() : dw::TOptimizeChoice{false, false, false, false};
 }

@@ -28,6 +28,8 @@ public:
     int RangeFrom() const;
     int RangeTo() const;
     int Pixels() const; // the chosen size or strike
+    // Bits per pixel of the project: 1, or 2, 4 or 8 for a scalable face drawn anti-aliased.
+    int Bpp() const;
     bool Scalable() const { return FScalable; }
     dw::TOptimizeChoice Choice() const;
 
@@ -42,6 +44,7 @@ private:
     QSpinBox* edtRangeTo;
     QSpinBox* edtPixels;
     QComboBox* cbStrike;
+    QComboBox* cbBpp;
     TTrimBoxes* FBoxes;
     QPushButton* btnOk;
     QPushButton* btnCancel;

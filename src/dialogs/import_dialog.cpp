@@ -4,6 +4,7 @@
 
 #include "model/font_model.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,6 +35,8 @@ TfrmImportFont::TfrmImportFont(std::function<void(const QString&)> showError, QW
     edtFontName->setObjectName("edtFontName");
     auto* nameRow = new QFormLayout;
     nameRow->addRow("Font Name", edtFontName);
+    cbBpp = MakeBppBox(this);
+    nameRow->addRow("Bits per pixel", cbBpp);
 
     auto* range = new QGroupBox(" Range  ", this);
     edtRangeFrom = CodeBox("edtRangeFrom", 32, range);
@@ -66,6 +69,7 @@ void TfrmImportFont::SetFontName(const QString& name) { edtFontName->setText(nam
 QString TfrmImportFont::FontName() const { return edtFontName->text(); }
 int TfrmImportFont::RangeFrom() const { return edtRangeFrom->value(); }
 int TfrmImportFont::RangeTo() const { return edtRangeTo->value(); }
+int TfrmImportFont::Bpp() const { return cbBpp->currentData().toInt(); }
 
 QString TfrmImportFont::ValidationError() const {
     const QString name = edtFontName->text();

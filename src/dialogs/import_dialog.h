@@ -1,6 +1,6 @@
 #pragma once
-// "Import font": name and code range of the project made from an installed font, and which
-// common blank margins to trim afterwards.
+// "Import font": name, depth and code range of the project made from an installed font, and
+// which common blank margins to trim afterwards.
 
 #include "dialogs/trim_boxes.h"
 
@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -24,6 +25,8 @@ public:
     QString FontName() const;
     int RangeFrom() const;
     int RangeTo() const;
+    // Bits per pixel of the project: 1, or 2, 4 or 8 for the face drawn anti-aliased.
+    int Bpp() const;
     dw::TOptimizeChoice Choice() const { return FBoxes->Choice(); }
     TTrimBoxes* Boxes() const { return FBoxes; }
 
@@ -32,6 +35,7 @@ public:
 
 private:
     QLineEdit* edtFontName;
+    QComboBox* cbBpp;
     QSpinBox* edtRangeFrom;
     QSpinBox* edtRangeTo;
     TTrimBoxes* FBoxes;

@@ -78,4 +78,29 @@ void PaintCells(TPixelGrid& grid, const TCellList& cells, TColor value) {
         if (grid.Contains(p.X, p.Y)) grid.SetCellValue(p.X, p.Y, value);
 }
 
+namespace {
+int Sign(int v) { return v < 0 ? -1 : 1; }
+} // namespace
+
+TCellPos MovedCursor(TCellPos cursor, int dx, int dy, int width, int height) {
+    const auto keep = [](long long v, int count) { return int(std::clamp<long long>(v, 0, std::max(count, 1) - 1)); };
+    return {keep(static_cast<long long>(cursor.X) + dx, width), keep(static_cast<long long>(cursor.Y) + dy, height)};
+}
+
+TCellPos ConstrainedLineEnd(TCellPos a, TCellPos b) {
+    const long long dx = static_cast<long long>(b.X) - a.X, dy = static_cast<long long>(b.Y) - a.Y;
+    const long long ax = dx < 0 ? -dx : dx, ay = dy < 0 ? -dy : dy;
+    // Closer to an axis than to a diagonal (tan 22.5 degrees is about 0.414, here 2 : 5).
+    if (ay * 5 <= ax * 2) return {b.X, a.Y};
+    if (ax * 5 <= ay * 2) return {a.X, b.Y};
+    const int d = int(std::max(ax, ay));
+    return {a.X + Sign(int(dx)) * d, a.Y + Sign(int(dy)) * d};
+}
+
+TCellPos SquareCorner(TCellPos a, TCellPos b) {
+    const long long dx = static_cast<long long>(b.X) - a.X, dy = static_cast<long long>(b.Y) - a.Y;
+    const int d = int(std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy));
+    return {a.X + Sign(int(dx)) * d, a.Y + Sign(int(dy)) * d};
+}
+
 } // namespace dw

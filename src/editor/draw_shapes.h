@@ -25,6 +25,16 @@ TCellList LineCells(TCellPos a, TCellPos b);
 // it when filled. Each cell once.
 TCellList RectangleCells(TCellPos a, TCellPos b, bool filled);
 
+// Shift's constraints while dragging a shape from a: the end of a line at 0, 45 or 90 degrees
+// nearest to b, and the opposite corner of the largest square within reach of b (its sides as
+// long as b's farther distance from a).
+TCellPos ConstrainedLineEnd(TCellPos a, TCellPos b);
+TCellPos SquareCorner(TCellPos a, TCellPos b);
+
+// The keyboard's pixel cursor moved by dx, dy and kept on a grid of width x height (the top-left
+// cell for an empty grid).
+TCellPos MovedCursor(TCellPos cursor, int dx, int dy, int width, int height);
+
 // The cells reachable from start through neighbours sharing an edge that are in the same state
 // as start (lit or clear, judged against the grid's background); none when start lies outside.
 TCellList FloodFillCells(const TPixelGrid& grid, TCellPos start);

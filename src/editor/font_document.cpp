@@ -2,6 +2,7 @@
 
 #include "editor/baseline_rules.h"
 #include "editor/grid_step.h"
+#include "model/grey_levels.h"
 #include "model/project_file.h"
 
 #include <algorithm>
@@ -39,6 +40,7 @@ void TFontDocument::Notify(TDocumentChange change) {
 void TFontDocument::Take(std::unique_ptr<TGLCDFont> font, const std::string& fileName,
                          std::optional<TFileStamp> stamp, bool modified) {
     Notify(TDocumentChange::Closing);
+    FSelection.Forget();
     FEditor.Modified = false;
     FHistory.Clear();
     FFont = std::move(font);
@@ -58,6 +60,7 @@ void TFontDocument::ReplaceFont(std::unique_ptr<TGLCDFont> font, const std::stri
                                 std::optional<TFileStamp> stamp) {
     // A character copied from another file is not offered for pasting into this one.
     FClipboardEmpty = true;
+    FRegionCopied = false;
     Take(std::move(font), fileName, stamp, false);
 }
 
@@ -65,6 +68,7 @@ void TFontDocument::NewProject(std::unique_ptr<TGLCDFont> font) { Take(std::move
 
 void TFontDocument::OpenDamaged(std::unique_ptr<TGLCDFont> font, const std::string& fileName) {
     FClipboardEmpty = true;
+    FRegionCopied = false;
     Take(std::move(font), {}, std::nullopt, true);
     FDisplayName = "(damaged) " + fileName;
     Notify(TDocumentChange::Modified);
@@ -92,6 +96,7 @@ void TFontDocument::EditCode(int code) {
 }
 
 void TFontDocument::ReloadEditor() {
+    FSelection.Forget();
     FEditor.Modified = false;
     FHistory.Clear();
     if (const TCharClass* ch = CurrentChar()) FEditor.LoadFromChar(*ch);
@@ -101,29 +106,71 @@ void TFontDocument::ReloadEditor() {
 
 void TFontDocument::BeginEdit() { FHistory.PushState(&FEditor); }
 
+void TFontDocument::CancelEdit() {
+    FHistory.Withdraw(&FEditor);
+    Notify(TDocumentChange::Modified);
+}
+
 void TFontDocument::Edit(const std::function<void(TPixelGrid&)>& change) {
+    FSelection.Drop();
     BeginEdit();
     change(FEditor);
     Notify(TDocumentChange::Modified);
 }
 
 void TFontDocument::Undo() {
+    FSelection.Forget();
     FHistory.Undo(&FEditor);
     Notify(TDocumentChange::Modified);
 }
 
 void TFontDocument::Redo() {
+    FSelection.Forget();
     FHistory.Redo(&FEditor);
     Notify(TDocumentChange::Modified);
 }
 
 void TFontDocument::CopyChar() {
+    if (FSelection.Active()) {
+        FRegionClip = FSelection.Copy();
+        FRegionCopied = true;
+        return;
+    }
     FEditor.SaveToChar(&FClipboard);
     FClipboardEmpty = false;
+    FRegionCopied = false;
 }
 
-bool TFontDocument::PasteChar() {
+void TFontDocument::CutSelection() {
+    if (!FSelection.Active()) return;
+    CopyChar();
+    DeleteSelection();
+}
+
+void TFontDocument::DeleteSelection() {
+    if (!FSelection.Active()) return;
+    FSelection.Clear();
+    Notify(TDocumentChange::Modified);
+}
+
+void TFontDocument::EditSelectionOrChar(const std::function<void(TPixelGrid&)>& change) {
+    if (!FSelection.Active()) {
+        Edit(change);
+        return;
+    }
+    FSelection.Transform(change);
+    Notify(TDocumentChange::Modified);
+}
+
+bool TFontDocument::PasteChar(bool* cut) {
+    if (FRegionCopied) {
+        const bool wasCut = FSelection.Paste(FRegionClip);
+        if (cut) *cut = wasCut;
+        Notify(TDocumentChange::Modified);
+        return true;
+    }
     if (FClipboardEmpty) return false;
+    FSelection.Forget();
     Edit([this](TPixelGrid& grid) {
         grid.LoadFromChar(FClipboard);
         grid.Modified = true;
@@ -134,6 +181,7 @@ bool TFontDocument::PasteChar() {
 bool TFontDocument::StoreEditedChar(const std::function<bool(const TSizeMismatch&)>& fitToFont) {
     TCharClass* ch = CurrentChar();
     if (!ch) return false;
+    FSelection.Drop();
     const TSizeMismatch sizes{FEditor.HorizCellCount(), FEditor.VertCellCount(), FFont->FontWidth(),
                               FFont->FontHeight()};
     if (sizes.FontWidth > 0 && sizes.FontHeight > 0 &&
@@ -194,7 +242,16 @@ void TFontDocument::SetBaseline(std::optional<int> row) {
     Notify(TDocumentChange::Modified);
 }
 
+void TFontDocument::SetDepth(int depth) {
+    if (!FFont || depth == FFont->Depth || !IsValidDepth(depth)) return;
+    ChangeDepth(*FFont, depth);
+    FModified = true;
+    Notify(TDocumentChange::Chars);
+    ReloadEditor();
+}
+
 void TFontDocument::CharsRewritten() {
+    FSelection.Forget();
     FollowOriginInEditor();
     FHistory.Clear();
     FModified = true;

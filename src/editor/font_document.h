@@ -7,6 +7,7 @@
 
 #include "editor/batch_walk.h"
 #include "editor/pixel_grid.h"
+#include "editor/selection.h"
 #include "editor/undo_manager.h"
 #include "model/failure.h"
 #include "model/font_model.h"
@@ -102,16 +103,35 @@ public:
     const TUndoRedoMgr& History() const { return FHistory; }
     // Records the edit buffer for Undo before a change to it (a stroke of the editor).
     void BeginEdit();
+    // The change BeginEdit was recorded for was abandoned (a shape cancelled with Escape): the
+    // edit buffer gets the recorded state back and the history forgets it.
+    void CancelEdit();
     // One undoable change of the edit buffer.
     void Edit(const std::function<void(TPixelGrid&)>& change);
     void Undo();
     void Redo();
 
-    // The one-character copy buffer; empty at start and after another project is read.
-    bool ClipboardEmpty() const { return FClipboardEmpty; }
+    // The select tool's rectangle of the edit buffer and its floating pixels. Loading another
+    // character, undo, redo and passes over the font forget it; other edits drop floating
+    // pixels first.
+    TGridSelection& Selection() { return FSelection; }
+    const TGridSelection& Selection() const { return FSelection; }
+
+    // The copy buffer: one character, or the selected region when Copy had a selection. Empty
+    // at start and after another project is read.
+    bool ClipboardEmpty() const { return FClipboardEmpty && !FRegionCopied; }
+    // Copies the selected region when there is a selection, else the whole character.
     void CopyChar();
-    // The copy buffer into the edit buffer, as one undoable change; false when it is empty.
-    bool PasteChar();
+    // The copy buffer into the edit buffer, as one undoable change; false when it is empty. A
+    // copied region is pasted floating (TGridSelection::Paste); cut then says whether it was
+    // larger than the character and lost what stuck out.
+    bool PasteChar(bool* cut = nullptr);
+    // Copy, then clear the selected cells (one undo step); nothing without a selection.
+    void CutSelection();
+    void DeleteSelection();
+    // A grid transformation of the selected cells when there is a selection, else of the whole
+    // edit buffer; one undoable change either way.
+    void EditSelectionOrChar(const std::function<void(TPixelGrid&)>& change);
 
     bool HasPendingEdit() const { return FEditor.Modified; }
     // The one way an unsaved edit is settled before the editor is reloaded or the project
@@ -131,6 +151,9 @@ public:
     TBatchResult RunBatch(const TGridStep& step, const TBatchCallbacks& callbacks = {});
     // The baseline row (none: no baseline); modified when it changed.
     void SetBaseline(std::optional<int> row);
+    // Gives the font another bits per pixel (ChangeDepth: exact upwards, quantized downwards;
+    // asking first is the caller's part); empties the history and reloads the buffer.
+    void SetDepth(int depth);
     // After a command rewrote every character: the history cannot be undone into the new
     // sizes, and the project is modified.
     void CharsRewritten();
@@ -162,6 +185,10 @@ private:
     TPixelGrid FEditor;
     TCharClass FClipboard{-1, 10, 10};
     bool FClipboardEmpty = true;
+    TGridSelection FSelection{FEditor, [this] { BeginEdit(); }, [this] { CancelEdit(); }};
+    TRegion FRegionClip;
+    // The last Copy took a region: Paste floats it.
+    bool FRegionCopied = false;
     std::vector<std::function<void(TDocumentChange)>> FObservers;
 };
 

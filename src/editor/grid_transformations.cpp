@@ -18,6 +18,10 @@ namespace {
 // branches: pictures are noisy and a mispredicted branch per cell would dominate a batch pass.
 constexpr TColor kBlackWhiteSwap = clBlack ^ clWhite;
 
+// Neutral greys, black and white among them: the colours that are a grey font's levels.
+bool IsGrey(TColor c) { return c == (c & 0xFF) * 0x010101u; }
+bool IsInk(TColor c) { return IsGrey(c) & (c != clWhite); }
+
 void CheckCount(int count, const char* operation) {
     if (count < 0)
         throw std::invalid_argument(Format("Invalid count %d in call to TPixelGrid.%s", count, operation));
@@ -57,8 +61,9 @@ void TPixelGrid::AdoptCells(int width, int height) {
 
 void TPixelGrid::Invert() {
     TPaintLock lock(*this);
-    // Fixed black and white, not the background: other colours stay as they are.
-    for (TColor& c : FCells) c ^= TColor(-TColor((c == clBlack) | (c == clWhite))) & kBlackWhiteSwap;
+    // Fixed black and white, not the background, and every grey its opposite (a grey font's
+    // level L becomes max - L); other colours stay as they are.
+    for (TColor& c : FCells) c ^= TColor(-TColor(IsGrey(c))) & kBlackWhiteSwap;
     Modified = true;
 }
 
@@ -246,15 +251,15 @@ void TPixelGrid::Outline() {
     TPaintLock lock(*this);
     FScratch = FCells;
     const std::ptrdiff_t h = FVertCellCount;
-    // Judged on the old picture only, with fixed black and white; edge cells always survive. A
-    // surrounded cell is black, so the xor turns it white.
+    // Judged on the old picture only, with fixed black and white and the greys between (any
+    // level above 0 is ink); edge cells always survive.
     for (int x = 1; x < FHorizCellCount - 1; ++x) {
         const TColor* s = FScratch.data() + Index(x, 0);
         TColor* out = FCells.data() + Index(x, 0);
         for (std::ptrdiff_t y = 1; y < h - 1; ++y) {
-            const bool surrounded = (s[y] == clBlack) & (s[y - 1] == clBlack) & (s[y + 1] == clBlack) &
-                                    (s[y - h] == clBlack) & (s[y + h] == clBlack);
-            out[y] ^= TColor(-TColor(surrounded)) & kBlackWhiteSwap;
+            const bool surrounded = IsInk(s[y]) & IsInk(s[y - 1]) & IsInk(s[y + 1]) & IsInk(s[y - h]) &
+                                    IsInk(s[y + h]);
+            if (surrounded) out[y] = clWhite;
         }
     }
     Modified = true;

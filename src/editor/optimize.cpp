@@ -44,6 +44,11 @@ std::vector<TGridStep> OptimizeSteps(const TOptimizations& counts, const TOptimi
     return steps;
 }
 
+bool TrimsAnything(const TOptimizations& counts, const TOptimizeChoice& choice) {
+    return (choice.ColsLeft && counts.LeftCols > 0) || (choice.ColsRight && counts.RightCols > 0) ||
+           (choice.RowsTop && counts.TopRows > 0) || (choice.RowsBottom && counts.BottomRows > 0);
+}
+
 std::vector<TOptimizePass> OptimizeFont(TGLCDFont& font, const TOptimizeChoice& choice,
                                         const TBatchCallbacks& callbacks) {
     std::vector<TOptimizePass> passes;

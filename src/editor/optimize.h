@@ -33,6 +33,9 @@ struct TOptimizeChoice {
 // count of 0 is still a pass: every character is rewritten unchanged.
 std::vector<TGridStep> OptimizeSteps(const TOptimizations& counts, const TOptimizeChoice& choice);
 
+// Whether the chosen sides have anything to trim: a count above 0 on one of them.
+bool TrimsAnything(const TOptimizations& counts, const TOptimizeChoice& choice);
+
 struct TOptimizePass {
     TGridStep Step;
     TBatchResult Result;

@@ -33,6 +33,14 @@ void TUndoRedoMgr::Undo(TPixelGrid* grid) { Step(FStates, FRedo, grid); }
 
 void TUndoRedoMgr::Redo(TPixelGrid* grid) { Step(FRedo, FStates, grid); }
 
+void TUndoRedoMgr::Withdraw(TPixelGrid* grid) {
+    if (!grid || FStates.empty()) return;
+    grid->LoadFromChar(FStates.back());
+    FStates.pop_back();
+    if (FClean > Count()) FClean = -1;
+    grid->Modified = !AtCleanMark();
+}
+
 void TUndoRedoMgr::Clear() {
     FStates.clear();
     FRedo.clear();

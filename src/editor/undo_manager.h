@@ -21,6 +21,9 @@ public:
     void Undo(TPixelGrid* grid);
     // The reverse of the last Undo, with the same rule for Modified.
     void Redo(TPixelGrid* grid);
+    // Takes back the newest state as if it had never been recorded: the edit it was recorded
+    // for was abandoned. The grid gets that state again; nothing goes to Redo.
+    void Withdraw(TPixelGrid* grid);
     // Forgets every state. The grid holds what the font holds (a character was just loaded or
     // stored), so this is also the clean mark.
     void Clear();

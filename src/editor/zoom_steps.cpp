@@ -27,4 +27,10 @@ int FitGridSize(int cols, int rows, int areaWidth, int areaHeight, int margin, T
     return Clamped(size, range);
 }
 
+double ZoomedScroll(double scroll, int anchor, int margin, int oldSize, int newSize) {
+    if (oldSize <= 0) return scroll;
+    const double cell = (anchor + scroll - margin) / oldSize;
+    return cell * newSize + margin - anchor;
+}
+
 } // namespace dw

@@ -8,8 +8,10 @@
 #include "export/export_filters.h"
 #include "export/export_target.h"
 #include "export/font_file_decode.h"
+#include "export/lvgl_grey.h"
 #include "model/bdf_reader.h"
 #include "model/format.h"
+#include "model/grey_levels.h"
 
 #include <algorithm>
 #include <climits>
@@ -34,13 +36,16 @@ std::string Quoted(const std::string& s) {
 
 long long RoundedRatio(long long num, long long den) { return den <= 0 ? 0 : (2 * num + den) / (2 * den); }
 
-void AppendHexRow(std::string& out, const TCharClass& ch, int y, const TInkBox& box) {
+// One bitmap row: depth bits a pixel, the leftmost in the high bits, padded to a byte.
+void AppendHexRow(std::string& out, const TCharClass& ch, int y, const TInkBox& box, int depth) {
     static const char* const kHex = "0123456789ABCDEF";
-    for (int k = 0; k < (box.W + 7) / 8; ++k) {
+    const int perByte = 8 / depth;
+    for (int k = 0; k < (box.W * depth + 7) / 8; ++k) {
         int byte = 0;
-        for (int i = 0; i < 8; ++i) {
-            const int x = box.X0 + 8 * k + i;
-            if (8 * k + i < box.W && ch.GetCellValue(x, y) != clWhite) byte |= 0x80 >> i;
+        for (int i = 0; i < perByte && perByte * k + i < box.W; ++i) {
+            const int x = box.X0 + perByte * k + i;
+            const int level = depth == 1 ? ch.GetCellValue(x, y) != clWhite : LevelAt(ch, x, y, depth);
+            byte |= level << (8 - depth * (i + 1));
         }
         out += kHex[byte >> 4];
         out += kHex[byte & 15];
@@ -101,7 +106,13 @@ public:
     std::string Id() const override { return "bdf"; }
     std::string Caption() const override { return "BDF bitmap font (X11)"; }
     TFileType FileType(TExportLanguage) const override { return {"BDF font files (*.bdf)", ".bdf"}; }
-    std::vector<TTargetOption> Options() const override { return {CharsOption(), CharsFileOption()}; }
+    std::vector<TTargetOption> Options() const override {
+        return {CharsOption(), CharsFileOption(),
+                {"bpp", "Bits per pixel (1, 2, 4 or 8)", "bdf: bits per pixel 1, 2, 4 or 8 (default: the project's depth).",
+                 "1|2|4|8"}};
+    }
+    // BDF holds 2, 4 and 8 bits a pixel as well; only --bpp 1 makes it a 1-bit format.
+    bool WritesGrey(const TExportRequest& r) const override { return !r.Has("bpp") || r.Options.at("bpp") != "1"; }
     TFormatKeeps Keeps() const override { return kKeepsAll; }
     // Through the project's own reader, its notes kept as facts.
     TDecoding Decoding() const override { return TDecoding::FontFile; }
@@ -109,11 +120,13 @@ public:
         std::istringstream in(bytes);
         const TFontFileResult result = ReadBdf(in, name, {});
         TDecodedFont font = DecodedFromProject(*result.Font, "bdf");
+        font.Facts.push_back({"bpp", std::to_string(result.Font->Depth)});
         for (const std::string& w : result.Warnings) font.Facts.push_back({"note", w});
         return font;
     }
     std::optional<TFailure> Validate(const TGLCDFont& font, const TExportRequest& r, int, int) const override {
         if (auto refused = Refusals(CheckCharsOptions(r))) return refused;
+        if (LvglBppProblem(r)) return TFailure{{}, "The BDF bits per pixel must be 1, 2, 4 or 8"};
         const std::string name = ResolveFilterName(r.Name.value_or(ProposedName(font)), font);
         if (name.empty()) return TFailure{{}, "You must give a NAME to the new font"};
         if (auto tooLong = NameLengthError(name, "font name")) return tooLong;
@@ -121,8 +134,10 @@ public:
         if (!PrintableAscii(name)) return TFailure{{}, "The name of a BDF font must use ASCII characters only"};
         return std::nullopt;
     }
-    std::vector<std::string> Write(const TGLCDFont& font, const TExportRequest& r, int from, int to,
+    std::vector<std::string> Write(const TGLCDFont& givenFont, const TExportRequest& r, int from, int to,
                                    TTextSink& sink) const override {
+        std::unique_ptr<TGLCDFont> copy;
+        const TGLCDFont& font = LvglFontAtBpp(givenFont, r, copy); // the depth --bpp asks
         const std::string family = [&] {
             std::string f = ResolveFilterName(r.Name.value_or(ProposedName(font)), font);
             std::replace(f.begin(), f.end(), '-', ' ');
@@ -152,7 +167,8 @@ public:
         std::string out;
         out += "STARTFONT 2.1\n";
         out += "FONT " + BdfFontLine(font, family, spacing) + "\n";
-        out += Format("SIZE %d 72 72\n", H);
+        // A grey font says its bits per pixel as SIZE's fourth field; a 1-bit one keeps three.
+        out += font.Depth > 1 ? Format("SIZE %d 72 72 %d\n", H, font.Depth) : Format("SIZE %d 72 72\n", H);
         out += Format("FONTBOUNDINGBOX %d %d %d %d\n", xmax - xmin, ymax - ymin, xmin, ymin);
         out += Properties(font, family, spacing, glyphs);
         out += Format("CHARS %d\n", int(glyphs.size()));
@@ -165,7 +181,7 @@ public:
             if (b.Empty()) out += "BBX 0 0 0 0\nBITMAP\n";
             else {
                 out += Format("BBX %d %d %d %d\nBITMAP\n", b.W, b.H, g.Left, B - (b.Y0 + b.H - 1));
-                for (int y = b.Y0; y < b.Y0 + b.H; ++y) AppendHexRow(out, *g.Char, y, b);
+                for (int y = b.Y0; y < b.Y0 + b.H; ++y) AppendHexRow(out, *g.Char, y, b, font.Depth);
             }
             out += "ENDCHAR\n";
         }

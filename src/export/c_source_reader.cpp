@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cctype>
+#include <cstdint>
+#include <type_traits>
+#include <variant>
 
 namespace dw {
 
@@ -66,12 +69,15 @@ public:
             if (c == '"') {
                 ++P;
                 std::string text;
+                // A font's string can be most of the file: room for it at once, not by doubling.
+                const std::size_t end = S.find_first_of("\"\n", P);
+                text.reserve((end == std::string_view::npos ? S.size() : end) - P);
                 while (true) {
                     if (P >= S.size() || S[P] == '\n') throw TDecodeError("The C text has a string that is not closed.");
                     if (S[P] == '"') { ++P; break; }
                     text += ReadChar();
                 }
-                return {TToken::Kind::String, text};
+                return {TToken::Kind::String, std::move(text)};
             }
             if (c == '\'') {
                 ++P;
@@ -147,7 +153,16 @@ private:
 // one just passed. A copy is a place to come back to.
 class TCursor {
 public:
-    explicit TCursor(std::string_view text) : FLexer(text) {}
+    explicit TCursor(std::string_view text) : FLexer(text), FBudget(kBudgetPerByte * text.size() + kBudgetBase) {}
+
+    // Values other than packed numbers cost far more than their text: what they may take in
+    // all, so that a flood of short names or braces cannot cost many times the file. Real font
+    // files, whose tables of structs cost the most, stay well below it. Kept with the place in
+    // the text, so that going back over a declaration that could not be read gives its cost back.
+    void Spend(std::size_t bytes) {
+        FSpent += bytes;
+        if (FSpent > FBudget) throw TDecodeError("The C text holds more values than a font file has.");
+    }
 
     const TToken& Peek(std::size_t k) {
         while (FHave <= k) FAhead[FHave++] = FLexer.Next();
@@ -158,6 +173,11 @@ public:
         return t.Type == TToken::Kind::Punct && t.Text == punct;
     }
     bool AtEnd() { return Peek(0).Type == TToken::Kind::End; }
+    // The text of the next token, taken out of it rather than copied.
+    std::string TakeText() {
+        Peek(0);
+        return std::move(FAhead[0].Text);
+    }
     void Advance() {
         Peek(0);
         FPrevious = std::move(FAhead[0]);
@@ -171,6 +191,8 @@ private:
     std::array<TToken, 4> FAhead; // the parser looks at most three tokens ahead
     std::size_t FHave = 0;
     TToken FPrevious;
+    static constexpr std::size_t kBudgetPerByte = 8, kBudgetBase = 16u << 20;
+    std::size_t FBudget = 0, FSpent = 0;
 };
 
 // Skips a bracketed group starting at the cursor, which then stands after its closing bracket.
@@ -189,19 +211,19 @@ void SkipGroup(TCursor& c, const char* open, const char* close) {
 TCValue Value(TCursor& c, int depth = 0) {
     if (depth > 32) throw TDecodeError("The C text nests its initializers too deeply.");
     if (c.AtEnd()) throw TDecodeError("The C text ends inside an initializer.");
-    const TToken t = c.Peek(0);
+    const TToken& t = c.Peek(0); // a string can be most of the file: looked at, not copied
     TCValue v;
     if (c.Is(0, "{")) {
         v.Type = TCValue::Kind::List;
         c.Advance();
         while (!c.Is(0, "}")) {
             if (c.Is(0, ".") && c.Peek(1).Type == TToken::Kind::Name && c.Is(2, "=")) {
-                v.AddField(v.EditItems().size(), c.Peek(1).Text);
+                c.Spend(v.AddField(v.Count(), c.Peek(1).Text));
                 c.Advance();
                 c.Advance();
                 c.Advance();
             }
-            v.EditItems().push_back(Value(c, depth + 1));
+            c.Spend(v.Append(Value(c, depth + 1)));
             if (c.Is(0, ",")) c.Advance();
             else if (!c.Is(0, "}")) throw TDecodeError("The C text has an initializer list that is not closed.");
         }
@@ -220,7 +242,10 @@ TCValue Value(TCursor& c, int depth = 0) {
         v = Value(c, depth + 1);
     } else if (t.Type == TToken::Kind::String) {
         v.Type = TCValue::Kind::String;
-        for (; c.Peek(0).Type == TToken::Kind::String; c.Advance()) v.EditText() += c.Peek(0).Text;
+        for (; c.Peek(0).Type == TToken::Kind::String; c.Advance()) {
+            if (v.EditText().empty()) v.EditText() = c.TakeText();
+            else v.EditText() += c.Peek(0).Text;
+        }
     } else if (t.Type == TToken::Kind::Number) {
         v.Number = t.Number;
         c.Advance();
@@ -236,10 +261,92 @@ TCValue Value(TCursor& c, int depth = 0) {
 
 } // namespace
 
+// Numbers in fixed chunks, so that a long list never stands twice in memory while it grows and a
+// short one costs a few bytes.
+template <class T>
+struct TChunks {
+    static constexpr std::size_t kChunk = 4096;
+    std::vector<std::vector<T>> Parts;
+    std::size_t Size = 0;
+
+    void Push(long long v) {
+        if (Parts.empty() || Parts.back().size() == kChunk) {
+            Parts.emplace_back();
+            if (Parts.size() > 1) Parts.back().reserve(kChunk);
+        }
+        Parts.back().push_back(T(v));
+        ++Size;
+    }
+    long long At(std::size_t k) const { return Parts[k / kChunk][k % kChunk]; }
+};
+
+using TPacked = std::variant<TChunks<std::uint8_t>, TChunks<std::int16_t>, TChunks<std::int32_t>, TChunks<long long>>;
+
 struct TCValue::TMore {
     std::string Text;
-    std::vector<TCValue> Items;
+    // A list holds its numbers packed in the narrowest of 8 bits unsigned, 16, 32 and 64 bits
+    // that holds them all, until a value of another kind or a designator comes: a bitmap of a
+    // million numbers then costs less than its text does. Items holds the values of a list that
+    // is not packed, and those of a packed one once they were asked for.
+    bool Packed = true;
+    std::unique_ptr<TPacked> Numbers;
+    mutable std::vector<TCValue> Items;
+    mutable bool Made = false;
     std::vector<std::pair<std::size_t, std::string>> Fields; // (item index, designator)
+
+    std::size_t PackedCount() const {
+        return Numbers ? std::visit([](const auto& d) { return d.Size; }, *Numbers) : 0;
+    }
+    long long PackedAt(std::size_t k) const {
+        return std::visit([k](const auto& d) { return d.At(k); }, *Numbers);
+    }
+    template <std::size_t Tier>
+    void Widen() {
+        std::variant_alternative_t<Tier, TPacked> wider;
+        std::visit([&](const auto& d) {
+            for (std::size_t k = 0; k < d.Size; ++k) wider.Push(d.At(k));
+        }, *Numbers);
+        *Numbers = std::move(wider);
+    }
+    void Push(long long n) {
+        if (!Numbers) Numbers = std::make_unique<TPacked>();
+        const std::size_t tier = n >= 0 && n <= UINT8_MAX     ? 0
+                                 : n >= INT16_MIN && n <= INT16_MAX ? 1
+                                 : n >= INT32_MIN && n <= INT32_MAX ? 2
+                                                                    : 3;
+        if (tier > Numbers->index()) {
+            if (tier == 1) Widen<1>();
+            else if (tier == 2) Widen<2>();
+            else Widen<3>();
+        }
+        std::visit([n](auto& d) { d.Push(n); }, *Numbers);
+    }
+    void MakeItems() const {
+        Items.clear();
+        Items.reserve(PackedCount());
+        for (std::size_t k = 0; k < PackedCount(); ++k) {
+            Items.emplace_back();
+            Items.back().Number = PackedAt(k);
+        }
+        Made = true;
+    }
+    // About the heap this takes, packed numbers aside (16 bytes for each block's bookkeeping).
+    std::size_t Footprint() const {
+        std::size_t bytes = sizeof(TMore) + 16 + (Text.capacity() > 15 ? Text.capacity() + 16 : 0);
+        if (Numbers)
+            bytes += sizeof(TPacked) + 16 + std::visit([](const auto& d) {
+                return d.Parts.capacity() * sizeof(d.Parts[0]) + 16 + (d.Parts.size() == 1 ? 16 : 0);
+            }, *Numbers);
+        return bytes;
+    }
+    // The bytes the values took (an estimate, with room for their vector to grow).
+    std::size_t Unpack() {
+        if (!Packed) return 0;
+        if (!Made) MakeItems();
+        Numbers.reset();
+        Packed = false;
+        return Items.size() * 2 * sizeof(TCValue);
+    }
 };
 
 TCValue::TCValue() = default;
@@ -257,14 +364,47 @@ const std::string& TCValue::Text() const {
     return FMore ? FMore->Text : kNone;
 }
 
+std::size_t TCValue::Count() const {
+    if (!FMore) return 0;
+    return FMore->Packed ? FMore->PackedCount() : FMore->Items.size();
+}
+
+std::optional<long long> TCValue::NumberAt(std::size_t k) const {
+    if (k >= Count()) return std::nullopt;
+    if (FMore->Packed) return FMore->PackedAt(k);
+    const TCValue& v = FMore->Items[k];
+    if (v.Type != Kind::Number) return std::nullopt;
+    return v.Number;
+}
+
 const std::vector<TCValue>& TCValue::Items() const {
     static const std::vector<TCValue> kNone;
-    return FMore ? FMore->Items : kNone;
+    if (!FMore) return kNone;
+    if (FMore->Packed && !FMore->Made) FMore->MakeItems();
+    return FMore->Items;
 }
 
 std::string& TCValue::EditText() { return More().Text; }
-std::vector<TCValue>& TCValue::EditItems() { return More().Items; }
-void TCValue::AddField(std::size_t index, std::string name) { More().Fields.push_back({index, std::move(name)}); }
+
+std::size_t TCValue::Append(TCValue item) {
+    TMore& m = More();
+    if (m.Packed && item.Type == Kind::Number) {
+        if (m.Made) std::vector<TCValue>().swap(m.Items);
+        m.Made = false;
+        m.Push(item.Number);
+        return 0;
+    }
+    std::size_t cost = m.Unpack() + 2 * sizeof(TCValue);
+    if (item.FMore) cost += item.FMore->Footprint();
+    m.Items.push_back(std::move(item));
+    return cost;
+}
+
+std::size_t TCValue::AddField(std::size_t index, std::string name) {
+    const std::size_t cost = More().Unpack() + 2 * sizeof(FMore->Fields[0]) + (name.capacity() > 15 ? name.capacity() : 0);
+    FMore->Fields.push_back({index, std::move(name)}); // a designated item is looked up as a value
+    return cost;
+}
 
 const TCValue* TCValue::Field(const std::string& name) const {
     if (!FMore) return nullptr;
@@ -337,6 +477,12 @@ long long CheckedNumber(long long v, long long lo, long long hi, const std::stri
 long long NumberIn(const TCValue* v, long long lo, long long hi, const std::string& what) {
     if (!v || v->Type != TCValue::Kind::Number) throw TDecodeError(what + " is missing or not a number.");
     return CheckedNumber(v->Number, lo, hi, what);
+}
+
+long long NumberIn(const TCValue& list, std::size_t k, long long lo, long long hi, const std::string& what) {
+    const std::optional<long long> n = list.NumberAt(k);
+    if (!n) throw TDecodeError(what + " is missing or not a number.");
+    return CheckedNumber(*n, lo, hi, what);
 }
 
 std::string NameOf(const TCValue* v) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -32,15 +33,21 @@ struct TCValue {
 
     // A string's bytes, or a name; empty for a number and a list.
     const std::string& Text() const;
-    // A list's values in order; empty for anything else.
+    // How many values a list holds; 0 for anything else.
+    std::size_t Count() const;
+    // Value k of a list when it is a number (k < Count()), else nothing.
+    std::optional<long long> NumberAt(std::size_t k) const;
+    // A list's values in order; empty for anything else. A list of numbers is kept packed and
+    // made into values only here: readers of long lists go through Count() and NumberAt().
     const std::vector<TCValue>& Items() const;
     // A designated item of a list (".x = "), or nullptr.
     const TCValue* Field(const std::string& name) const;
 
     // For the reader that builds the value.
     std::string& EditText();
-    std::vector<TCValue>& EditItems();
-    void AddField(std::size_t index, std::string name);
+    // Both answer about the bytes they took beyond packed numbers.
+    std::size_t Append(TCValue item);
+    std::size_t AddField(std::size_t index, std::string name);
 
 private:
     // Numbers, most of what a font file holds, carry nothing more; the rest is kept apart so
@@ -73,6 +80,8 @@ private:
 long long CheckedNumber(long long v, long long lo, long long hi, const std::string& what);
 // A number from a value, checked against a range; what names it in the message.
 long long NumberIn(const TCValue* v, long long lo, long long hi, const std::string& what);
+// Value k of a list as a number, checked the same way.
+long long NumberIn(const TCValue& list, std::size_t k, long long lo, long long hi, const std::string& what);
 // A name (an identifier, the target of &, or of a cast) from a value; "" for NULL or a number.
 std::string NameOf(const TCValue* v);
 

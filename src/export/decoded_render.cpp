@@ -58,14 +58,18 @@ TDecodedPicture DrawDecoded(const TDecodedFont& font, const std::vector<long>& c
         bands.push_back(b);
     }
     pic.Bits.assign(std::size_t(pic.Width) * std::size_t(pic.Height), 0);
+    pic.Depth = DecodedDepth(font);
     for (std::size_t k = 0; k < lines.size(); ++k) {
         int pen = bands[k].Start;
         for (const TDecodedGlyph* g : lines[k]) {
             for (int y = 0; y < g->H; ++y)
                 for (int x = 0; x < g->W; ++x) {
                     const int col = pen + g->Left + x, row = pic.BaselineRows[k] + g->Top + y;
-                    if (g->Lit(x, y) && col >= 0 && col < pic.Width && row >= 0 && row < pic.Height)
-                        pic.Bits[std::size_t(row) * std::size_t(pic.Width) + std::size_t(col)] = 1;
+                    if (g->Lit(x, y) && col >= 0 && col < pic.Width && row >= 0 && row < pic.Height) {
+                        // Overlapping glyphs keep the darker level, as a display that blends them would.
+                        std::uint8_t& p = pic.Bits[std::size_t(row) * std::size_t(pic.Width) + std::size_t(col)];
+                        p = std::max(p, g->Bits[std::size_t(y) * std::size_t(g->W) + std::size_t(x)]);
+                    }
                 }
             pen = std::min(pen + g->Advance, kMaxWidth);
         }
@@ -73,11 +77,23 @@ TDecodedPicture DrawDecoded(const TDecodedFont& font, const std::vector<long>& c
     return pic;
 }
 
+int DecodedDepth(const TDecodedFont& font) {
+    for (const auto& [key, value] : font.Facts)
+        if (key == "bpp" && (value == "2" || value == "4" || value == "8")) return value[0] - '0';
+    return 1;
+}
+
 std::string RenderDecoded(const TDecodedFont& font, const std::vector<long>& codePoints, std::vector<int>* missing) {
     const TDecodedPicture pic = DrawDecoded(font, codePoints, missing);
+    // Levels from clear to full ink, spread evenly over the depth's levels; no ink draws as clear.
+    static const char kRamp[] = " .:-=+*#%@";
+    const int depth = pic.Depth, max = (1 << depth) - 1;
     std::string out;
     for (int y = 0; y < pic.Height; ++y) {
-        for (int x = 0; x < pic.Width; ++x) out += pic.Lit(x, y) ? '#' : '.';
+        for (int x = 0; x < pic.Width; ++x) {
+            const int level = std::min<int>(pic.Bits[std::size_t(y) * std::size_t(pic.Width) + std::size_t(x)], max);
+            out += depth == 1 ? (level ? '#' : '.') : kRamp[level ? std::max(1, (level * 9 + max / 2) / max) : 0];
+        }
         const bool baseline = std::find(pic.BaselineRows.begin(), pic.BaselineRows.end(), y) != pic.BaselineRows.end();
         out += baseline ? " <\n" : "\n";
     }

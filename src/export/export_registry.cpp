@@ -5,7 +5,7 @@ namespace dw {
 // Each target's file defines one of these; a new format adds its line here.
 #define DW_EXPORT_TARGETS(X)                                                                            \
     X(GlcdTarget) X(QuilvexTarget) X(HD44780Target) X(TftTarget) X(SwordfishTarget) X(ProtonTarget)    \
-    X(BdfTarget) X(PsfTarget) X(GfxTarget) X(U8g2Target) X(LvglTarget)
+    X(BdfTarget) X(PsfTarget) X(GfxTarget) X(U8g2Target) X(LvglTarget) X(VlwTarget)
 
 #define DW_DECLARE_TARGET(name) const TExportTarget& name();
 DW_EXPORT_TARGETS(DW_DECLARE_TARGET)

@@ -3,6 +3,7 @@
 #include "export/c_source_reader.h"
 #include "export/export_checks.h"
 #include "model/format.h"
+#include "model/grey_levels.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -46,7 +47,18 @@ std::optional<TFailure> Refusals(const std::vector<std::string>& messages) {
     return TFailure{{}, joined};
 }
 
-TResult<TExportResult> ExportFont(const TGLCDFont& font, const TExportTarget& target, const TExportRequest& request) {
+const TGLCDFont& ExportedFont(const TGLCDFont& font, const TExportTarget& target, const TExportRequest& request,
+                              std::unique_ptr<TGLCDFont>& view, std::string* note) {
+    if (font.Depth == 1 || target.WritesGrey(request)) return font;
+    view = OneBitView(font);
+    if (note) *note = OneBitNote(font.Depth);
+    return *view;
+}
+
+TResult<TExportResult> ExportFont(const TGLCDFont& givenFont, const TExportTarget& target, const TExportRequest& request) {
+    std::unique_ptr<TGLCDFont> view;
+    std::string note;
+    const TGLCDFont& font = ExportedFont(givenFont, target, request, view, &note);
     const auto range = CheckedRequest(font, target, request);
     if (!range) return range.Failure();
     const auto [from, to] = *range;
@@ -57,19 +69,26 @@ TResult<TExportResult> ExportFont(const TGLCDFont& font, const TExportTarget& ta
     } catch (const TExportRefused& e) {
         return TFailure{{}, e.what()};
     }
+    if (!note.empty()) result.Warnings.insert(result.Warnings.begin(), note);
     return result;
 }
 
-TResult<std::vector<std::string>> ExportFontTo(const TGLCDFont& font, const TExportTarget& target,
+TResult<std::vector<std::string>> ExportFontTo(const TGLCDFont& givenFont, const TExportTarget& target,
                                                const TExportRequest& request, TTextSink& sink) {
+    std::unique_ptr<TGLCDFont> view;
+    std::string note;
+    const TGLCDFont& font = ExportedFont(givenFont, target, request, view, &note);
     const auto range = CheckedRequest(font, target, request);
     if (!range) return range.Failure();
     const auto [from, to] = *range;
+    std::vector<std::string> warnings;
     try {
-        return target.Write(font, request, from, to, sink);
+        warnings = target.Write(font, request, from, to, sink);
     } catch (const TExportRefused& e) {
         return TFailure{{}, e.what()};
     }
+    if (!note.empty()) warnings.insert(warnings.begin(), note);
+    return warnings;
 }
 
 } // namespace dw

@@ -12,7 +12,7 @@
 
 namespace dw {
 
-// The words of the export targets that decode their files ("gfx", "u8g2", "lvgl", "bdf").
+// The words of the export targets that decode their files ("gfx", "u8g2", "lvgl", "bdf", "vlw").
 std::vector<std::string> DecodableFormats();
 
 // How a decoded file of format must agree with a project (FirstDifference): by the format's

@@ -24,19 +24,19 @@ TGfxFontData ReadGfxData(std::string_view text) {
     d.First = NumberIn(&font->Items()[2], 0, 65535, "GFX: first");
     d.Last = NumberIn(&font->Items()[3], d.First, 65535, "GFX: last");
     d.YAdvance = NumberIn(&font->Items()[4], 0, 255, "GFX: yAdvance");
-    d.Bitmap.reserve(bitmapV->Items().size());
-    for (const TCValue& b : bitmapV->Items()) d.Bitmap.push_back(std::uint8_t(NumberIn(&b, 0, 255, "GFX: a bitmap byte")));
+    d.Bitmap.reserve(bitmapV->Count());
+    for (std::size_t k = 0; k < bitmapV->Count(); ++k) d.Bitmap.push_back(std::uint8_t(NumberIn(*bitmapV, k, 0, 255, "GFX: a bitmap byte")));
     for (std::size_t k = 0; k < glyphsV->Items().size(); ++k) {
         const TCValue& e = glyphsV->Items()[k];
         const std::string what = "GFX: glyph " + std::to_string(d.First + long(k));
-        if (e.Type != TCValue::Kind::List || e.Items().size() != 6) throw TDecodeError(what + " does not have six fields.");
+        if (e.Type != TCValue::Kind::List || e.Count() != 6) throw TDecodeError(what + " does not have six fields.");
         TGfxFontData::TGlyph g;
-        g.Offset = NumberIn(&e.Items()[0], 0, 65535, what + " bitmapOffset");
-        g.W = NumberIn(&e.Items()[1], 0, 255, what + " width");
-        g.H = NumberIn(&e.Items()[2], 0, 255, what + " height");
-        g.Advance = NumberIn(&e.Items()[3], 0, 255, what + " xAdvance");
-        g.XOffset = NumberIn(&e.Items()[4], -128, 127, what + " xOffset");
-        g.YOffset = NumberIn(&e.Items()[5], -128, 127, what + " yOffset");
+        g.Offset = NumberIn(e, 0, 0, 65535, what + " bitmapOffset");
+        g.W = NumberIn(e, 1, 0, 255, what + " width");
+        g.H = NumberIn(e, 2, 0, 255, what + " height");
+        g.Advance = NumberIn(e, 3, 0, 255, what + " xAdvance");
+        g.XOffset = NumberIn(e, 4, -128, 127, what + " xOffset");
+        g.YOffset = NumberIn(e, 5, -128, 127, what + " yOffset");
         d.Glyphs.push_back(g);
     }
     return d;

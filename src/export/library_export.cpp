@@ -108,7 +108,7 @@ std::string ExportLibraryFont(const TGLCDFont& font, TLibraryTarget target, cons
         }
         case TLibraryTarget::Lvgl: {
             TLvglFontData data;
-            text = BuildLvglText(font, codes, name, &data);
+            text = BuildLvglText(font, codes, name, options.LvglCompress, &data);
             StopPoint();
             decoded = DecodeLvglData(data);
             break;

@@ -25,6 +25,7 @@ const char* LibraryTargetWord(TLibraryTarget target);
 struct TLibraryOptions {
     TGfxOptions Gfx;
     TU8g2Mode U8g2Mode = TU8g2Mode::Proportional;
+    bool LvglCompress = false; // LVGL bitmaps of more than 1 bit per pixel, compressed
 };
 
 // The identifier proposed for a font: "NAME13pt7b" (GFX's habit), "u8g2_font_name_tf",

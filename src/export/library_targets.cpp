@@ -5,6 +5,7 @@
 #include "export/chars_option.h"
 #include "export/export_target.h"
 #include "export/library_export.h"
+#include "export/lvgl_grey.h"
 
 namespace dw {
 
@@ -117,6 +118,34 @@ public:
     TLvglTarget() : TLibraryTargetBase(TLibraryTarget::Lvgl) {}
     std::string Caption() const override { return "LVGL font"; }
     TFileType FileType(TExportLanguage) const override { return {"C sources (*.c)", ".c"}; }
+    std::vector<TTargetOption> Options() const override { return WithLvglGreyOptions(TLibraryTargetBase::Options()); }
+    bool WritesGrey(const TExportRequest&) const override { return true; }
+    std::optional<TFailure> Validate(const TGLCDFont& f, const TExportRequest& r, int a, int b) const override {
+        std::optional<TFailure> refused = TLibraryTargetBase::Validate(f, r, a, b);
+        if (auto problem = LvglBppProblem(r)) {
+            if (!refused) refused = TFailure{};
+            refused->Reason += (refused->Reason.empty() ? "" : "\n") + problem->Line();
+        }
+        return refused;
+    }
+    // The font at the asked depth, then as any library font.
+    std::vector<std::string> Write(const TGLCDFont& font, const TExportRequest& r, int from, int to,
+                                   TTextSink& sink) const override {
+        std::unique_ptr<TGLCDFont> copy;
+        return TLibraryTargetBase::Write(LvglFontAtBpp(font, r, copy), r, from, to, sink);
+    }
+    std::vector<std::string> WriteDecoded(const TGLCDFont& font, const TExportRequest& r, int from, int to,
+                                          TTextSink& sink, std::optional<TDecodedFont>& decoded) const override {
+        std::unique_ptr<TGLCDFont> copy;
+        return TLibraryTargetBase::WriteDecoded(LvglFontAtBpp(font, r, copy), r, from, to, sink, decoded);
+    }
+
+protected:
+    TLibraryOptions LibraryOptions(const TExportRequest& r) const override {
+        TLibraryOptions o;
+        o.LvglCompress = r.Has("compress");
+        return o;
+    }
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "export/lvgl_decode.h"
 
 #include "export/c_source_reader.h"
+#include "export/lvgl_grey.h"
 
 #include <climits>
 
@@ -16,10 +17,11 @@ const TCValue& ListNamed(const TCSource& src, const std::string& name, const std
     return *v;
 }
 
-std::vector<long long> Numbers(const TCValue& list, long long hi, const std::string& what) {
-    std::vector<long long> out;
-    out.reserve(list.Items().size());
-    for (const TCValue& v : list.Items()) out.push_back(NumberIn(&v, 0, hi, "LVGL: a value of " + what));
+template <class T = long long>
+std::vector<T> Numbers(const TCValue& list, long long hi, const std::string& what) {
+    std::vector<T> out;
+    out.reserve(list.Count());
+    for (std::size_t k = 0; k < list.Count(); ++k) out.push_back(T(NumberIn(list, k, 0, hi, "LVGL: a value of " + what)));
     return out;
 }
 
@@ -45,11 +47,8 @@ TLvglFontData ReadLvglData(std::string_view text) {
     TLvglFontData d;
     d.Name = fonts.back();
     d.Bpp = NumberIn(dsc.Field("bpp"), 1, 8, "LVGL: bpp");
-    if (d.Bpp != 1) Bad("only 1 bit per pixel is decoded here.");
     if (const TCValue* f = dsc.Field("bitmap_format")) d.BitmapFormat = NumberIn(f, 0, 255, "LVGL: bitmap_format");
-    if (d.BitmapFormat != 0) Bad("compressed bitmaps are not decoded here.");
-    for (long long b : Numbers(ListNamed(src, NameOf(dsc.Field("glyph_bitmap")), "glyph bitmap"), 255, "the glyph bitmap"))
-        d.Bitmap.push_back(std::uint8_t(b));
+    d.Bitmap = Numbers<std::uint8_t>(ListNamed(src, NameOf(dsc.Field("glyph_bitmap")), "glyph bitmap"), 255, "the glyph bitmap");
     const TCValue& glyphDsc = ListNamed(src, NameOf(dsc.Field("glyph_dsc")), "glyph descriptor");
     const TCValue& cmaps = ListNamed(src, NameOf(dsc.Field("cmaps")), "cmaps");
     d.CmapNum = NumberIn(dsc.Field("cmap_num"), 0, 65535, "LVGL: cmap_num");
@@ -90,8 +89,10 @@ TLvglFontData ReadLvglData(std::string_view text) {
 TDecodedFont DecodeLvgl(std::string_view text) { return DecodeLvglData(ReadLvglData(text)); }
 
 TDecodedFont DecodeLvglData(const TLvglFontData& d) {
-    if (CheckedNumber(d.Bpp, 1, 8, "LVGL: bpp") != 1) Bad("only 1 bit per pixel is decoded here.");
-    if (CheckedNumber(d.BitmapFormat, 0, 255, "LVGL: bitmap_format") != 0) Bad("compressed bitmaps are not decoded here.");
+    const int bpp = int(CheckedNumber(d.Bpp, 1, 8, "LVGL: bpp"));
+    if (bpp != 1 && bpp != 2 && bpp != 4 && bpp != 8) Bad("bpp " + std::to_string(bpp) + " is not decoded here (1, 2, 4 or 8 are).");
+    const long long format = CheckedNumber(d.BitmapFormat, 0, 255, "LVGL: bitmap_format");
+    if (format > 1) Bad("bitmap_format " + std::to_string(format) + " is not decoded here (0 plain, 1 compressed are).");
     if (std::size_t(CheckedNumber(d.CmapNum, 0, 65535, "LVGL: cmap_num")) != d.Cmaps.size())
         Bad("cmap_num is " + std::to_string(d.CmapNum) + " but cmaps holds " + std::to_string(d.Cmaps.size()) + ".");
 
@@ -175,15 +176,13 @@ TDecodedFont DecodeLvglData(const TLvglFontData& d) {
         fractional += adv % 16 != 0;
         g.Top = 1 - g.H - ofsY; // box top = line top + (line_height - base_line) - box_h - ofs_y
         const long long pixels = (long long)g.W * g.H;
-        if (index + (pixels + 7) / 8 > (long long)d.Bitmap.size())
+        // Levels, not bits: a pixel is lit when its level is not 0.
+        try {
+            if (pixels > 0) g.Bits = LvglGlyphLevels(d.Bitmap, std::size_t(index), g.W, g.H, bpp, format == 1);
+        } catch (const std::runtime_error&) {
             Bad("the bitmap of character " + std::to_string(code) + " runs past the array.");
-        if (g.W == 0 || g.H == 0) {
-            g.W = g.H = g.Left = g.Top = 0;
-        } else {
-            g.Bits.resize(std::size_t(pixels));
-            for (long long k = 0; k < pixels; ++k)
-                g.Bits[std::size_t(k)] = (d.Bitmap[std::size_t(index + k / 8)] >> (7 - k % 8)) & 1;
         }
+        if (g.W == 0 || g.H == 0) g.W = g.H = g.Left = g.Top = 0, g.Bits.clear();
         out.Glyphs.push_back(std::move(g));
     }
     if (fractional)
@@ -191,6 +190,8 @@ TDecodedFont DecodeLvglData(const TLvglFontData& d) {
     out.Facts.insert(out.Facts.begin(), {{"line_height", std::to_string(out.LineHeight)},
                                          {"base_line", std::to_string(baseLine)},
                                          {"cmaps", std::to_string(d.Cmaps.size())},
+                                         {"bpp", std::to_string(bpp)},
+                                         {"bitmap_format", std::to_string(format)},
                                          {"bitmap bytes", std::to_string(d.Bitmap.size())}});
     return out;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Reads an LVGL font (lv_font_t, "fmt_txt", 1 bit per pixel, uncompressed) back: from its C file
+// Reads an LVGL font (lv_font_t, "fmt_txt", 1, 2, 4 or 8 bits per pixel, plain or compressed) back: from its C file
 // (the font, its descriptor, the character map subtables, glyph descriptors and bitmaps), or from
 // the tables our writer filled (the export's own check decodes those, not its text again).
 
@@ -31,7 +31,7 @@ struct TLvglFontData {
 };
 
 // The last lv_font_t the text declares. Throws TDecodeError for what LVGL would misdraw or
-// read out of bounds, and for other bit depths or compressed bitmaps (not decoded here).
+// read out of bounds, and for other bit depths or bitmap formats (not decoded here).
 TDecodedFont DecodeLvgl(std::string_view text);
 TDecodedFont DecodeLvglData(const TLvglFontData& data);
 

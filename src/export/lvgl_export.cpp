@@ -1,6 +1,8 @@
 #include "export/lvgl_export.h"
 
 #include "export/library_glyphs.h"
+#include "export/lvgl_grey.h"
+#include "model/grey_levels.h"
 #include "export/utf8_text.h"
 
 #include <cstdio>
@@ -102,6 +104,16 @@ void Limit(bool ok, int code, const std::string& what) {
     if (!ok) throw TLibraryExportError("LVGL cannot hold character " + std::to_string(code) + ": " + what + ".");
 }
 
+// The glyph's ink box as levels, row by row.
+std::vector<std::uint8_t> BoxLevels(const TGLCDFont& font, const TLibGlyph& g) {
+    std::vector<std::uint8_t> levels;
+    levels.reserve(std::size_t(g.Box.W) * std::size_t(g.Box.H));
+    for (int y = 0; y < g.Box.H; ++y)
+        for (int x = 0; x < g.Box.W; ++x)
+            levels.push_back(std::uint8_t(LevelAt(*g.Char, g.Box.X0 + x, g.Box.Y0 + y, font.Depth)));
+    return levels;
+}
+
 const char* TypeName(TLvglCmapType t) {
     switch (t) {
     case TLvglCmapType::Format0Full: return "LV_FONT_FMT_TXT_CMAP_FORMAT0_FULL";
@@ -114,8 +126,10 @@ const char* TypeName(TLvglCmapType t) {
 
 } // namespace
 
-std::string BuildLvglText(const TGLCDFont& font, const std::vector<int>& codes, const std::string& name,
+std::string BuildLvglText(const TGLCDFont& font, const std::vector<int>& codes, const std::string& name, bool compress,
                           TLvglFontData* data) {
+    const std::string bpp = std::to_string(font.Depth);
+    const std::string bitmapFormat = compress && font.Depth > 1 ? "1" : "0";
     RequireIdentifier(name);
     const std::vector<TLibGlyph> glyphs = CollectGlyphs(font, codes);
     const int baseline = font.BaselineRow();
@@ -133,6 +147,8 @@ std::string BuildLvglText(const TGLCDFont& font, const std::vector<int>& codes, 
         data->Name = name;
         data->LineHeight = height;
         data->BaseLine = descent;
+        data->Bpp = font.Depth;
+        data->BitmapFormat = bitmapFormat == "1";
         data->GlyphDsc.reserve(glyphs.size() + 1);
         data->GlyphDsc.push_back({});
     }
@@ -141,17 +157,7 @@ std::string BuildLvglText(const TGLCDFont& font, const std::vector<int>& codes, 
     long offset = 0;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         const TLibGlyph& g = glyphs[i];
-        std::vector<unsigned> bytes;
-        unsigned acc = 0, bit = 0;
-        for (int y = 0; y < g.Box.H; ++y)
-            for (int x = 0; x < g.Box.W; ++x) {
-                if (g.Lit(x, y)) acc |= 0x80u >> bit;
-                if (++bit == 8) {
-                    bytes.push_back(acc);
-                    acc = bit = 0;
-                }
-            }
-        if (bit) bytes.push_back(acc);
+        const std::vector<unsigned> bytes = LvglGlyphBytes(BoxLevels(font, g), g.Box.W, font.Depth, compress);
         const int ofsY = g.Box.Empty() ? 0 : baseline - (g.Box.Y0 + g.Box.H - 1);
         Limit(g.Box.W <= 255 && g.Box.H <= 255, g.Code, "its ink is wider or higher than 255 pixels");
         Limit(g.Left >= -128 && g.Left <= 127 && ofsY >= -128 && ofsY <= 127, g.Code, "its offsets lie outside -128..127");
@@ -218,7 +224,7 @@ std::string BuildLvglText(const TGLCDFont& font, const std::vector<int>& codes, 
 
     if (data) data->CmapNum = long(parts.size());
     std::string t = "/*******************************************************************************\n";
-    t += " * Size: " + std::to_string(height) + " px\n * Bpp: 1\n * Opts: exported by Dotwright from " +
+    t += " * Size: " + std::to_string(height) + " px\n * Bpp: " + bpp + "\n * Opts: exported by Dotwright from " +
          CommentSafe(font.FontName) + "\n";
     if (const std::string note = BaselineNote(font); !note.empty()) t += " * " + note + "\n";
     t += " ******************************************************************************/\n\n"
@@ -238,7 +244,7 @@ std::string BuildLvglText(const TGLCDFont& font, const std::vector<int>& codes, 
          "static lv_font_fmt_txt_dsc_t font_dsc = {\n#endif\n"
          "    .glyph_bitmap = glyph_bitmap,\n    .glyph_dsc = glyph_dsc,\n    .cmaps = cmaps,\n"
          "    .kern_dsc = NULL,\n    .kern_scale = 0,\n    .cmap_num = " + std::to_string(parts.size()) + ",\n"
-         "    .bpp = 1,\n    .kern_classes = 0,\n    .bitmap_format = 0,\n"
+         "    .bpp = " + bpp + ",\n    .kern_classes = 0,\n    .bitmap_format = " + bitmapFormat + ",\n"
          "#if LVGL_VERSION_MAJOR == 8\n    .cache = &cache\n#endif\n};\n\n\n\n"
          "/*-----------------\n *  PUBLIC FONT\n *----------------*/\n\n"
          "/*Initialize a public general font descriptor*/\n"

@@ -20,7 +20,7 @@ int Signed8(std::uint8_t b) { return b >= 128 ? int(b) - 256 : int(b); }
 // Bits of one glyph record, least significant first; reading past its end is an error.
 class TBitReader {
 public:
-    TBitReader(const std::vector<std::uint8_t>& d, std::size_t from, std::size_t end, int code)
+    TBitReader(std::span<const std::uint8_t> d, std::size_t from, std::size_t end, int code)
         : D(d), Pos(from), End(end), Code(code) {}
     unsigned Get(int n) {
         unsigned v = 0;
@@ -37,13 +37,13 @@ public:
     int GetSigned(int n) { return n == 0 ? 0 : int(Get(n)) - (1 << (n - 1)); }
 
 private:
-    const std::vector<std::uint8_t>& D;
+    std::span<const std::uint8_t> D;
     std::size_t Pos, End;
     int Bit = 0;
     int Code;
 };
 
-TDecodedGlyph Glyph(const std::vector<std::uint8_t>& d, const THeader& h, std::size_t bits, std::size_t end, int code) {
+TDecodedGlyph Glyph(std::span<const std::uint8_t> d, const THeader& h, std::size_t bits, std::size_t end, int code) {
     TBitReader r(d, bits, end, code);
     TDecodedGlyph g;
     g.Code = code;
@@ -72,7 +72,7 @@ TDecodedGlyph Glyph(const std::vector<std::uint8_t>& d, const THeader& h, std::s
 
 } // namespace
 
-TDecodedFont DecodeU8g2Bytes(const std::vector<std::uint8_t>& d) {
+TDecodedFont DecodeU8g2Bytes(std::span<const std::uint8_t> d) {
     if (d.size() < 23) Bad("the font is " + std::to_string(d.size()) + " bytes, shorter than its 23-byte header.");
     THeader h{d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7], d[8], d[9], d[10], Signed8(d[11]), Signed8(d[12]),
               Signed8(d[13]), Signed8(d[14]), d[17] << 8 | d[18], d[19] << 8 | d[20], d[21] << 8 | d[22]};
@@ -177,9 +177,9 @@ TDecodedFont DecodeU8g2(std::string_view text) {
     const std::vector<std::string> names = src.StringNames();
     if (names.empty()) throw TDecodeError("u8g2: the file declares no font string.");
     const TCValue* v = src.Find(names.front());
-    std::vector<std::uint8_t> bytes(v->Text().begin(), v->Text().end());
-    bytes.push_back(0); // the string's terminating NUL is the font's last byte
-    TDecodedFont font = DecodeU8g2Bytes(bytes);
+    // The string's terminating NUL is the font's last byte (a std::string keeps one after its end).
+    const std::string& str = v->Text();
+    TDecodedFont font = DecodeU8g2Bytes({reinterpret_cast<const std::uint8_t*>(str.c_str()), str.size() + 1});
     font.Name = names.front();
     return font;
 }

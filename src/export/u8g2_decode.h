@@ -5,6 +5,7 @@
 #include "export/decoded_font.h"
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,6 @@ namespace dw {
 // The first string array of the text. Throws TDecodeError when the bytes are not a font the
 // library could draw safely, also when its lookups would not reach one of its glyphs.
 TDecodedFont DecodeU8g2(std::string_view text);
-TDecodedFont DecodeU8g2Bytes(const std::vector<std::uint8_t>& bytes);
+TDecodedFont DecodeU8g2Bytes(std::span<const std::uint8_t> bytes);
 
 } // namespace dw

@@ -2,12 +2,14 @@
 
 #include "model/charset_map.h"
 #include "model/format.h"
+#include "model/grey_levels.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <climits>
 #include <map>
+#include <set>
 
 namespace dw {
 
@@ -172,6 +174,7 @@ private:
     std::vector<std::pair<std::string, std::string>> FProperties;
     std::vector<TGlyph> FGlyphs;
     long long FStored = 0; // bitmap bytes kept so far
+    int FDepth = 1;        // bits per pixel (SIZE's fourth field)
     int FAboveMax = 0, FUnencoded = 0;
 };
 
@@ -195,7 +198,7 @@ void TBdfParser::ReadProperty(const std::vector<std::string>& t) {
 
 void TBdfParser::ReadBitmap(TGlyph& g) {
     if (!g.HasBox && FBox) g.W = (*FBox)[0], g.H = (*FBox)[1], g.X = (*FBox)[2], g.Y = (*FBox)[3], g.HasBox = true;
-    const long long rowBytes = (g.W + 7) / 8;
+    const long long rowBytes = (g.W * FDepth + 7) / 8;
     // Each row is a line of the file: the rows read are bounded by the file, whatever H says.
     std::vector<std::string> rows;
     std::vector<std::string> t;
@@ -212,6 +215,15 @@ void TBdfParser::ReadBitmap(TGlyph& g) {
             if ((long long)(i / 2) >= rowBytes) continue;
             if (i % 2 == 0) bytes += char(d << 4);
             else bytes.back() = char(bytes.back() | d);
+        }
+        if (FDepth > 1) {
+            // A grey row short of its digits would shift every level after it: no reader agrees on it.
+            if ((long long)row.size() < 2 * rowBytes)
+                throw L.Error(Format("glyph '%s' (line %lld) has a row of %lld digits; %lld pixels of %d bits need %lld",
+                                     g.Name.c_str(), g.Line, (long long)row.size(), g.W, FDepth, 2 * rowBytes));
+            g.Stride = rowBytes;
+            rows.push_back(std::move(bytes));
+            continue;
         }
         // The last column's byte is cut to the box's width.
         if ((long long)bytes.size() == rowBytes && g.W % 8) bytes.back() = char(std::uint8_t(bytes.back()) & (0xFF00 >> (g.W % 8)));
@@ -271,6 +283,24 @@ void TBdfParser::ReadGlyph(const std::string& name) {
     else FGlyphs.push_back(std::move(g));
 }
 
+// The levels of grey glyphs (rows of Stride bytes, depth bits a pixel, the leftmost in the
+// high bits) into the placed font, the first glyph of a code winning as when placing.
+void PaintLevels(TGLCDFont& font, const std::vector<TFileGlyph>& glyphs, int depth) {
+    font.Depth = depth;
+    const long long X = font.OriginColumn(), B = font.BaselineRow();
+    std::set<int> painted;
+    for (const TFileGlyph& g : glyphs) {
+        TCharClass* ch = font.CharByCode(g.Code);
+        if (!ch || g.Code < font.RangeFrom || g.Code > font.RangeTo || !painted.insert(g.Code).second) continue;
+        for (long long y = 0; y < g.Height && y * g.Stride < (long long)g.Bits.size(); ++y)
+            for (long long x = 0; x < g.Width; ++x) {
+                const long long bit = x * depth;
+                const int level = (g.Bits[std::size_t(y * g.Stride + bit / 8)] >> (8 - depth - bit % 8)) & MaxLevel(depth);
+                if (level) SetLevel(*ch, int(X + g.XOffset + x), int(B - (g.YOffset + g.Height - 1 - y)), level, depth);
+            }
+    }
+}
+
 TFontFileResult TBdfParser::Read(const TFontFileRange& range) {
     std::vector<std::string> t;
     if (!NextItem(t) || t[0] != "STARTFONT")
@@ -300,9 +330,13 @@ TFontFileResult TBdfParser::Read(const TFontFileRange& range) {
         if (k == "STARTPROPERTIES") inProperties = true;
         else if (k == "FONT") FFontName = RestOf(L.Line(), "FONT");
         else if (k == "SIZE") {
-            if (t.size() >= 5 && Number(t[4]) != 1)
-                throw L.Error("the font has " + t[4] +
-                              " bits a pixel (anti-aliased); only fonts of one bit a pixel can be imported");
+            // The fourth field is the bits per pixel of an anti-aliased font, as FreeType reads it.
+            if (t.size() >= 5) {
+                const long long depth = Number(t[4]);
+                if (!IsValidDepth(depth))
+                    throw L.Error("the font has " + t[4] + " bits a pixel; fonts of 1, 2, 4 or 8 bits a pixel can be imported");
+                FDepth = int(depth);
+            }
         } else if (k == "FONTBOUNDINGBOX") {
             const auto n = Numbers(t, 4);
             FBox = std::array<long long, 4>{n[0], n[1], n[2], n[3]};
@@ -348,7 +382,15 @@ TFontFileResult TBdfParser::Read(const TFontFileRange& range) {
     // The cell's rows: at least the font's ascent and descent, else its box.
     if (FAscent && FDescent) facts.Ascent = FAscent, facts.Descent = FDescent;
     else if (FBox) facts.Ascent = (*FBox)[1] + (*FBox)[3], facts.Descent = -(*FBox)[3];
+    // Grey glyphs are placed by their boxes through the common rule (which reads one bit per
+    // pixel), their levels painted in afterwards.
+    std::vector<TFileGlyph> levels;
+    if (FDepth > 1) {
+        levels = glyphs;
+        for (TFileGlyph& g : glyphs) g.Bits = {}, g.Stride = 0;
+    }
     TFontFileResult placed = PlaceGlyphs(facts, glyphs, from, to);
+    if (FDepth > 1) PaintLevels(*placed.Font, levels, FDepth);
     placed.Font->FileProperties = FProperties;
     if (!charset.IsUnicode() && charset.Known())
         for (auto& [name, value] : placed.Font->FileProperties)

@@ -1,5 +1,5 @@
 #pragma once
-// Reading BDF 2.1 (and FreeType's 2.3 with one bit a pixel) as real files have it: CR LF, blank
+// Reading BDF 2.1 (and FreeType's 2.3, with 1, 2, 4 or 8 bits a pixel) as real files have it: CR LF, blank
 // lines and comments anywhere, property and glyph counts that lie, missing SWIDTH or DWIDTH,
 // hex rows too long or too short, boxes outside the font's box. Refused, naming the line:
 // anything that is not hex in a bitmap, a glyph whose rows end early or that lacks ENDCHAR,

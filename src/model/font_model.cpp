@@ -170,6 +170,13 @@ void TCharClass::Crop(int left, int top, int width, int height) {
 
 void TCharClass::SwapBlackAndWhite() {
     for (std::uint8_t& c : FCells) c ^= std::uint8_t(c < kFirstPaletteCode);
+    // A grey level L becomes max - L, which for the greys is the same flip of every bit. Each
+    // grey has one partner, so the palette stays free of repeats.
+    const auto flipGrey = [](TColor& c) {
+        if (c == (c & 0xFF) * 0x010101u) c ^= 0xFFFFFF;
+    };
+    for (TColor& c : FPalette) flipGrey(c);
+    for (auto& e : FRare) flipGrey(e.second);
 }
 
 bool TCharClass::SamePixels(const TCharClass& other) const {

@@ -89,7 +89,8 @@ public:
     void SetValues(const std::vector<TColor>& values) { SetValues(values.data(), values.size()); }
     // Keeps the width x height pixels from (left, top) on, which must lie inside the character.
     void Crop(int left, int top, int width, int height);
-    // Black pixels become white and white ones black; other colours stay as they are.
+    // Black pixels become white and white ones black, and each grey its opposite (level L of a
+    // grey font becomes max - L); other colours stay as they are.
     void SwapBlackAndWhite();
     // Whether both hold the same size and the same values.
     bool SamePixels(const TCharClass& other) const;
@@ -171,6 +172,8 @@ public:
     // before it existed: column 0.
     std::optional<int> Origin;
     int OriginColumn() const { return Origin ? *Origin : 0; }
+    // Bits per pixel: 1, 2, 4 or 8. A pixel's level is held in its colour (grey_levels.h).
+    int Depth = 1;
     // Properties of the font file the font was imported from that a BDF writer can give back,
     // in the file's order, each name once: FOUNDRY, FAMILY_NAME, WEIGHT_NAME, SLANT,
     // SETWIDTH_NAME, ADD_STYLE_NAME, COPYRIGHT, NOTICE (strings, without their quotes) and

@@ -205,6 +205,10 @@ void WriteFontText(const TGLCDFont& font, const std::function<void(std::string_v
         out.Put("\" ORIGIN=\"");
         out.PutNumber(*font.Origin);
     }
+    if (font.Depth != 1) {
+        out.Put("\" DEPTH=\"");
+        out.PutNumber(font.Depth);
+    }
     out.Put("\"/>\r\n     <RANGE FROM=\"");
     out.PutNumber(font.RangeFrom);
     out.Put("\" TO=\"");

@@ -2,6 +2,7 @@
 
 #include "model/char_metrics.h"
 #include "model/format.h"
+#include "model/grey_levels.h"
 #include "model/pixel_text.h"
 #include "model/project_file.h"
 #include "model/xml_document.h"
@@ -29,7 +30,8 @@ constexpr std::size_t kReleaseStep = std::size_t(8) << 20;
 // The elements the format reads; anything else is passed over without being kept.
 enum class TKind { Other, FontName, FontSize, Range, Chars, Char, Properties, Property };
 
-constexpr std::array<const char*, 6> kSizeAttrs = {"WIDTH", "HEIGHT", "PROPORTIONAL", "FONTKIND", "BASELINE", "ORIGIN"};
+constexpr std::array<const char*, 7> kSizeAttrs = {"WIDTH",    "HEIGHT", "PROPORTIONAL", "FONTKIND",
+                                                   "BASELINE", "ORIGIN", "DEPTH"};
 constexpr std::array<const char*, 2> kRangeAttrs = {"FROM", "TO"};
 constexpr std::array<const char*, 2> kPropertyAttrs = {"NAME", "VALUE"};
 constexpr std::array<const char*, 6> kCharAttrs = {"CODE", "PIXELS", "WIDTH", "HEIGHT", "ADVANCE", "ABSENT"};
@@ -356,6 +358,9 @@ private:
                 Fail(Stage::BeforeChars, Format("FONTSIZE ORIGIN %d is outside the cell (columns 0 to %d)", *origin,
                                                 std::max(width, 0)));
         }
+        const int depth = ReadInt(FSize[6], 1, "FONTSIZE", "DEPTH");
+        if (!IsValidDepth(depth))
+            Fail(Stage::BeforeChars, Format("FONTSIZE DEPTH %d is not 1, 2, 4 or 8 bits per pixel", depth));
         if (!charsPresent) Fail(Stage::BeforeChars, "the CHARS element is missing");
         const int count = to - from + 1;
         if (count > 0) {
@@ -379,6 +384,7 @@ private:
         FFont.FontKind = std::uint8_t(kind & 0xFF);
         FFont.Baseline = baseline;
         FFont.Origin = origin;
+        FFont.Depth = depth;
         FFont.ClearChars();
         FFilling = true;
     }
@@ -497,6 +503,14 @@ private:
         ch->SetCode(code);
         ch->SetAdvance(advance);
         ReadPixels(*ch, raw, needed, where);
+        if (FFont.Depth != 1) {
+            if (const auto at = FirstNonLevel(*ch, FFont.Depth)) {
+                const int max = MaxLevel(FFont.Depth);
+                FailFilling(Format("%s (CODE %d): PIXELS value %zu, %u, is no level of a %d-bpp font (the greys of "
+                                   "levels 0 to %d)",
+                                   where().c_str(), code, *at + 1, unsigned(ch->ValueAt(*at)), FFont.Depth, max));
+            }
+        }
         // Absent means no glyph, so no ink: a lit pixel says the mark is wrong, and which of the
         // two to believe cannot be told.
         if (absent) {

@@ -1,5 +1,6 @@
 #include "model/system_font_import.h"
 
+#include "model/grey_levels.h"
 #include "model/new_font.h"
 
 #include <algorithm>
@@ -30,14 +31,14 @@ std::string FirstCodes(const std::vector<int>& codes) {
 
 namespace {
 
-// The drawing becomes the blank character: ink black, column by column.
-void CopyCell(const TInkCell& cell, TCharClass& ch) {
+// The drawing becomes the blank character: each inked pixel its level's grey (black at 1 bpp).
+void CopyCell(const TInkCell& cell, TCharClass& ch, int depth) {
     const int w = std::min(cell.Width(), ch.Width());
     const int h = std::min(cell.Height(), ch.Height());
     for (int y = 0; y < h; ++y) {
         const std::uint8_t* row = cell.Row(y);
         for (int x = 0; x < w; ++x)
-            if (row[x]) ch.SetCellValue(x, y, clBlack);
+            if (row[x]) SetLevel(ch, x, y, std::min<int>(row[x], MaxLevel(depth)), depth);
     }
 }
 
@@ -49,6 +50,7 @@ TSystemFontImport ImportSystemFont(TGLCDFont& font, FontRasterizer& rasterizer, 
     if (!IsValidCode(rangeFrom) || !IsValidCode(rangeTo))
         throw std::runtime_error("Codes must lie between 0 and 65535");
     rasterizer.SelectFont(fontName, size, style);
+    const int depth = rasterizer.Depth();
     const long long count = (long long)rangeTo - rangeFrom + 1;
     auto report = [&](const char* stage, int code) {
         if (progress) progress(stage, int((long long)code * 100 / count));
@@ -98,7 +100,7 @@ TSystemFontImport ImportSystemFont(TGLCDFont& font, FontRasterizer& rasterizer, 
             cell.Clear();
             rasterizer.Draw(char16_t(code & 0xFFFF), cell);
             if (cell.Cut() > 0) cut.push_back(code);
-            CopyCell(cell, *ch);
+            CopyCell(cell, *ch, depth);
             ch->SetAdvance(*advance);
         } else {
             ch->SetAbsent(true);
@@ -112,6 +114,7 @@ TSystemFontImport ImportSystemFont(TGLCDFont& font, FontRasterizer& rasterizer, 
     font.Baseline.reset();
     if (const auto ascent = rasterizer.Ascent(); ascent && h > 0) font.Baseline = std::clamp(*ascent - 1, 0, h - 1);
     font.Origin = 0;
+    font.Depth = depth;
     font.ClearChars();
     for (auto& ch : built) {
         const int code = ch->Code();

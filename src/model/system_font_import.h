@@ -1,6 +1,6 @@
 #pragma once
-// Turning an installed font into a project: every code of a range drawn bi-level into one common
-// cell. The drawing itself comes from a FontRasterizer, which the platform layer implements.
+// Turning an installed font into a project: every code of a range drawn into one common cell,
+// bi-level or in the back end's grey levels. The drawing itself comes from a FontRasterizer, which the platform layer implements.
 
 #include "model/font_model.h"
 
@@ -28,7 +28,8 @@ struct TTextExtent {
     int Height = 0;
 };
 
-// One bi-level drawing surface, row by row; a nonzero byte is ink.
+// One drawing surface, row by row; a nonzero byte is ink, its value the level at the back end's
+// depth (1 at one bit per pixel).
 class TInkCell {
 public:
     int Width() const { return FWidth; }
@@ -38,8 +39,8 @@ public:
     bool At(int x, int y) const { return FInk[Index(x, y)] != 0; }
     // Ink outside the cell is cut off, as a bitmap's edges cut off a drawing, and counted, so
     // the import can name the glyphs the cell cuts.
-    void Set(int x, int y) {
-        if (x >= 0 && x < FWidth && y >= 0 && y < FHeight) FInk[Index(x, y)] = 1;
+    void Set(int x, int y, std::uint8_t level = 1) {
+        if (x >= 0 && x < FWidth && y >= 0 && y < FHeight) FInk[Index(x, y)] = level;
         else ++FCut;
     }
     // For back ends that copy the inside themselves: ink pixels they left out.
@@ -73,6 +74,8 @@ public:
     virtual void Draw(char16_t codeUnit, TInkCell& cell) = 0;
     // Rows from the top of a drawing down to the baseline (the face's ascender), when known.
     virtual std::optional<int> Ascent() const { return std::nullopt; }
+    // Bits per pixel of what Draw puts into a cell: 1, or 2, 4 or 8 for a back end drawing levels.
+    virtual int Depth() const { return 1; }
 };
 
 // "65, 66, 67, 68, 69 and 12 more": the first few codes of a list, for the warnings that name
@@ -103,7 +106,8 @@ struct TSystemFontImport {
 // below its start gives a font without characters and reports no progress; a range whose glyphs
 // have no advance or no height, or of which the face has no code, is refused, as no character can
 // be 0 pixels wide or high.
-// The baseline becomes the row above the rasterizer's ascent, when it tells one.
+// The baseline becomes the row above the rasterizer's ascent, when it tells one; the font takes
+// the rasterizer's depth and each drawn pixel its level.
 // FontName, FontKind and Proportional stay as they were.
 TSystemFontImport ImportSystemFont(TGLCDFont& font, FontRasterizer& rasterizer, const std::string& fontName,
                       int size, const TFontStyles& style, int rangeFrom, int rangeTo,

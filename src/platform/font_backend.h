@@ -13,6 +13,7 @@ namespace dwplatform {
 int PointsToPixels(int points, double dpi);
 
 // dpi: the primary screen's logical DPI in the window (ScreenLogicalDpi), 96 on the command line.
-std::unique_ptr<dw::FontRasterizer> MakeFontRasterizer(double dpi);
+// bpp: 1, or 2, 4 or 8 for FreeType's anti-aliased coverage at that depth.
+std::unique_ptr<dw::FontRasterizer> MakeFontRasterizer(double dpi, int bpp = 1);
 
 } // namespace dwplatform

@@ -20,6 +20,10 @@ struct TFontFileRequest {
     std::optional<int> Points; // the size in points at Dpi, or
     std::optional<int> Pixels; // in pixels: for a bitmap face, the strike to take
     double Dpi = 96.0;
+    // Bits per pixel of the project: at 2, 4 or 8 an outline face is drawn anti-aliased and each
+    // pixel's 8-bit coverage kept as level coverage >> (8 - Bpp); a bitmap face keeps its pixels
+    // at full ink.
+    int Bpp = 1;
 };
 
 struct TFontFileImport : dw::TFontFileResult {

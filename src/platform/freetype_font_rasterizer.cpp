@@ -1,6 +1,9 @@
 #include "platform/freetype_font_rasterizer.h"
 
 #include "platform/font_backend.h"
+#include "platform/freetype_coverage.h"
+
+#include "model/grey_levels.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -42,6 +45,7 @@ Line Band(double centre, double thickness) {
 
 struct FreeTypeFontRasterizer::Impl {
     double Dpi = 96.0;
+    int Depth = 1;
     FT_Library Library = nullptr;
     FT_Face Face = nullptr;
     std::string File;
@@ -61,8 +65,8 @@ struct FreeTypeFontRasterizer::Impl {
         int LineLength = 0;
         bool Rendered = false;
         int Left = 0, Top = 0, Width = 0, Rows = 0;
-        std::vector<std::uint8_t> Ink; // row by row, one byte a pixel
-        long long Inked = 0;           // lit pixels of Ink
+        std::vector<std::uint8_t> Ink; // row by row, one byte a pixel: its level at Depth
+        long long Inked = 0;           // inked pixels of Ink
     };
     std::unordered_map<FT_UInt, Glyph> Glyphs;
 
@@ -81,19 +85,25 @@ struct FreeTypeFontRasterizer::Impl {
         Glyph& g = Measured(code);
         if (!g.Loaded || g.Rendered) return g;
         g.Rendered = true;
-        if (!Load(code) || FT_Render_Glyph(Face->glyph, FT_RENDER_MODE_MONO)) return g;
+        const bool grey = Depth > 1;
+        if (!Load(code) || FT_Render_Glyph(Face->glyph, grey ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO)) return g;
         const FT_Bitmap& bm = Face->glyph->bitmap;
         g.Left = Face->glyph->bitmap_left;
         g.Top = Ascent - Face->glyph->bitmap_top;
         g.Width = int(bm.width);
         g.Rows = int(bm.rows);
-        g.Ink.resize(std::size_t(g.Width) * std::size_t(g.Rows));
-        for (int y = 0; y < g.Rows; ++y) {
-            const unsigned char* src = bm.buffer + long(y) * bm.pitch;
-            for (int x = 0; x < g.Width; ++x)
-                g.Ink[std::size_t(y) * std::size_t(g.Width) + std::size_t(x)] = (src[x >> 3] >> (7 - (x & 7))) & 1;
+        if (grey) {
+            g.Ink = CoverageLevels(bm, Depth);
+            g.Ink.resize(std::size_t(g.Width) * std::size_t(g.Rows));
+        } else {
+            g.Ink.resize(std::size_t(g.Width) * std::size_t(g.Rows));
+            for (int y = 0; y < g.Rows; ++y) {
+                const unsigned char* src = bm.buffer + long(y) * bm.pitch;
+                for (int x = 0; x < g.Width; ++x)
+                    g.Ink[std::size_t(y) * std::size_t(g.Width) + std::size_t(x)] = (src[x >> 3] >> (7 - (x & 7))) & 1;
+            }
         }
-        g.Inked = std::count(g.Ink.begin(), g.Ink.end(), std::uint8_t(1));
+        g.Inked = g.Ink.size() - std::size_t(std::count(g.Ink.begin(), g.Ink.end(), std::uint8_t(0)));
         return g;
     }
 
@@ -102,10 +112,11 @@ struct FreeTypeFontRasterizer::Impl {
         if (Library) FT_Done_FreeType(Library);
     }
 
-    // Loads the glyph hinted for a one-bit target, with the synthetic styles applied.
+    // Loads the glyph hinted for its target (one bit, or grey as a font file's import draws it),
+    // with the synthetic styles applied.
     bool Load(char16_t code) {
         const FT_UInt index = FT_Get_Char_Index(Face, code);
-        if (FT_Load_Glyph(Face, index, FT_LOAD_TARGET_MONO)) return false;
+        if (FT_Load_Glyph(Face, index, Depth > 1 ? kGreyLoadTarget : FT_LOAD_TARGET_MONO)) return false;
         if (Embolden && Face->glyph->format == FT_GLYPH_FORMAT_OUTLINE)
             FT_Outline_Embolden(&Face->glyph->outline, FT_MulFix(Face->units_per_EM, Face->size->metrics.y_scale) / 24);
         // FreeType's own slant, on the hinted outline: the shear Qt applies, so both agree.
@@ -117,14 +128,18 @@ struct FreeTypeFontRasterizer::Impl {
     int Advance() const { return int((Face->glyph->linearHoriAdvance + 0x8000) >> 16); }
 };
 
-FreeTypeFontRasterizer::FreeTypeFontRasterizer(double dpi) : d(std::make_unique<Impl>()) {
+FreeTypeFontRasterizer::FreeTypeFontRasterizer(double dpi, int bpp) : d(std::make_unique<Impl>()) {
+    if (!dw::IsValidDepth(bpp)) throw std::logic_error("Bits per pixel must be 1, 2, 4 or 8");
     d->Dpi = dpi;
+    d->Depth = bpp;
     if (FT_Init_FreeType(&d->Library)) throw std::runtime_error("Cannot start the font engine");
 }
 
 FreeTypeFontRasterizer::~FreeTypeFontRasterizer() = default;
 
 const std::string& FreeTypeFontRasterizer::FontFile() const { return d->File; }
+
+int FreeTypeFontRasterizer::Depth() const { return d->Depth; }
 
 void FreeTypeFontRasterizer::SelectFont(const std::string& fontName, int size, const dw::TFontStyles& style) {
     const int pixels = PointsToPixels(size, d->Dpi);
@@ -243,14 +258,14 @@ void FreeTypeFontRasterizer::Draw(char16_t codeUnit, dw::TInkCell& cell) {
         const std::uint8_t* src = g.Ink.data() + std::size_t(by) * std::size_t(g.Width);
         std::uint8_t* dst = cell.Row(g.Top + by);
         for (int bx = x0; bx < x1; ++bx) {
-            dst[g.Left + bx] |= src[bx];
-            copied += src[bx];
+            dst[g.Left + bx] = std::max(dst[g.Left + bx], src[bx]);
+            copied += src[bx] != 0;
         }
     }
     cell.AddCut(g.Inked - copied);
     auto band = [&](const Line& l) {
         for (int y = l.Top; y < l.Top + l.Thickness; ++y)
-            for (int x = 0; x < g.LineLength; ++x) cell.Set(x, y);
+            for (int x = 0; x < g.LineLength; ++x) cell.Set(x, y, std::uint8_t(dw::MaxLevel(d->Depth)));
     };
     if (d->Underline) band(d->UnderlineLine);
     if (d->StrikeOut) band(d->StrikeLine);

@@ -1,7 +1,8 @@
 #pragma once
 // The installed-font back end straight on FreeType, with fontconfig to find the face's file:
 // the same measure and bi-level drawing as QtFontRasterizer without Qt's text layout per code,
-// for imports of whole code tables. Needs no QGuiApplication.
+// for imports of whole code tables, or at 2, 4 or 8 bits per pixel FreeType's anti-aliased
+// coverage as a font file's import keeps it. Needs no QGuiApplication.
 
 #include "model/system_font_import.h"
 
@@ -12,7 +13,8 @@ namespace dwplatform {
 
 class FreeTypeFontRasterizer : public dw::FontRasterizer {
 public:
-    explicit FreeTypeFontRasterizer(double dpi = 96.0);
+    // bpp: 1, 2, 4 or 8.
+    explicit FreeTypeFontRasterizer(double dpi = 96.0, int bpp = 1);
     ~FreeTypeFontRasterizer() override;
 
     void SelectFont(const std::string& fontName, int size, const dw::TFontStyles& style) override;
@@ -20,6 +22,7 @@ public:
     bool HasGlyph(char16_t codeUnit) override;
     void Draw(char16_t codeUnit, dw::TInkCell& cell) override;
     std::optional<int> Ascent() const override;
+    int Depth() const override;
 
     // The file fontconfig chose for the last SelectFont.
     const std::string& FontFile() const;

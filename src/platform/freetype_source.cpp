@@ -7,9 +7,11 @@
 #include "model/charset_map.h"
 #include "model/font_file_types.h"
 #include "model/format.h"
+#include "model/grey_levels.h"
 #include "model/new_font.h"
 #include "platform/font_backend.h"
 #include "platform/font_file_stream.h"
+#include "platform/freetype_coverage.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -121,7 +123,25 @@ TFaceCodes FaceCodes(FT_Face face) {
 struct TRead {
     std::vector<dw::TFileGlyph> Glyphs;
     std::vector<std::vector<std::uint8_t>> Bits; // each glyph's rows; outlive Glyphs' spans
+    std::vector<std::vector<std::uint8_t>> Levels; // grey imports: each glyph's levels, row by row
 };
+
+// Paints each placed glyph's levels over the one-bit picture PlaceGlyphs drew, by the same rule
+// that placed it; the font takes the depth.
+void PaintLevels(dw::TGLCDFont& font, const TRead& read, int bpp) {
+    font.Depth = bpp;
+    const long long X = font.OriginColumn(), B = font.BaselineRow();
+    for (std::size_t i = 0; i < read.Glyphs.size(); ++i) {
+        const dw::TFileGlyph& g = read.Glyphs[i];
+        dw::TCharClass* ch = font.CharByCode(g.Code);
+        const std::vector<std::uint8_t>& levels = read.Levels[i];
+        if (!ch || ch->Absent() || levels.size() != std::size_t(g.Width * g.Height)) continue;
+        for (long long y = 0; y < g.Height; ++y)
+            for (long long x = 0; x < g.Width; ++x)
+                dw::SetLevel(*ch, int(X + g.XOffset + x), int(B - (g.YOffset + g.Height - 1 - y)),
+                             levels[std::size_t(y * g.Width + x)], bpp);
+    }
+}
 
 // The loaded glyph's bitmap as rows of bits, most significant bit first.
 std::vector<std::uint8_t> BitmapRows(const FT_Bitmap& bm, long long& stride) {
@@ -201,6 +221,7 @@ TFontFileImport ImportFace(const TFontFileRequest& r, const TFace& f, const dw::
 
     TRead read;
     std::vector<int> noBitmap;
+    const bool grey = scalable && r.Bpp > 1;
     auto Take = [](const FT_GlyphSlot s, dw::TFileGlyph& g) {
         g.Width = s->bitmap.width;
         g.Height = s->bitmap.rows;
@@ -237,16 +258,19 @@ TFontFileImport ImportFace(const TFontFileRequest& r, const TFace& f, const dw::
         // out is refused before the memory is taken.
         const bool fits = scalable || (FT_Load_Glyph(face, it->second, FT_LOAD_BITMAP_METRICS_ONLY) == 0 &&
                                        (Take(face->glyph, g), Within(g, false)));
-        std::vector<std::uint8_t> bits;
-        if (fits && FT_Load_Glyph(face, it->second, FT_LOAD_RENDER | FT_LOAD_MONOCHROME | FT_LOAD_TARGET_MONO) == 0) {
+        std::vector<std::uint8_t> bits, levels;
+        if (fits && FT_Load_Glyph(face, it->second, grey ? FT_LOAD_RENDER | kGreyLoadTarget
+                                                         : FT_LOAD_RENDER | FT_LOAD_MONOCHROME | FT_LOAD_TARGET_MONO) == 0) {
             Take(face->glyph, g);
             Within(g, true);
             if (g.Width > 0 && g.Height > 0) bits = BitmapRows(face->glyph->bitmap, g.Stride);
+            if (grey) levels = CoverageLevels(face->glyph->bitmap, r.Bpp);
         } else {
             g.Width = g.Height = g.XOffset = g.YOffset = g.Advance = 0;
             noBitmap.push_back(code); // its advance follows below
         }
         read.Bits.push_back(std::move(bits));
+        read.Levels.push_back(std::move(levels));
         read.Glyphs.push_back(std::move(g));
     }
     // A blank glyph of a fixed-width strike may have no bitmap at all (fonttosfnt leaves it out):
@@ -263,6 +287,8 @@ TFontFileImport ImportFace(const TFontFileRequest& r, const TFace& f, const dw::
     if (progress) progress(dw::kStageBuild, int((long long)to * 100 / count));
 
     dw::TFontFileResult placed = dw::PlaceGlyphs(facts, read.Glyphs, from, to);
+    if (grey) PaintLevels(*placed.Font, read, r.Bpp);
+    else if (r.Bpp > 1) dw::ChangeDepth(*placed.Font, r.Bpp);
     TFontFileImport result;
     result.Font = std::move(placed.Font);
     result.Scalable = scalable;

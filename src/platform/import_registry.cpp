@@ -16,7 +16,7 @@ namespace dwplatform {
 
 // Each source's file defines one of these; a new kind of file adds its line here, before the
 // FreeType source, which takes whatever is left.
-#define DW_IMPORT_SOURCES(X) X(LcdSource) X(BdfSource) X(PsfSource) X(FreeTypeSource)
+#define DW_IMPORT_SOURCES(X) X(LcdSource) X(BdfSource) X(PsfSource) X(VlwSource) X(FreeTypeSource)
 
 #define DW_DECLARE_SOURCE(name) const TImportSource& name();
 DW_IMPORT_SOURCES(DW_DECLARE_SOURCE)

@@ -1,5 +1,6 @@
 #include "widgets/char_list_model.h"
 
+#include <QColor>
 #include <QFont>
 
 #include <algorithm>
@@ -24,13 +25,23 @@ void TCharListModel::CharsChanged() {
     emit dataChanged(index(0, ColLCD), index(rowCount() - 1, ColLCD));
 }
 
-int TCharListModel::RowHeight() const {
-    return (FFont ? std::max(0, FFont->FontHeight()) : 0) * (ListDotSize + 1) + 8;
+bool TCharListModel::PictureHasDots() const {
+    const int h = FFont ? std::max(0, FFont->FontHeight()) : 0;
+    return h * (ListDotSize + 1) <= kMaxPictureHeight;
 }
 
-int TCharListModel::LCDColumnWidth() const {
-    return (FFont ? std::max(0, FFont->FontWidth()) : 0) * (ListDotSize + 1) + 8;
+QSize TCharListModel::PictureSize() const {
+    const long long w = FFont ? std::max(0, FFont->FontWidth()) : 0;
+    const long long h = FFont ? std::max(0, FFont->FontHeight()) : 0;
+    if (PictureHasDots()) return QSize(int(w * (ListDotSize + 1)), int(h * (ListDotSize + 1)));
+    // Kept in proportion; a very wide font still gets a column it scrolls sideways in.
+    const long long width = std::max(1LL, (w * kMaxPictureHeight + h / 2) / h);
+    return QSize(int(std::min<long long>(width, 1 << 20)), kMaxPictureHeight);
 }
+
+int TCharListModel::RowHeight() const { return PictureSize().height() + 8; }
+
+int TCharListModel::LCDColumnWidth() const { return PictureSize().width() + 8; }
 
 int TCharListModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid() || !FFont) return 0;
@@ -42,8 +53,11 @@ int TCharListModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-// The character of a code as one UTF-16 unit; a lone surrogate half is no character at all.
+// The character of a code as one UTF-16 unit; a lone surrogate half is no character at all. The
+// layout codes (tab, line feed, vertical tab, form feed, carriage return) would draw nothing, so
+// they show their control pictures (U+2409 ...).
 static QString CharText(int code) {
+    if (code >= 9 && code <= 13) return QString(QChar(char16_t(0x2400 + code)));
     const QChar ch{char16_t(code)};
     return ch.isSurrogate() ? QString() : QString(ch);
 }
@@ -51,6 +65,12 @@ static QString CharText(int code) {
 QVariant TCharListModel::data(const QModelIndex& index, int role) const {
     if (!FFont || !index.isValid() || index.row() >= rowCount()) return {};
     const int code = CodeAt(index.row());
+    // A code without a glyph is greyed (its picture is left out by the delegate).
+    if (role == Qt::ForegroundRole) {
+        const TCharClass* ch = FFont->CharByCode(code);
+        if (ch && ch->Absent()) return QColor(Qt::gray);
+        return {};
+    }
     switch (index.column()) {
     case ColChar:
         if (role == Qt::DisplayRole)

@@ -5,6 +5,7 @@
 #include "model/font_model.h"
 
 #include <QAbstractTableModel>
+#include <QSize>
 
 namespace dw {
 
@@ -29,6 +30,12 @@ public:
     // Every thumbnail may have changed (after a batch command).
     void CharsChanged();
 
+    // The thumbnail's size: ListDotSize squares a pixel with a 1-pixel gap, scaled down to at
+    // most kMaxPictureHeight pixels high for a tall font, so that a row never fills the list.
+    static constexpr int kMaxPictureHeight = 160;
+    QSize PictureSize() const;
+    // Whether the thumbnail is drawn as separate squares (else as a scaled-down picture).
+    bool PictureHasDots() const;
     // Row height and GLCD column width for the font's size.
     int RowHeight() const;
     int LCDColumnWidth() const;

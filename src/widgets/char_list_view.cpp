@@ -77,13 +77,34 @@ void TCharListView::changeEvent(QEvent* event) {
         setColumnWidth(TCharListModel::ColCode, std::max(columnWidth(TCharListModel::ColCode), CodeColumnWidth()));
 }
 
+namespace {
+bool TypedCharacter(const QKeyEvent* event) {
+    const QString text = event->text();
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return !command && text.size() == 1 && text[0].isPrint();
+}
+} // namespace
+
+bool TCharListView::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && TypedCharacter(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QTableView::event(event);
+}
+
 void TCharListView::keyPressEvent(QKeyEvent* event) {
     // A printable character typed with no command modifier goes to its own code; one outside
     // the range goes nowhere (and starts no search by the text of the rows).
-    const QString text = event->text();
-    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (!command && text.size() == 1 && text[0].isPrint()) {
-        SelectCode(text[0].unicode());
+    // Home and End go to the first and the last code (a table's own would go along the row).
+    if ((event->key() == Qt::Key_Home || event->key() == Qt::Key_End) && event->modifiers() == Qt::NoModifier &&
+        FModel.rowCount() > 0) {
+        SelectCode(FModel.CodeAt(event->key() == Qt::Key_Home ? 0 : FModel.rowCount() - 1));
+        event->accept();
+        return;
+    }
+    if (TypedCharacter(event)) {
+        SelectCode(event->text()[0].unicode());
         event->accept();
         return;
     }

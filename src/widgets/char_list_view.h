@@ -34,6 +34,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A typed character is the list's (it goes to its code), ahead of the window's single-key
+    // shortcuts (the drawing tools).
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 signals:

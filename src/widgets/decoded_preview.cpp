@@ -1,8 +1,12 @@
 #include "widgets/decoded_preview.h"
 
+#include "model/grey_levels.h"
+#include "widgets/level_dots.h"
 #include "widgets/qt_color.h"
 
 #include <QPainter>
+
+#include <algorithm>
 
 namespace dw {
 
@@ -44,6 +48,13 @@ QSize TDecodedPreview::sizeHint() const {
 
 QString TDecodedPreview::BusyText() { return QStringLiteral("Exporting\u2026"); }
 
+QColor TDecodedPreview::DotAt(int x, int y, const QColor& inactive, const QColor& active) const {
+    const int level = FPicture.Bits[std::size_t(y) * std::size_t(FPicture.Width) + std::size_t(x)];
+    if (level == 0) return inactive;
+    const int depth = IsValidDepth(FPicture.Depth) ? FPicture.Depth : 1;
+    return LevelDot(LevelColor(std::min(level, MaxLevel(depth)), depth), inactive, active);
+}
+
 void TDecodedPreview::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), ToQColor(FLook.BackGroundColor));
@@ -51,7 +62,7 @@ void TDecodedPreview::paintEvent(QPaintEvent*) {
     const QColor active = ToQColor(FLook.ActiveDotColor), inactive = ToQColor(FLook.InactiveDotColor);
     for (int y = 0; y < FPicture.Height; ++y)
         for (int x = 0; x < FPicture.Width; ++x)
-            p.fillRect(kMargin + x * pitch, kMargin + y * pitch, dot, dot, FPicture.Lit(x, y) ? active : inactive);
+            p.fillRect(kMargin + x * pitch, kMargin + y * pitch, dot, dot, DotAt(x, y, inactive, active));
     for (int row : FPicture.BaselineRows)
         p.fillRect(kMargin, kMargin + (row + 1) * pitch - 1, FPicture.Width * pitch - 1, 1, ToQColor(FLook.BaselineColor));
     if (FBusy) {

@@ -29,6 +29,8 @@ protected:
 
 private:
     static QString BusyText();
+    // A level's dot: between the look's unlit and lit dots as the level's grey lies.
+    QColor DotAt(int x, int y, const QColor& inactive, const QColor& active) const;
     TDecodedPicture FPicture;
     TDotLook FLook;
     bool FBusy = false;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace dw {
 
@@ -57,6 +58,50 @@ void TPixelGridView::SetGuidesVisible(bool value) { Assign(FGuidesVisible, value
 void TPixelGridView::SetBaselineSource(std::function<int()> baselineRow) {
     FBaselineRow = std::move(baselineRow);
     if (FGuidesVisible) update();
+}
+
+void TPixelGridView::SetMetricsSource(std::function<std::optional<TGlyphGuides>()> metrics) {
+    FMetrics = std::move(metrics);
+    if (FGuidesVisible) update();
+}
+
+void TPixelGridView::SetSelectionSource(std::function<std::optional<TCellRect>()> selection) {
+    FSelection = std::move(selection);
+    update();
+}
+
+void TPixelGridView::SetReferenceSource(std::function<const TCharClass*()> reference) {
+    FReference = std::move(reference);
+    update();
+}
+
+void TPixelGridView::SetCursorCell(TCellPos cell) {
+    FCursorCell = cell;
+    update();
+}
+
+void TPixelGridView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TPixelGridView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+int TPixelGridView::BoundaryX(int boundary) const {
+    // Two pixels wide, kept inside the widget so that a line at (or past) an edge stays in sight.
+    const long long x = static_cast<long long>(boundary) * FCellWidth - 1;
+    return int(std::clamp<long long>(x, 0, std::max(0, width() - 2)));
+}
+
+bool TPixelGridView::OnAdvanceLine(int x) const {
+    if (!FGuidesVisible) return false;
+    const auto m = Metrics();
+    if (!m) return false;
+    const int reach = std::clamp(FCellWidth / 4, 2, 4);
+    return std::abs(x - BoundaryX(m->AdvanceBoundary)) <= reach;
 }
 
 void TPixelGridView::SetCharViewer(TSingleCharViewer* viewer) {
@@ -126,12 +171,20 @@ void TPixelGridView::paintEvent(QPaintEvent* event) {
         const int lastCol = std::clamp(area.right() / FCellWidth, 0, cols - 1);
         const int firstRow = std::clamp(area.top() / FCellWidth, 0, rows - 1);
         const int lastRow = std::clamp(area.bottom() / FCellWidth, 0, rows - 1);
+        const TCharClass* ref = FReference ? FReference() : nullptr;
+        const TColor background = FGrid->BackgroundColor();
         for (int x = firstCol; x <= lastCol; ++x)
-            for (int y = firstRow; y <= lastRow; ++y)
-                painter.fillRect(CellRect(x, y), ToQColor(FGrid->GetCellValue(x, y)));
+            for (int y = firstRow; y <= lastRow; ++y) {
+                TColor c = FGrid->GetCellValue(x, y);
+                if (ref && c == background && x < ref->Width() && y < ref->Height() &&
+                    ref->GetCellValue(x, y) != background)
+                    c = kReferenceColor;
+                painter.fillRect(CellRect(x, y), ToQColor(c));
+            }
     }
 
-    if (FGridVisible && FGridDrawStyle != Qt::NoPen) {
+    // Below 3 pixels a cell the lines would cover the cells themselves.
+    if (FGridVisible && FGridDrawStyle != Qt::NoPen && FCellWidth >= 3) {
         QPen pen(ToQColor(FGridColor));
         pen.setWidth(0);
         pen.setStyle(FGridDrawStyle);
@@ -151,6 +204,36 @@ void TPixelGridView::paintEvent(QPaintEvent* event) {
         painter.drawRect(0, 0, width() - 1, height() - 1);
     }
     if (FGuidesVisible) PaintGuides(painter);
+    PaintSelection(painter);
+    if (hasFocus() && FGrid->HorizCellCount() > 0 && FGrid->VertCellCount() > 0) {
+        const TCellPos c =
+            MovedCursor(FCursorCell, 0, 0, FGrid->HorizCellCount(), FGrid->VertCellCount());
+        // Two frames, orange outside and white inside, seen on lit and dark cells.
+        const QRect r = CellRect(c.X, c.Y).adjusted(0, 0, -1, -1);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(0xF0, 0x50, 0x00), 0));
+        painter.drawRect(r);
+        if (r.width() > 3) {
+            painter.setPen(QPen(Qt::white, 0));
+            painter.drawRect(r.adjusted(1, 1, -1, -1));
+        }
+    }
+}
+
+void TPixelGridView::PaintSelection(QPainter& painter) {
+    const auto sel = FSelection ? FSelection() : std::nullopt;
+    if (!sel || sel->Empty()) return;
+    const QRect r(sel->X * FCellWidth, sel->Y * FCellWidth, sel->W * FCellWidth - 1, sel->H * FCellWidth - 1);
+    // Black and white dashes: seen over lit and dark cells alike.
+    QPen pen(Qt::white);
+    pen.setWidth(0);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(pen);
+    painter.drawRect(r);
+    pen.setColor(Qt::black);
+    pen.setStyle(Qt::DashLine);
+    painter.setPen(pen);
+    painter.drawRect(r);
 }
 
 void TPixelGridView::PaintGuides(QPainter& painter) {
@@ -168,6 +251,11 @@ void TPixelGridView::PaintGuides(QPainter& painter) {
         const int y = std::min((row + 1) * FCellWidth - 1, height() - 3);
         painter.fillRect(0, y, width(), 2, color);
     }
+    // The pen: where it starts (the origin) and where it goes next (the advance).
+    if (const auto m = Metrics()) {
+        painter.fillRect(BoundaryX(m->OriginBoundary), 0, 2, height(), ToQColor(kOriginColor));
+        painter.fillRect(BoundaryX(m->AdvanceBoundary), 0, 2, height(), ToQColor(kAdvanceColor));
+    }
 }
 
 QPoint TPixelGridView::EventCell(const QMouseEvent* event) const {
@@ -177,6 +265,11 @@ QPoint TPixelGridView::EventCell(const QMouseEvent* event) const {
 }
 
 void TPixelGridView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && OnAdvanceLine(int(std::floor(event->position().x())))) {
+        FDraggingAdvance = true;
+        FPressCol = -1;
+        return;
+    }
     const QPoint cell = EventCell(event);
     emit cellMouseDown(event->button(), event->modifiers(), cell.x(), cell.y());
     FPressCol = cell.x();
@@ -184,11 +277,27 @@ void TPixelGridView::mousePressEvent(QMouseEvent* event) {
 }
 
 void TPixelGridView::mouseMoveEvent(QMouseEvent* event) {
+    const int x = int(std::floor(event->position().x()));
+    if (FDraggingAdvance) {
+        emit advanceDragged(NearestBoundary(x, FCellWidth));
+        return;
+    }
+    if (OnAdvanceLine(x))
+        setCursor(Qt::SizeHorCursor);
+    else
+        unsetCursor();
     const QPoint cell = EventCell(event);
     emit cellMouseMove(event->modifiers(), cell.x(), cell.y());
 }
 
 void TPixelGridView::mouseReleaseEvent(QMouseEvent* event) {
+    if (FDraggingAdvance) {
+        if (event->button() != Qt::LeftButton) return;
+        FDraggingAdvance = false;
+        emit advanceDragged(NearestBoundary(int(std::floor(event->position().x())), FCellWidth));
+        emit advanceDragFinished();
+        return;
+    }
     const QPoint cell = EventCell(event);
     emit cellMouseUp(event->button(), event->modifiers(), cell.x(), cell.y());
     if (cell.x() == FPressCol && cell.y() == FPressRow) {

@@ -4,7 +4,10 @@
 // its own until ShowGrid hands it another one to show (the window's is the document's).
 // The drawing rules of the main window (what a stroke does) live in TStrokePainter.
 
+#include "editor/draw_shapes.h"
+#include "editor/glyph_guides.h"
 #include "editor/pixel_grid.h"
+#include "editor/selection.h"
 #include "widgets/single_char_viewer.h"
 
 #include <QPointer>
@@ -48,6 +51,28 @@ public:
     void SetBaselineSource(std::function<int()> baselineRow);
     int BaselineRow() const { return FBaselineRow ? FBaselineRow() : -1; }
     TColor GuideColor() const { return FGuideColor; }
+    // The origin column and the advance as vertical lines beside the baseline, asked for at
+    // every paint (null or nothing: none). Pressing on the advance line drags it: the view then
+    // reports advanceDragged instead of cell events.
+    void SetMetricsSource(std::function<std::optional<TGlyphGuides>()> metrics);
+    std::optional<TGlyphGuides> Metrics() const { return FMetrics ? FMetrics() : std::nullopt; }
+    // The widget x of a column boundary's line, and whether a pointer x grabs the advance line.
+    int BoundaryX(int boundary) const;
+    bool OnAdvanceLine(int x) const;
+    static constexpr TColor kOriginColor = 0x00A000;  // green
+    static constexpr TColor kAdvanceColor = 0xD07000; // blue
+
+    // The select tool's rectangle, drawn as a dashed frame over the cells; asked for at every
+    // paint (null or nothing: none). Whoever changes it calls update().
+    void SetSelectionSource(std::function<std::optional<TCellRect>()> selection);
+    // The keyboard's pixel cursor, framed while the view has the focus (kept on the grid when
+    // drawn).
+    void SetCursorCell(TCellPos cell);
+    // Another character drawn faintly in the dark cells, asked for at every paint (null or a
+    // null answer: none). Its pixels beyond the grid are left out.
+    void SetReferenceSource(std::function<const TCharClass*()> reference);
+    static constexpr TColor kReferenceColor = 0xE0C8C0; // a pale blue-grey
+    TCellPos CursorCell() const { return FCursorCell; }
 
     // Not owned. Assigning a viewer (even the same one) copies the grid into it at once.
     TSingleCharViewer* CharViewer() const { return FCharViewer.data(); }
@@ -68,6 +93,9 @@ signals:
     void cellMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int col, int row);
     void cellClick(int col, int row);
     void cellMouseMove(Qt::KeyboardModifiers modifiers, int col, int row);
+    // The advance line was dragged to a column boundary (may lie outside the cell), and let go.
+    void advanceDragged(int boundary);
+    void advanceDragFinished();
     // A cell, the size or the whole content of the grid changed (after the repaint request).
     void contentChanged();
 
@@ -76,10 +104,13 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void UpdateSize();
     void PaintGuides(QPainter& painter);
+    void PaintSelection(QPainter& painter);
     template <typename T> void Assign(T& field, T value, bool repaint);
     QPoint EventCell(const QMouseEvent* event) const;
 
@@ -93,6 +124,11 @@ private:
     TColor FBorderColor = clBlack;
     bool FGuidesVisible = false;
     std::function<int()> FBaselineRow;
+    std::function<std::optional<TGlyphGuides>()> FMetrics;
+    std::function<std::optional<TCellRect>()> FSelection;
+    TCellPos FCursorCell;
+    std::function<const TCharClass*()> FReference;
+    bool FDraggingAdvance = false;
     // Orange-red, apart from black and white cells and the grey grid lines.
     TColor FGuideColor = 0x0050F0;
     QPointer<TSingleCharViewer> FCharViewer;

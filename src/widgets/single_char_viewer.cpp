@@ -1,5 +1,6 @@
 #include "widgets/single_char_viewer.h"
 
+#include "widgets/level_dots.h"
 #include "widgets/qt_color.h"
 
 #include <QImage>
@@ -56,10 +57,10 @@ QImage TSingleCharViewer::Picture() const {
     const int pitch = FDotSize + 1;
     for (int x = 0; x < FCharacter.Width(); ++x)
         for (int y = 0; y < FCharacter.Height(); ++y) {
-            // Judged against fixed white, not the grid's background colour.
-            const bool lit = FCharacter.GetCellValue(x, y) != clWhite;
+            // Judged against fixed white, not the grid's background colour; a grey level lies
+            // between the two dots.
             painter.fillRect(origin + x * pitch, origin + y * pitch, FDotSize, FDotSize,
-                             lit ? active : inactive);
+                             LevelDot(FCharacter.GetCellValue(x, y), inactive, active));
         }
     QPen pen(ToQColor(FBorderColor));
     pen.setWidth(0);

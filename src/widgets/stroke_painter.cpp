@@ -2,26 +2,162 @@
 
 #include "widgets/pixel_grid_view.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 #include <algorithm>
 
 namespace dw {
 
-TStrokePainter::TStrokePainter(TPixelGridView& view, std::function<void()> pushState, QObject* parent)
-    : QObject(parent), FView(view), FPushState(std::move(pushState)) {
+TStrokePainter::TStrokePainter(TPixelGridView& view, std::function<void()> pushState, QObject* parent,
+                               std::function<void()> cancelState)
+    : QObject(parent), FView(view), FPushState(std::move(pushState)), FCancelState(std::move(cancelState)) {
     connect(&view, &TPixelGridView::cellMouseDown, this, &TStrokePainter::CellMouseDown);
     connect(&view, &TPixelGridView::cellMouseMove, this, &TStrokePainter::CellMouseMove);
     connect(&view, &TPixelGridView::cellMouseUp, this, &TStrokePainter::CellMouseUp);
+    view.installEventFilter(this);
 }
 
-void TStrokePainter::SetTool(TDrawTool tool) { FTool = tool; }
+void TStrokePainter::SetTool(TDrawTool tool) {
+    // Another tool draws on the grid itself: floating pixels are put down first.
+    if (tool != TDrawTool::Select && FSelection && FSelection->Active()) {
+        FSelection->Deselect();
+        emit selectionChanged();
+        emit charModified();
+    }
+    FTool = tool;
+}
+
+void TStrokePainter::SetSelection(TGridSelection* selection) { FSelection = selection; }
+
+void TStrokePainter::SelectDown(TCellPos cell) {
+    if (!FSelection) return;
+    const auto& r = FSelection->Rect();
+    if (r && r->Contains(cell.X, cell.Y)) {
+        FSelectDrag = TSelectDrag::Moving;
+        FDropOnRelease = !FSelection->Floating();
+    } else {
+        FSelectDrag = TSelectDrag::Choosing;
+        const bool floated = FSelection->Floating();
+        TPixelGrid& grid = FView.Grid();
+        FSelection->Select(RectBetween(cell.X, cell.Y, cell.X, cell.Y, grid.HorizCellCount(), grid.VertCellCount()));
+        if (floated) emit charModified();
+    }
+    FAnchor = cell;
+    FPointer = cell;
+    emit selectionChanged();
+}
+
+void TStrokePainter::SelectMove(TCellPos cell) {
+    if (cell == FPointer) return;
+    FPointer = cell;
+    if (FSelectDrag == TSelectDrag::Choosing) {
+        TPixelGrid& grid = FView.Grid();
+        FSelection->Select(RectBetween(FAnchor.X, FAnchor.Y, cell.X, cell.Y, grid.HorizCellCount(),
+                                       grid.VertCellCount()));
+    } else {
+        // An undo during the drag took the selection away.
+        if (!FSelection->Active()) {
+            FSelectDrag = TSelectDrag::None;
+            return;
+        }
+        // Relative to the press, so that a move stopped at the grid's edge does not drift.
+        const TCellRect r = *FSelection->Rect();
+        const int dx = cell.X - FAnchor.X, dy = cell.Y - FAnchor.Y;
+        FSelection->MoveBy(dx, dy);
+        const TCellRect moved = *FSelection->Rect();
+        FAnchor.X += moved.X - r.X;
+        FAnchor.Y += moved.Y - r.Y;
+        emit charModified();
+    }
+    emit selectionChanged();
+}
+
+void TStrokePainter::SelectUp() {
+    if (FSelectDrag == TSelectDrag::Moving && FDropOnRelease && FSelection->Floating()) {
+        FSelection->Drop();
+        emit charModified();
+    }
+    FSelectDrag = TSelectDrag::None;
+    emit selectionChanged();
+}
+
+bool TStrokePainter::CursorKey(const QKeyEvent* key) {
+    TPixelGrid& grid = FView.Grid();
+    // Another character, perhaps a smaller one, may have been loaded since the last key.
+    FCursor = MovedCursor(FCursor, 0, 0, grid.HorizCellCount(), grid.VertCellCount());
+    const int step = key->modifiers() & Qt::ShiftModifier ? 8 : 1;
+    int dx = 0, dy = 0;
+    switch (key->key()) {
+    case Qt::Key_Left: dx = -step; break;
+    case Qt::Key_Right: dx = step; break;
+    case Qt::Key_Up: dy = -step; break;
+    case Qt::Key_Down: dy = step; break;
+    case Qt::Key_Space: {
+        if (!grid.Contains(FCursor.X, FCursor.Y)) return true;
+        const TColor value = key->modifiers() & Qt::ShiftModifier ? grid.BackgroundColor() : FInk;
+        if (FPushState) FPushState();
+        grid.SetCellValue(FCursor.X, FCursor.Y, value);
+        grid.Modified = true;
+        emit charModified();
+        return true;
+    }
+    default: return false;
+    }
+    FCursor = MovedCursor(FCursor, dx, dy, grid.HorizCellCount(), grid.VertCellCount());
+    FView.SetCursorCell(FCursor);
+    return true;
+}
+
+bool TStrokePainter::SelectionKey(const QKeyEvent* key) {
+    if (!FSelection || !FSelection->Active()) return false;
+    const int step = key->modifiers() & Qt::ShiftModifier ? 8 : 1;
+    int dx = 0, dy = 0;
+    switch (key->key()) {
+    case Qt::Key_Left: dx = -step; break;
+    case Qt::Key_Right: dx = step; break;
+    case Qt::Key_Up: dy = -step; break;
+    case Qt::Key_Down: dy = step; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!FSelection->Floating()) return false;
+        FSelection->Drop();
+        emit charModified();
+        emit selectionChanged();
+        return true;
+    case Qt::Key_Escape:
+        if (FSelection->Floating()) {
+            FSelection->Cancel();
+            emit charModified();
+        } else {
+            FSelection->Deselect();
+        }
+        emit selectionChanged();
+        return true;
+    default: return false;
+    }
+    FSelection->Nudge(dx, dy);
+    emit charModified();
+    emit selectionChanged();
+    return true;
+}
 
 TColor TStrokePainter::PaintValue() const {
-    return FDrawButton == Qt::LeftButton ? clBlack : FView.Grid().BackgroundColor();
+    return FDrawButton == Qt::LeftButton ? FInk : FView.Grid().BackgroundColor();
 }
 
 void TStrokePainter::CellMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int col,
                                    int row) {
     const TCellPos cell{col, row};
+    // The keyboard goes on from where the mouse was.
+    if (FView.Grid().Contains(col, row)) {
+        FCursor = cell;
+        FView.SetCursorCell(cell);
+    }
+    if (FTool == TDrawTool::Select) {
+        if (button == Qt::LeftButton && FSelectDrag == TSelectDrag::None) SelectDown(cell);
+        return;
+    }
     if (FTool != TDrawTool::Pencil) {
         // A second button during a shape's drag, a button that draws nothing, or a press beside
         // the grid: no action starts, so no undo state either.
@@ -40,6 +176,8 @@ void TStrokePainter::CellMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers
             FAnchor = cell;
             FCovered.clear();
             DrawShape(cell);
+            // Escape may come to any widget while the mouse drags the shape.
+            QCoreApplication::instance()->installEventFilter(this);
         }
         emit charModified();
         return;
@@ -53,10 +191,17 @@ void TStrokePainter::CellMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers
 }
 
 void TStrokePainter::CellMouseMove(Qt::KeyboardModifiers modifiers, int col, int row) {
+    if (FSelectDrag != TSelectDrag::None) {
+        SelectMove({col, row});
+        return;
+    }
     if (!FDrawing) return;
     const TCellPos cell{col, row};
     if (FShapeTool != TDrawTool::Pencil) {
-        if (!(cell == FShapeEnd)) DrawShape(cell);
+        TCellPos end = cell;
+        if (modifiers & Qt::ShiftModifier)
+            end = FShapeTool == TDrawTool::Line ? ConstrainedLineEnd(FAnchor, cell) : SquareCorner(FAnchor, cell);
+        if (!(end == FShapeEnd)) DrawShape(end);
         return;
     }
     // Motion events come far apart in a fast drag: every cell on the way counts, the one of
@@ -85,14 +230,19 @@ void TStrokePainter::PencilCell(Qt::KeyboardModifiers modifiers, TCellPos cell) 
     emit charModified();
 }
 
-void TStrokePainter::DrawShape(TCellPos end) {
+void TStrokePainter::RestoreCovered() {
     TPixelGrid& grid = FView.Grid();
-    FShapeEnd = end;
-    TPaintLock lock(grid);
     // An undo during the drag may have changed the grid's size under the shape.
     for (auto it = FCovered.rbegin(); it != FCovered.rend(); ++it)
         if (grid.Contains(it->first.X, it->first.Y)) grid.SetCellValue(it->first.X, it->first.Y, it->second);
     FCovered.clear();
+}
+
+void TStrokePainter::DrawShape(TCellPos end) {
+    TPixelGrid& grid = FView.Grid();
+    FShapeEnd = end;
+    TPaintLock lock(grid);
+    RestoreCovered();
     TCellList cells;
     if (FShapeTool == TDrawTool::Line) {
         cells = LineCells(FAnchor, end);
@@ -114,9 +264,39 @@ void TStrokePainter::DrawShape(TCellPos end) {
 void TStrokePainter::EndShape() {
     FCovered.clear();
     FShapeTool = TDrawTool::Pencil;
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+void TStrokePainter::CancelShape() {
+    if (FShapeTool == TDrawTool::Pencil || !FDrawing) return;
+    TPixelGrid& grid = FView.Grid();
+    {
+        const TPaintLock lock(grid);
+        RestoreCovered();
+    }
+    EndShape();
+    FDrawing = false;
+    if (FCancelState) FCancelState();
+    emit charModified();
+}
+
+bool TStrokePainter::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &FView && event->type() == QEvent::KeyPress && FShapeTool == TDrawTool::Pencil &&
+        (SelectionKey(static_cast<QKeyEvent*>(event)) || CursorKey(static_cast<QKeyEvent*>(event))))
+        return true;
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        FShapeTool != TDrawTool::Pencil && FDrawing) {
+        CancelShape();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void TStrokePainter::CellMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, int, int) {
+    if (FSelectDrag != TSelectDrag::None) {
+        if (button == Qt::LeftButton) SelectUp();
+        return;
+    }
     if (FShapeTool != TDrawTool::Pencil) {
         // Only the button that started the shape ends it.
         if (button != FDrawButton) return;

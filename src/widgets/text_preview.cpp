@@ -1,5 +1,6 @@
 #include "widgets/text_preview.h"
 
+#include "widgets/level_dots.h"
 #include "widgets/qt_color.h"
 #include "widgets/single_char_viewer.h"
 
@@ -76,7 +77,9 @@ void TTextPreview::Refresh() {
         const long long pixels = std::max(0LL, static_cast<long long>(dots) * pitch - 1) + 2LL * Margin;
         return static_cast<int>(std::min<long long>(pixels, QWIDGETSIZE_MAX));
     };
-    const QSize wanted(extent(layout.Width), extent(layout.Height));
+    // Nothing to show (no project, no text): no picture at all, not a square of background.
+    const bool empty = layout.Glyphs.empty() || layout.Width <= 0 || layout.Height <= 0;
+    const QSize wanted = empty ? QSize(0, 0) : QSize(extent(layout.Width), extent(layout.Height));
     const bool changed = wanted != size();
     setFixedSize(wanted);
     update();
@@ -110,8 +113,9 @@ QImage TTextPreview::Picture() const {
                 painter.fillRect(box.left() + x * pitch, Margin + y * pitch, dot, dot, inactive);
         for (int x = 0; x < g.Char->Width(); ++x)
             for (int y = 0; y < g.Char->Height(); ++y)
-                if (g.Char->GetCellValue(x, y) != clWhite)
-                    painter.fillRect(Margin + (g.CellX + x) * pitch, Margin + y * pitch, dot, dot, active);
+                if (const TColor c = g.Char->GetCellValue(x, y); c != clWhite)
+                    painter.fillRect(Margin + (g.CellX + x) * pitch, Margin + y * pitch, dot, dot,
+                                     LevelDot(c, inactive, active));
     }
     if (layout.Width > 0 && layout.BaselineRow >= 0 && layout.BaselineRow < layout.Height) {
         // In the gap under the baseline row, so no dot is hidden.

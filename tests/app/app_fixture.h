@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSpinBox>
@@ -110,6 +112,12 @@ public:
 private:
     QTemporaryDir FDir;
 };
+
+// The window's size at first start: the design, within a screen too small for it (a title bar
+// and borders allowed for).
+inline QSize FirstStartSize() {
+    return QSize(1008, 744).boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size() - QSize(8, 36));
+}
 
 inline QString Title() { return QStringLiteral("Kelvora Dotwright 1.2.0.0"); }
 inline const QString kCharChanged = QStringLiteral("Current Char has been changed. Save?");

@@ -1,6 +1,7 @@
 // The editor's zoom, fit, drawing tools and guides in the window.
 #include "app_fixture.h"
 
+#include <QCheckBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -88,6 +89,33 @@ private slots:
         QCOMPARE(f.View().CellAt(f.View().mapFrom(area->viewport(), before)), cell);
     }
 
+    // From a fitted start, where the grid is smaller than the area and nothing scrolls yet.
+    void zoomFromAFitKeepsTheCellUnderThePointer() {
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        dw::TNewFontParams p;
+        p.Width = 27;
+        p.Height = 19;
+        f.NewFont(p);
+        // The new project is fitted once the window has laid it out.
+        QTRY_VERIFY(ShowsWhole(frm));
+        QScrollArea* area = EditorArea(frm);
+        for (const QPoint cell : {QPoint(20, 10), QPoint(8, 9), QPoint(13, 6)}) {
+            f.Trigger("actZoomFit");
+            QCoreApplication::processEvents();
+            const QPoint before = f.View().mapTo(area->viewport(), f.CellPoint(cell.x(), cell.y()));
+            for (int i = 0; i < 3; ++i) {
+                const QPoint inGrid = f.View().mapFrom(area->viewport(), before);
+                QWheelEvent e(inGrid, f.View().mapToGlobal(inGrid), {}, {0, 120}, Qt::NoButton, Qt::ControlModifier,
+                              Qt::NoScrollPhase, false);
+                QApplication::sendEvent(&f.View(), &e);
+                QCoreApplication::processEvents();
+            }
+            const QPoint under = f.View().CellAt(f.View().mapFrom(area->viewport(), before));
+            QCOMPARE(under, cell);
+        }
+    }
+
     void newAndOpenedProjectsStartFitted() {
         AppFixture f;
         TfrmMain& frm = f.Start();
@@ -96,6 +124,7 @@ private slots:
         p.Height = 20;
         f.NewFont(p);
         QCoreApplication::processEvents();
+        const QSize start = frm.size();
         const int fitted = frm.edtGridSize()->value();
         QVERIFY(ShowsWhole(frm));
         // The largest such size: one more would not show it whole.
@@ -113,7 +142,7 @@ private slots:
         QVERIFY(small < fitted);
         QCOMPARE(ChosenGridSize(frm), fitted + 1);
         // Fitted and not zoomed since, it keeps fitting as the window grows.
-        frm.resize(1008, 744);
+        frm.resize(start);
         QTRY_COMPARE(frm.edtGridSize()->value(), fitted);
         QCOMPARE(ChosenGridSize(frm), fitted + 1);
 
@@ -170,6 +199,135 @@ private slots:
         QCOMPARE(f.EditorPicture().count('x'), 8);
         QVERIFY(frm.Action("actToolPencil")->isChecked());
         QVERIFY(!frm.Action("actToolLine")->isChecked());
+    }
+
+    void shiftConstrainsAShapeAndEscapeCancelsIt() {
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        dw::TNewFontParams p;
+        p.Width = 10;
+        p.Height = 10;
+        f.NewFont(p);
+        f.Select(65);
+        f.Trigger("actToolLine");
+        f.Press(1, 1);
+        f.MoveTo(8, 2, Qt::ShiftModifier);
+        f.Release(8, 2);
+        // Held to the row of the press.
+        QCOMPARE(f.EditorPicture().count('x'), 8);
+        QCOMPARE(f.Editor().GetCellBit(8, 1), 1);
+        QCOMPARE(f.Editor().GetCellBit(8, 2), 0);
+        f.Trigger("actToolRectangle");
+        f.Press(0, 3);
+        f.MoveTo(3, 9, Qt::ShiftModifier);
+        f.Release(3, 9);
+        // A square of side 7 from (0, 3) to (6, 9).
+        QCOMPARE(f.Editor().GetCellBit(6, 9), 1);
+        QCOMPARE(f.Editor().GetCellBit(6, 3), 1);
+        const QString before = f.EditorPicture();
+        const int steps = frm.Document().History().Count();
+        // Escape during a drag: the shape goes, and so does its undo step.
+        f.Trigger("actToolFilledRectangle");
+        f.Press(5, 5);
+        f.MoveTo(9, 9);
+        QVERIFY(f.EditorPicture() != before);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &frm, Qt::Key_Escape);
+        QCOMPARE(f.EditorPicture(), before);
+        f.MoveTo(9, 8);
+        f.Release(9, 8);
+        QCOMPARE(f.EditorPicture(), before);
+        QCOMPARE(frm.Document().History().Count(), steps);
+    }
+
+    void thePixelCursorDrawsFromTheKeyboard() {
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        dw::TNewFontParams p;
+        p.Width = 10;
+        p.Height = 10;
+        f.NewFont(p);
+        f.Select(65);
+        f.View().setFocus();
+        const int steps = frm.Document().History().Count();
+        QTest::keyClick(&f.View(), Qt::Key_Right);
+        QTest::keyClick(&f.View(), Qt::Key_Right);
+        QTest::keyClick(&f.View(), Qt::Key_Down);
+        QTest::keyClick(&f.View(), Qt::Key_Space);
+        QCOMPARE(f.Editor().GetCellBit(2, 1), 1);
+        // Shift+arrow by 8, stopped by the last row.
+        QTest::keyClick(&f.View(), Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(&f.View(), Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(f.View().CursorCell(), (dw::TCellPos{2, 9}));
+        QTest::keyClick(&f.View(), Qt::Key_Space);
+        QCOMPARE(f.EditorPicture().count('x'), 2);
+        QTest::keyClick(&f.View(), Qt::Key_Space, Qt::ShiftModifier);
+        QCOMPARE(f.Editor().GetCellBit(2, 9), 0);
+        QCOMPARE(frm.Document().History().Count(), steps + 3);
+        QVERIFY(frm.Document().HasPendingEdit());
+        // A click puts the cursor where it was.
+        f.Press(7, 4);
+        f.Release(7, 4);
+        QCOMPARE(f.View().CursorCell(), (dw::TCellPos{7, 4}));
+    }
+
+    void aReferenceGlyphShowsFaintlyUnderTheEditor() {
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        dw::TNewFontParams p;
+        p.Width = 6;
+        p.Height = 6;
+        p.RangeFrom = 65;
+        p.RangeTo = 70;
+        f.NewFont(p);
+        f.Char(65).SetCellValue(1, 1, dw::clBlack);
+        f.Char(68).SetCellValue(2, 2, dw::clBlack);
+        f.Select(66);
+        auto* show = frm.findChild<QCheckBox*>("chkReference");
+        auto* code = frm.findChild<QSpinBox*>("edtReferenceCode");
+        QVERIFY(show && code);
+        const auto colour = [&](int x, int y) { return f.View().grab().toImage().pixel(f.CellPoint(x, y)) & 0xFFFFFF; };
+        const QRgb faint = qRgb(0xC0, 0xC8, 0xE0) & 0xFFFFFF, white = 0xFFFFFF;
+        QCOMPARE(colour(1, 1), white);
+        show->setChecked(true);
+        // The previous code by default, under the dark cells only.
+        QCOMPARE(colour(1, 1), faint);
+        f.Editor().SetCellValue(1, 1, dw::clBlack);
+        QCOMPARE(colour(1, 1), 0u);
+        // Codes outside the range cannot be typed into the field.
+        code->selectAll();
+        QTest::keyClicks(code, "90");
+        QVERIFY(code->value() <= 70);
+        code->setValue(68);
+        QCOMPARE(colour(2, 2), faint);
+        QCOMPARE(code->minimum(), 64);
+        QCOMPARE(code->maximum(), 70);
+    }
+
+    void singleKeysPickTheToolsInTheEditorOnly() {
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        frm.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frm));
+        // Without a project the keys do nothing.
+        QTest::keyClick(&frm, Qt::Key_L);
+        QVERIFY(frm.Action("actToolPencil")->isChecked());
+        f.NewFont();
+        f.View().setFocus();
+        const struct { Qt::Key key; Qt::KeyboardModifiers mods; const char* tool; } keys[] = {
+            {Qt::Key_L, {}, "actToolLine"}, {Qt::Key_R, {}, "actToolRectangle"},
+            {Qt::Key_R, Qt::ShiftModifier, "actToolFilledRectangle"}, {Qt::Key_F, {}, "actToolFill"},
+            {Qt::Key_P, {}, "actToolPencil"},
+        };
+        for (const auto& k : keys) {
+            QTest::keyClick(&f.View(), k.key, k.mods);
+            QVERIFY2(frm.Action(k.tool)->isChecked(), k.tool);
+        }
+        QVERIFY(frm.Action("actToolLine")->toolTip().endsWith("(L)"));
+        // In the list a typed letter still goes to its code.
+        frm.grdFontViewer()->setFocus();
+        QTest::keyClick(frm.grdFontViewer(), 'L', Qt::ShiftModifier);
+        QCOMPARE(frm.grdFontViewer()->CurrentCode(), int('L'));
+        QVERIFY(frm.Action("actToolPencil")->isChecked());
     }
 
     void guidesFollowTheFontsBaseline() {

@@ -84,8 +84,14 @@ private slots:
             QVERIFY(!dlg.findChild<QSpinBox*>("edtPixels")->isEnabled()); // a bitmap font keeps its size
             dlg.accept();
         });
+        f.Prompt.Answers = {mrOk};
         Act(frm, "actImportFontFile")->trigger();
         QCOMPARE(f.Prompt.TakeTexts("error"), QStringList());
+        // What the file gives was told before the project was taken.
+        const QStringList asked = f.Prompt.TakeTexts("ask");
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked[0].contains("glyphs for codes 65 - 67") && asked[0].contains("cell 3 x 4, origin column 0, baseline row 2"),
+                 qPrintable(asked[0]));
         QCOMPARE(f.Prompt.TakeTexts("warning"), QStringList{"1 codes of the range 65 - 67 have no glyph in the file; they are absent"});
         dw::TGLCDFont* font = frm.CurrentFont();
         QVERIFY(font);
@@ -109,6 +115,7 @@ private slots:
             dlg.findChild<QSpinBox*>("edtRangeTo")->setValue(57);
             dlg.accept();
         });
+        f.Prompt.Answers = {mrOk};
         Act(frm, "actImportFontFile")->trigger();
         QCOMPARE(f.Prompt.TakeTexts("error"), QStringList());
         const dw::TGLCDFont* font = frm.CurrentFont();
@@ -120,6 +127,32 @@ private slots:
         QVERIFY(font->Baseline);
         QCOMPARE(*font->Baseline, font->FontHeight() - 1);
         QVERIFY(frm.Document().Modified());
+    }
+
+    void aScalableFileIsDrawnAntiAliasedAtTheChosenDepth() {
+        AppFixture f;
+        TfrmMain& frm = f.Start();
+        f.Prompt.FileNames.push_back("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+        f.Prompt.Dialogs.push_back([](QDialog& dlg) {
+            auto* bpp = dlg.findChild<QComboBox*>("cbBpp");
+            QVERIFY(bpp && bpp->isVisibleTo(&dlg));
+            bpp->setCurrentIndex(bpp->findData(4));
+            dlg.findChild<QSpinBox*>("edtRangeFrom")->setValue(65);
+            dlg.findChild<QSpinBox*>("edtRangeTo")->setValue(65);
+            dlg.accept();
+        });
+        f.Prompt.Answers = {mrOk}; // what the import keeps: replace the project
+        Act(frm, "actImportFontFile")->trigger();
+        QCOMPARE(f.Prompt.TakeTexts("error"), QStringList());
+        const dw::TGLCDFont* font = frm.CurrentFont();
+        QVERIFY(font);
+        QCOMPARE(font->Depth, 4);
+        // The edges of 'A' are anti-aliased: some pixel is neither white nor black.
+        bool grey = false;
+        const dw::TCharClass& a = f.Char(65);
+        for (int y = 0; y < a.Height(); ++y)
+            for (int x = 0; x < a.Width(); ++x) grey |= a.GetCellValue(x, y) != dw::clWhite && a.GetCellValue(x, y) != dw::clBlack;
+        QVERIFY(grey);
     }
 
     void aBadFileKeepsTheOpenProject_data() {

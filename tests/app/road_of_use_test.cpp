@@ -27,7 +27,7 @@ private slots:
         QVERIFY(!QFile::exists(f.Ini()));
         TfrmMain& frm = f.Start();
         QCOMPARE(frm.Caption(), Title());
-        QCOMPARE(frm.size(), QSize(1008, 744));
+        QCOMPARE(frm.size(), FirstStartSize());
         const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY(qAbs(frm.geometry().center().x() - desk.center().x()) <= 1);
         QCOMPARE(frm.cbPreviewColorScheme()->currentText(), QString("Blue"));
@@ -347,7 +347,7 @@ private slots:
         QCOMPARE(ini.value("ToolBarItems/EditorGrid_Size").toInt(), 15);
         QCOMPARE(ini.value("ToolBarItems/EditorGrid_Visible").toString(), QString("1"));
         QCOMPARE(ini.value("ToolBarItems/QuickHelpPnl_Visible").toString(), QString("1"));
-        QCOMPARE(ini.value("ToolBarItems/MainWinPos_Width").toInt(), 1008);
+        QCOMPARE(ini.value("ToolBarItems/MainWinPos_Width").toInt(), FirstStartSize().width());
     }
 
     void closingAfterAnEditedCharAsksTwice() {

@@ -1,6 +1,7 @@
 // Takes the README's picture of the main window with a font open and a line in the Text Preview:
-//   xvfb-run -a -s "-screen 0 1280x900x24" build/test/tests/app/dotwright_screenshot OUT.png
-// The font is drawn from an installed monospace face so the list has something to show.
+//   xvfb-run -a -s "-screen 0 1280x900x24" build/test/tests/app/dotwright_screenshot OUT.png [--huge] [--size WxH]
+// The font is drawn from an installed monospace face so the list has something to show; --huge
+// takes a 200 x 200 font of two characters instead, --size the window at that size.
 
 #include "app/global_settings.h"
 #include "app/main_window.h"
@@ -19,9 +20,9 @@
 
 namespace {
 
-void DrawGlyphs(dw::TGLCDFont& font) {
+void DrawGlyphs(dw::TGLCDFont& font, int pixels) {
     QFont face("DejaVu Sans Mono");
-    face.setPixelSize(12);
+    face.setPixelSize(pixels);
     face.setStyleStrategy(QFont::NoAntialias);
     for (int code = font.RangeFrom; code <= font.RangeTo; ++code) {
         dw::TCharClass* ch = font.CharByCode(code);
@@ -48,17 +49,32 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
     QApplication::setStyle(QStyleFactory::create("Fusion"));
 
+    bool huge = false;
+    QSize size;
+    for (int i = 2; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == "--huge") huge = true;
+        if (arg == "--size" && i + 1 < argc) {
+            const QStringList wh = QString::fromLocal8Bit(argv[++i]).split('x');
+            if (wh.size() == 2) size = QSize(wh[0].toInt(), wh[1].toInt());
+        }
+    }
     dw::TNewFontParams params;
-    params.Name = "Console";
-    params.Width = 8;
-    params.Height = 12;
+    params.Name = huge ? "Huge" : "Console";
+    params.Width = huge ? 200 : 8;
+    params.Height = huge ? 200 : 12;
+    if (huge) {
+        params.RangeFrom = 65;
+        params.RangeTo = 66;
+    }
     auto font = dw::CreateBlankFont(params);
-    DrawGlyphs(*font);
+    DrawGlyphs(*font, huge ? 180 : 12);
     const QString file = dir.filePath("console.lcd");
     if (font->SaveToFile(file.toStdString())) return 1;
 
     ScriptedPrompter prompt;
     TfrmMain frm(prompt, IniFileName());
+    if (size.isValid()) frm.resize(size);
     frm.show();
     prompt.FileNames = {file};
     frm.Action("actOpenFontProject")->trigger();

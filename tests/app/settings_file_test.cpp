@@ -19,7 +19,7 @@ private:
     static QRect Desk() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
     static void VerifyDesignedBounds(TfrmMain& frm) {
-        QCOMPARE(frm.size(), QSize(1008, 744));
+        QCOMPARE(frm.size(), FirstStartSize());
         QVERIFY(qAbs(frm.geometry().center().x() - Desk().center().x()) <= 1);
     }
 
@@ -78,11 +78,11 @@ private slots:
 
     void storedBoundsAndStateAreRestored() {
         AppFixture f;
-        f.WriteIni(Section("MainWinPos_Left=40\nMainWinPos_Top=30\nMainWinPos_Width=900\n"
-                           "MainWinPos_Height=650\nMainWinPos_WSTATE=0\n"));
+        f.WriteIni(Section("MainWinPos_Left=10\nMainWinPos_Top=30\nMainWinPos_Width=780\n"
+                           "MainWinPos_Height=600\nMainWinPos_WSTATE=0\n"));
         TfrmMain& frm = f.Start();
-        QCOMPARE(frm.size(), QSize(900, 650));
-        QCOMPARE(frm.pos(), QPoint(40, 30));
+        QCOMPARE(frm.size(), QSize(780, 600));
+        QCOMPARE(frm.pos(), QPoint(10, 30));
 
         AppFixture g;
         g.WriteIni(Section("MainWinPos_WSTATE=2\n"));
@@ -108,6 +108,9 @@ private slots:
             QCOMPARE(frm.LiveGLCSViewer()->InactiveDotColor(), dw::TColor(0x000080));
             frm.SetQuickHelpVisible(false);
             frm.Action("actShowGrid")->setChecked(false);
+            // The drawing tools wait for a project.
+            f.NewFont();
+            frm.Document().SetModified(false);
             frm.Action("actToolRectangle")->trigger();
             frm.Action("actShowGuides")->setChecked(false);
             frm.findChild<QAction*>("mnuToolsTools")->trigger(); // hide the Tools panel

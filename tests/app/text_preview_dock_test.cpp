@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDockWidget>
+#include <QSpinBox>
 
 namespace {
 
@@ -41,6 +42,33 @@ private slots:
         // The preview's colours follow the scheme.
         frm.cbPreviewColorScheme()->setCurrentIndex(1);
         QCOMPARE(Preview(frm).Look().ActiveDotColor, dw::TColor(0x00FF00));
+    }
+
+    void theScaleEnlargesTheDotsAndTextAndScaleStayForTheNextStart() {
+        AppFixture f;
+        {
+            TfrmMain& frm = f.Start();
+            f.NewFont();
+            auto* scale = frm.findChild<QSpinBox*>("edtTextPreviewScale");
+            QVERIFY(scale);
+            QCOMPARE(scale->minimum(), 1);
+            QCOMPARE(scale->maximum(), 8);
+            const int dot = Preview(frm).Look().DotSize, width = Preview(frm).width();
+            scale->setValue(3);
+            QCOMPARE(Preview(frm).Look().DotSize, (dot + 1) * 3 - 1);
+            QTRY_VERIFY(Preview(frm).width() > 2 * width);
+            Line(frm).setText("AB\\C");
+            f.Prompt.Answers = {mrNo};
+            frm.close();
+            f.Frm.reset();
+        }
+        TfrmMain& again = f.Start();
+        QCOMPARE(Line(again).text(), QString("AB\\C"));
+        QCOMPARE(again.findChild<QSpinBox*>("edtTextPreviewScale")->value(), 3);
+        // The kept text is the user's own: a new project keeps it instead of its sample.
+        f.NewFont();
+        QCOMPARE(Line(again).text(), QString("AB\\C"));
+        QCOMPARE(Preview(again).Codes(), (std::vector<int>{65, 66, 92, 67}));
     }
 
     void theEditorsWorkingCopyShowsAtOnceAndOutOfRangeCodesAreBoxes() {

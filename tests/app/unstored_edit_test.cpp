@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(f.Prompt.TakeTexts("ask"), QStringList{kProjectChanged});
         QCOMPARE(frm.CurrentFont(), open);
         // No: the import dialog, then the font file's project.
-        f.Prompt.Answers = {mrNo};
+        f.Prompt.Answers = {mrNo, mrOk};
         f.Prompt.Dialogs.push_back([](QDialog& dlg) {
             QCOMPARE(dlg.objectName(), QString("frmImportFontFile"));
             dlg.accept();

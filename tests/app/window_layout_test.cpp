@@ -26,6 +26,7 @@ private slots:
         QFETCH(int, height);
         AppFixture f;
         TfrmMain& frm = f.Start();
+        frm.resize(1008, 744); // the design, wider than the test screen lets the first start be
         dw::TNewFontParams p;
         p.Width = width;
         p.Height = height;
@@ -192,7 +193,7 @@ private slots:
         QVERIFY(next && next != list);
         QCOMPARE(list->CurrentCode(), 32);
         // And Tab comes round to the list again.
-        for (int i = 0; i < 30 && QApplication::focusWidget() != list; ++i)
+        for (int i = 0; i < 40 && QApplication::focusWidget() != list; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), list);
         QCOMPARE(list->CurrentCode(), 32);

@@ -7,6 +7,7 @@
 #include "platform/font_backend.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QProgressBar>
@@ -19,6 +20,7 @@ struct ImportChoice {
     QString name = "DV";
     int from = 65, to = 70;
     bool trim = true;
+    int bpp = 1;
     bool ok = true;
 };
 
@@ -44,6 +46,8 @@ class ImportCommandTest : public QObject {
             dlg.findChild<QSpinBox*>("edtRangeTo")->setValue(c.to);
             for (const char* box : {"chkBlankRowsTop", "chkBlankRowsBottom", "chkBlankColsLeft", "chkBlankColsRight"})
                 dlg.findChild<QCheckBox*>(box)->setChecked(c.trim);
+            auto* bpp = dlg.findChild<QComboBox*>("cbBpp");
+            bpp->setCurrentIndex(bpp->findData(c.bpp));
             if (c.ok) dlg.accept(); else dlg.reject();
         });
     }
@@ -85,6 +89,20 @@ private slots:
         dw::ImportSystemFont(expected, *dwplatform::MakeFontRasterizer(96), "DejaVu Sans", 12, {}, 65, 70);
         dw::OptimizeFont(expected, {});
         QVERIFY(expected.FontHeight() < 19);
+        for (int code = 65; code <= 70; ++code) QCOMPARE(F->Char(code).Values(), expected.CharByCode(code)->Values());
+    }
+
+    // The dialog's bits per pixel: the face's anti-aliased levels, as the core draws them.
+    void aDepthDrawsTheFacesLevels() {
+        TfrmMain& frm = Start();
+        ImportChoice c;
+        c.bpp = 4;
+        Import(DejaVu(), c);
+        const dw::TGLCDFont* font = frm.CurrentFont();
+        QCOMPARE(font->Depth, 4);
+        dw::TGLCDFont expected;
+        dw::ImportSystemFont(expected, *dwplatform::MakeFontRasterizer(96, 4), "DejaVu Sans", 12, {}, 65, 70);
+        dw::OptimizeFont(expected, {});
         for (int code = 65; code <= 70; ++code) QCOMPARE(F->Char(code).Values(), expected.CharByCode(code)->Values());
     }
 

@@ -143,3 +143,24 @@ TEST(PaintCells, RepaintsOnceWithPaintingLockedMeanwhile) {
     EXPECT_FALSE(g.PaintLocked);
     EXPECT_EQ(g.Cells(), std::vector<TColor>(64, clBlack));
 }
+
+TEST(DrawShapes, TheCursorStaysOnTheGrid) {
+    const struct { TCellPos from; int dx, dy; TCellPos to; } cases[] = {
+        {{0, 0}, 1, 0, {1, 0}}, {{0, 0}, -1, -8, {0, 0}}, {{3, 2}, 8, 8, {4, 3}}, {{9, 9}, -1, 0, {4, 3}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MovedCursor(c.from, c.dx, c.dy, 5, 4), c.to) << c.dx << "," << c.dy;
+    EXPECT_EQ(MovedCursor({2, 2}, 1, 1, 0, 0), (TCellPos{0, 0}));
+}
+
+TEST(DrawShapes, ShiftKeepsLinesOnTheEightDirectionsAndRectanglesSquare) {
+    const struct { TCellPos b, line, square; } cases[] = {
+        {{9, 1}, {9, 0}, {9, 9}},   {{1, -7}, {0, -7}, {7, -7}}, {{4, 3}, {4, 4}, {4, 4}},
+        {{-5, 4}, {-5, 5}, {-5, 5}}, {{0, 0}, {0, 0}, {0, 0}},   {{-6, -1}, {-6, 0}, {-6, -6}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ConstrainedLineEnd({0, 0}, c.b), c.line) << c.b.X << "," << c.b.Y;
+        EXPECT_EQ(SquareCorner({0, 0}, c.b), c.square) << c.b.X << "," << c.b.Y;
+    }
+    // Relative to the anchor, wherever it is.
+    EXPECT_EQ(ConstrainedLineEnd({3, 4}, {12, 5}), (TCellPos{12, 4}));
+}

@@ -150,3 +150,32 @@ TEST_F(DocumentFixture, RewritingEveryCharacterClearsTheHistory) {
     EXPECT_EQ(doc.History().Count(), 0);
     EXPECT_TRUE(doc.Modified());
 }
+
+TEST_F(DocumentFixture, TheSelectionLivesWithTheBufferAndItsRegionWithTheProject) {
+    doc.EditCode(65);
+    editor.SetCellValue(1, 1, clBlack);
+    doc.Selection().Select({0, 0, 3, 3});
+    doc.CopyChar(); // the region, not the character
+    EXPECT_FALSE(doc.ClipboardEmpty());
+    bool cut = true;
+    EXPECT_TRUE(doc.PasteChar(&cut));
+    EXPECT_FALSE(cut);
+    EXPECT_TRUE(doc.Selection().Floating());
+    // Another edit puts floating pixels down first, in their own step.
+    const int steps = doc.History().Count();
+    doc.Edit([](TPixelGrid& g) { g.SetCellValue(5, 5, clBlack); });
+    EXPECT_FALSE(doc.Selection().Floating());
+    EXPECT_EQ(doc.History().Count(), steps + 1);
+    // A transformation with a selection changes only the selected cells.
+    doc.Selection().Select({0, 0, 3, 3});
+    doc.EditSelectionOrChar([](TPixelGrid& g) { g.Invert(); });
+    EXPECT_EQ(editor.GetCellBit(1, 1), 0);
+    EXPECT_EQ(editor.GetCellBit(0, 0), 1);
+    EXPECT_EQ(editor.GetCellBit(5, 5), 1);
+    // Another character forgets the selection; another file forgets the copied region.
+    doc.EditCode(66);
+    EXPECT_FALSE(doc.Selection().Active());
+    EXPECT_FALSE(doc.ClipboardEmpty());
+    doc.ReplaceFont(CreateBlankFont(TNewFontParams{}));
+    EXPECT_TRUE(doc.ClipboardEmpty());
+}

@@ -147,3 +147,11 @@ TEST(Optimize, MarginsAgreeWithTheGridsUsedBounds) {
                      std::max(bottom, 0));
     }
 }
+
+TEST(Optimize, TrimsAnythingOnlyWhereAChosenSideHasACount) {
+    const TOptimizations some{0, 2, 0, 0};
+    EXPECT_TRUE(TrimsAnything(some, {}));
+    EXPECT_FALSE(TrimsAnything(some, {true, false, true, true}));
+    EXPECT_FALSE(TrimsAnything(TOptimizations{}, {}));
+    EXPECT_TRUE(TrimsAnything(TOptimizations{0, 0, 0, 1}, {false, false, false, true}));
+}

@@ -118,3 +118,18 @@ TEST(UndoManager, AbsentGridsAndClear) {
     EXPECT_EQ(undo.Count(), 0);
     EXPECT_EQ(undo.MaxStates(), 3);
 }
+
+TEST(UndoManager, WithdrawForgetsTheNewestStateAndKeepsTheCleanMark) {
+    TUndoRedoMgr undo(10);
+    auto g = Grid({"#.", ".."});
+    undo.PushState(g.get()); // at the clean mark
+    g->SetCellValue(1, 1, clBlack);
+    g->Modified = true;
+    undo.Withdraw(g.get());
+    EXPECT_EQ(Picture(*g), (Rows{"#.", ".."}));
+    EXPECT_EQ(undo.Count(), 0);
+    EXPECT_EQ(undo.RedoCount(), 0);
+    EXPECT_FALSE(g->Modified); // back at what the font holds
+    undo.Withdraw(g.get());    // nothing to withdraw: nothing changes
+    EXPECT_EQ(Picture(*g), (Rows{"#.", ".."}));
+}

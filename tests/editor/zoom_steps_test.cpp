@@ -43,3 +43,16 @@ TEST(ZoomSteps, FitIsTheLargestSizeThatShowsTheWholeCharacter) {
     EXPECT_EQ(FitGridSize(8, 8, 0, -5, 3, range), 1);
     EXPECT_EQ(FitGridSize(0, 0, 100, 100, 3, range), 64);
 }
+
+TEST(ZoomSteps, ScrollKeepsThePointUnderThePointer) {
+    // The point under the pointer: (anchor + scroll - margin) / size cells into the grid.
+    const struct { double scroll; int anchor, oldSize, newSize; } cases[] = {
+        {0, 100, 10, 20}, {150, 40, 20, 25}, {37.5, 7, 8, 3}, {-20, 60, 5, 6},
+    };
+    for (const auto& c : cases) {
+        const double after = dw::ZoomedScroll(c.scroll, c.anchor, 3, c.oldSize, c.newSize);
+        EXPECT_DOUBLE_EQ((c.anchor + after - 3) / c.newSize, (c.anchor + c.scroll - 3) / c.oldSize);
+        // Zooming back gives the offset back.
+        EXPECT_DOUBLE_EQ(dw::ZoomedScroll(after, c.anchor, 3, c.newSize, c.oldSize), c.scroll);
+    }
+}

@@ -50,6 +50,39 @@ const uint8_t s[6] U8G2_FONT_SECTION("s") =
     EXPECT_EQ(src.StringNames(), std::vector<std::string>{"s"});
 }
 
+// Lists of numbers are kept packed, as narrow as their values allow: every value reads back
+// whichever width a later one forces, and a value of another kind turns the list into values.
+TEST(CSourceReader, NumberListsReadBackAcrossEveryWidth) {
+    const TCSource src("int n[] = { 0, 255, 256, -1, 40000, -70000, 0x10000000000, 7 };\n"
+                       "int mixed[] = { 1, 2, name, { 3 }, 4 };\n"
+                       "int later[] = { 1, 2, .x = 5 };\n");
+    const std::vector<long long> want = {0, 255, 256, -1, 40000, -70000, 0x10000000000LL, 7};
+    const TCValue* n = src.Find("n");
+    ASSERT_NE(n, nullptr);
+    ASSERT_EQ(n->Count(), want.size());
+    for (std::size_t k = 0; k < want.size(); ++k) {
+        EXPECT_EQ(n->NumberAt(k), want[k]) << k;
+        EXPECT_EQ(n->Items().at(k).Number, want[k]) << k;
+    }
+    EXPECT_EQ(n->NumberAt(want.size()), std::nullopt);
+
+    const TCValue* mixed = src.Find("mixed");
+    ASSERT_NE(mixed, nullptr);
+    ASSERT_EQ(mixed->Count(), 5u);
+    EXPECT_EQ(mixed->NumberAt(1), 2);
+    EXPECT_EQ(mixed->NumberAt(2), std::nullopt);
+    EXPECT_EQ(dw::NameOf(&mixed->Items()[2]), "name");
+    EXPECT_EQ(mixed->Items()[3].NumberAt(0), 3);
+    EXPECT_EQ(mixed->NumberAt(4), 4);
+    EXPECT_THROW((void)dw::NumberIn(*mixed, 2, 0, 9, "GFX: width"), dw::TDecodeError);
+
+    const TCValue* later = src.Find("later");
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->Count(), 3u);
+    EXPECT_EQ(later->NumberAt(0), 1);
+    EXPECT_EQ(dw::NumberIn(later->Field("x"), 0, 9, "x"), 5);
+}
+
 TEST(CSourceReader, RefusesTextThatIsNotC) {
     for (const char* text : {"/* open comment", "const char s[] = \"open string\n\";", "x = '\\", "x = \"\\400\";"}) {
         EXPECT_THROW(TCSource{text}, dw::TDecodeError) << text;

@@ -11,9 +11,9 @@ using dwtest::RunCli;
 TEST(ToyFormat, TheCommandLineListsExportsVerifiesAndImportsIt) {
     const std::string help = RunCli({"--help"}).out;
     EXPECT_NE(help.find("--target glcd|"), std::string::npos) << help;
-    EXPECT_NE(help.find("|lvgl|toy ["), std::string::npos) << help;
-    EXPECT_NE(help.find("verify FILE --target gfx|u8g2|lvgl|bdf|toy ["), std::string::npos) << help;
-    EXPECT_NE(RunCli({"verify", "x"}).err.find("verify needs --target gfx, u8g2, lvgl, bdf or toy"), std::string::npos);
+    EXPECT_NE(help.find("|lvgl|vlw|toy ["), std::string::npos) << help;
+    EXPECT_NE(help.find("verify FILE --target gfx|u8g2|lvgl|bdf|vlw|toy ["), std::string::npos) << help;
+    EXPECT_NE(RunCli({"verify", "x"}).err.find("verify needs --target gfx, u8g2, lvgl, bdf, vlw or toy"), std::string::npos);
 
     dwtest::TempDir t;
     const std::string project = t / "p.lcd", toy = t / "p.toy", back = t / "back.lcd", again = t / "again.toy";

@@ -18,5 +18,5 @@ TEST(ToyFormat, TheFuzzersChooseIt) {
     EXPECT_EQ(targets.size(), dw::ExportTargets().size());
     EXPECT_TRUE(targets.count("toy"));
     EXPECT_TRUE(targets.count("glcd"));
-    EXPECT_EQ(formats, (std::set<std::string>{"gfx", "u8g2", "lvgl", "bdf", "toy"}));
+    EXPECT_EQ(formats, (std::set<std::string>{"gfx", "u8g2", "lvgl", "bdf", "vlw", "toy"}));
 }

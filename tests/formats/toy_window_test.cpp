@@ -30,6 +30,7 @@ private slots:
         file.close();
         f.Prompt.FileNames.push_back(toy);
         f.Prompt.Dialogs.push_back([](QDialog& dlg) { dlg.accept(); });
+        f.Prompt.Answers = {mrOk}; // what the import keeps: replace the project
         frm.findChild<QAction*>("actImportFontFile")->trigger();
         QVERIFY2(f.Prompt.Filters.value(0).contains("Toy fonts (*.toy)"), qPrintable(f.Prompt.Filters.value(0)));
         QCOMPARE(f.Prompt.TakeTexts("error"), QStringList());
@@ -46,6 +47,7 @@ private slots:
         f.Prompt.Answers = {mrNo, mrNo};
         f.NewFont({"Other", 8, 8, 32, 40});
         QCOMPARE(frm.CurrentFont()->FontName, std::string("Other"));
+        f.Prompt.Answers = {mrNo, mrOk};
         f.Prompt.Dialogs.push_back([](QDialog& dlg) { dlg.accept(); });
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(toy)});

@@ -130,7 +130,7 @@ TEST(BdfReader, RefusesNamingTheLine) {
         {head + glyph + "FF\n00\nSTARTCHAR B\n", "t.bdf, line 15: STARTCHAR before the ENDCHAR of glyph 'A' (line 8)"},
         {head + glyph + "FF\n00\n", "t.bdf, line 14: the file ends before the ENDCHAR of glyph 'A' (line 8)"},
         {head + "STARTCHAR A\nENCODING 65\nBBX 70000 70000 0 0\n", "t.bdf, line 10: glyph 'A' is 70000 x 70000 pixels, more than the file can back"},
-        {"STARTFONT 2.1\nSIZE 16 75 75 8\n", "t.bdf, line 2: the font has 8 bits a pixel (anti-aliased); only fonts of one bit a pixel can be imported"},
+        {"STARTFONT 2.1\nSIZE 16 75 75 3\n", "t.bdf, line 2: the font has 3 bits a pixel; fonts of 1, 2, 4 or 8 bits a pixel can be imported"},
         {head + "STARTCHAR A\nENCODING x65\n", "t.bdf, line 9: 'x65' is not a whole number"},
         {"FONT x\n", "t.bdf: not a BDF font (it does not begin with STARTFONT)"},
         {"STARTFONT 2.1\n" + std::string(70000, 'A'), "t.bdf, line 2: the line is longer than 65536 characters; this is no BDF text"},

@@ -24,12 +24,16 @@ long long BasePeak(const TempDir& t) {
     return CliPeak({"info", small}).second;
 }
 
-// head, count times c, tail: written in pieces, so that this process does not grow by the file
-// (the child that runs the program starts as a copy of it, and its peak counts from there).
-void WriteSpread(const std::string& path, const std::string& head, char c, long long count, const std::string& tail) {
+// head, count bytes of unit over and over, tail: written in pieces, so that this process does not
+// grow by the file (the child that runs the program starts as a copy of it, and its peak counts
+// from there).
+void WriteSpread(const std::string& path, const std::string& head, const std::string& unit, long long count,
+                 const std::string& tail) {
     std::ofstream out(path, std::ios::binary);
     out << head;
-    const std::string piece(1 << 16, c);
+    std::string piece;
+    while (piece.size() < (1 << 16)) piece += unit;
+    piece.resize(piece.size() - piece.size() % unit.size());
     for (long long left = count; left > 0; left -= (long long)piece.size())
         out.write(piece.data(), std::streamsize(std::min<long long>(left, (long long)piece.size())));
     out << tail;
@@ -39,7 +43,7 @@ void WriteSpread(const std::string& path, const std::string& head, char c, long 
 void WriteWithLongName(const std::string& path, const std::string& project, long long count) {
     const std::string from = "<FONTNAME>Untitled</FONTNAME>";
     const std::size_t at = project.find(from);
-    WriteSpread(path, project.substr(0, at) + "<FONTNAME>", 'N', count, "</FONTNAME>" + project.substr(at + from.size()));
+    WriteSpread(path, project.substr(0, at) + "<FONTNAME>", "N", count, "</FONTNAME>" + project.substr(at + from.size()));
 }
 
 } // namespace
@@ -74,14 +78,51 @@ TEST(HostileSizes, AHugeFontNameIsRefusedAtTheCostOfTheFile) {
     EXPECT_FALSE(fs::exists(t / "over.lcd"));
 }
 
-TEST(HostileSizes, VerifyOfABracketFloodCostsTheFile) {
+// Floods the C reader keeps (a list of numbers, a string) cost about what their text does, the
+// ones it skips nothing, values of other kinds at most the reader's cap; each gets the answer it
+// would get without the flood.
+TEST(HostileSizes, VerifyOfAFloodCostsTheFile) {
     TempDir t;
     const long long base = BasePeak(t);
     const std::string project = t / "s.lcd", font = t / "f.h", flood = t / "flood.h";
     ASSERT_EQ(RunCli({"new", "-o", project, "--from", "65", "--to", "70"}).exitCode, 0);
     ASSERT_EQ(RunCli({"export", project, "--target", "gfx", "-o", font}).exitCode, 0);
-    WriteSpread(flood, "", '{', 20 * kMB, "\n" + ReadAll(font));
-    const auto [exitCode, peak] = CliPeak({"verify", flood, "--target", "gfx", "--against", project});
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_LT(peak, base + 20 * kMB + 16 * kMB) << peak / kMB << " MB, " << base / kMB << " MB for a small job";
+    const std::string gfx = ReadAll(font);
+    const std::size_t bitmapEnd = gfx.find('}', gfx.find("Bitmaps"));
+    struct TCase {
+        const char* what;
+        std::string head, unit, tail, target;
+        int exitCode;
+        std::string message;
+        // Beyond the bound: the data itself where it stands in the text unescaped (bitmap bytes, a
+        // string's bytes), or the reader's cap on values other than numbers (8 bytes a byte of text).
+        long long kept = 0;
+        bool against = false; // compared with the project the font was made from
+    };
+    const TCase cases[] = {
+        {"brackets before a font", "", "{", "\n" + gfx, "gfx", 0, "", 0, true},
+        {"zeros at the end of a font's bitmap", gfx.substr(0, bitmapEnd) + ",", "0,", "0" + gfx.substr(bitmapEnd), "gfx", 0, "", 10 * kMB},
+        {"negative numbers in a list", "const int8_t x[] = {", "-1,", "0};\n", "gfx", 1, "GFX: the file declares no GFXfont."},
+        {"zeros before a font", "", "0,0,", "\n" + gfx, "gfx", 0, ""},
+        {"zeros in a list that is never closed", "const uint8_t x[] = {", "0,", "", "gfx", 1, "GFX: the file declares no GFXfont."},
+        {"zeros in a closed list", "const uint8_t x[] = {", "0,", "0};\n", "lvgl", 1, "LVGL: the file declares no lv_font_t."},
+        {"hex bytes in a list", "const uint8_t x[] = {", "0x00, ", "0};\n", "u8g2", 1, "u8g2: the file declares no font string."},
+        {"names in a list", "const GFXglyph x[] = {", "a,", "a};\n", "gfx", 1, "GFX: the file declares no GFXfont.", 8 * 20 * kMB},
+        {"names in a list before a font", "const GFXglyph x[] = {", "a,", "a};\n" + gfx, "gfx", 0, "", 8 * 20 * kMB, true},
+        {"lists of one number in a list", "const GFXglyph x[] = {", "{0},", "{0}};\n", "lvgl", 1, "LVGL: the file declares no lv_font_t.", 8 * 20 * kMB},
+        {"one long string", "const char x[] = \"", "a", "\";\n", "u8g2", 1, "u8g2: build mode 97 is not a u8g2 glyph font", 20 * kMB},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteSpread(flood, c.head, c.unit, 20 * kMB, c.tail);
+        std::vector<std::string> args = {"verify", flood, "--target", c.target};
+        if (c.against) args.insert(args.end(), {"--against", project});
+        const auto [exitCode, peak] = CliPeak(args);
+        EXPECT_EQ(exitCode, c.exitCode);
+        EXPECT_LT(peak, base + 20 * kMB + 16 * kMB + c.kept) << peak / kMB << " MB, " << base / kMB << " MB for a small job";
+        if (!c.message.empty()) {
+            const CliResult run = RunCli({"verify", flood, "--target", c.target});
+            EXPECT_NE(run.err.find(flood + ": " + c.message), std::string::npos) << run.err.substr(0, 300);
+        }
+    }
 }

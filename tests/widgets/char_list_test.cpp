@@ -238,9 +238,22 @@ private slots:
         QTest::keyClick(view, '5', Qt::ControlModifier);
         QCOMPARE(view->CurrentCode(), 32);
         QCOMPARE(selected.count(), 2);
-        // The arrows still walk the rows.
+        // The arrows still walk the rows; End and Home go to the last and the first code.
         QTest::keyClick(view, Qt::Key_Down);
         QCOMPARE(view->CurrentCode(), 33);
+        QTest::keyClick(view, Qt::Key_End);
+        QCOMPARE(view->CurrentCode(), 90);
+        QTest::keyClick(view, Qt::Key_Home);
+        QCOMPARE(view->CurrentCode(), 32);
+    }
+
+    void layoutCodesShowTheirControlPictures() {
+        auto font = MakeFont(8, 14, 2, 2);
+        TCharListModel model;
+        model.SetFont(font.get());
+        for (int code = 9; code <= 13; ++code)
+            QCOMPARE(model.data(model.index(code - 8, 0), Qt::DisplayRole).toString(), QString(QChar(0x2400 + code)));
+        QCOMPARE(model.data(model.index(0, 0), Qt::DisplayRole).toString(), QString(QChar(8)));
     }
 };
 

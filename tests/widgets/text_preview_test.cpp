@@ -121,7 +121,10 @@ private slots:
         TTextPreview preview;
         preview.SetCodes({'A'});
         QVERIFY(preview.Layout().Glyphs.empty());
-        QVERIFY(!preview.Picture().isNull());
+        QCoreApplication::processEvents(); // the queued refresh
+        // No square of background either.
+        QCOMPARE(preview.size(), QSize(0, 0));
+        QVERIFY(preview.Picture().isNull());
     }
 };
 
