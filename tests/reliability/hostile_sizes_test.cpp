@@ -78,6 +78,17 @@ TEST(HostileSizes, AHugeFontNameIsRefusedAtTheCostOfTheFile) {
     EXPECT_FALSE(fs::exists(t / "over.lcd"));
 }
 
+// Under AddressSanitizer every allocation carries red zones and freed memory is held back, so a
+// peak says nothing about the program's own use: there the floods are smaller and only their
+// answers are checked.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long long kFlood = 2 * kMB;
+constexpr bool kPeaksMean = false;
+#else
+constexpr long long kFlood = 20 * kMB;
+constexpr bool kPeaksMean = true;
+#endif
+
 // Floods the C reader keeps (a list of numbers, a string) cost about what their text does, the
 // ones it skips nothing, values of other kinds at most the reader's cap; each gets the answer it
 // would get without the flood.
@@ -101,25 +112,27 @@ TEST(HostileSizes, VerifyOfAFloodCostsTheFile) {
     };
     const TCase cases[] = {
         {"brackets before a font", "", "{", "\n" + gfx, "gfx", 0, "", 0, true},
-        {"zeros at the end of a font's bitmap", gfx.substr(0, bitmapEnd) + ",", "0,", "0" + gfx.substr(bitmapEnd), "gfx", 0, "", 10 * kMB},
+        {"zeros at the end of a font's bitmap", gfx.substr(0, bitmapEnd) + ",", "0,", "0" + gfx.substr(bitmapEnd), "gfx", 0, "", kFlood / 2},
         {"negative numbers in a list", "const int8_t x[] = {", "-1,", "0};\n", "gfx", 1, "GFX: the file declares no GFXfont."},
         {"zeros before a font", "", "0,0,", "\n" + gfx, "gfx", 0, ""},
         {"zeros in a list that is never closed", "const uint8_t x[] = {", "0,", "", "gfx", 1, "GFX: the file declares no GFXfont."},
         {"zeros in a closed list", "const uint8_t x[] = {", "0,", "0};\n", "lvgl", 1, "LVGL: the file declares no lv_font_t."},
         {"hex bytes in a list", "const uint8_t x[] = {", "0x00, ", "0};\n", "u8g2", 1, "u8g2: the file declares no font string."},
-        {"names in a list", "const GFXglyph x[] = {", "a,", "a};\n", "gfx", 1, "GFX: the file declares no GFXfont.", 8 * 20 * kMB},
-        {"names in a list before a font", "const GFXglyph x[] = {", "a,", "a};\n" + gfx, "gfx", 0, "", 8 * 20 * kMB, true},
-        {"lists of one number in a list", "const GFXglyph x[] = {", "{0},", "{0}};\n", "lvgl", 1, "LVGL: the file declares no lv_font_t.", 8 * 20 * kMB},
-        {"one long string", "const char x[] = \"", "a", "\";\n", "u8g2", 1, "u8g2: build mode 97 is not a u8g2 glyph font", 20 * kMB},
+        {"names in a list", "const GFXglyph x[] = {", "a,", "a};\n", "gfx", 1, "GFX: the file declares no GFXfont.", 8 * kFlood},
+        {"names in a list before a font", "const GFXglyph x[] = {", "a,", "a};\n" + gfx, "gfx", 0, "", 8 * kFlood, true},
+        {"lists of one number in a list", "const GFXglyph x[] = {", "{0},", "{0}};\n", "lvgl", 1, "LVGL: the file declares no lv_font_t.", 8 * kFlood},
+        {"one long string", "const char x[] = \"", "a", "\";\n", "u8g2", 1, "u8g2: build mode 97 is not a u8g2 glyph font", kFlood},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.what);
-        WriteSpread(flood, c.head, c.unit, 20 * kMB, c.tail);
+        WriteSpread(flood, c.head, c.unit, kFlood, c.tail);
         std::vector<std::string> args = {"verify", flood, "--target", c.target};
         if (c.against) args.insert(args.end(), {"--against", project});
         const auto [exitCode, peak] = CliPeak(args);
         EXPECT_EQ(exitCode, c.exitCode);
-        EXPECT_LT(peak, base + 20 * kMB + 16 * kMB + c.kept) << peak / kMB << " MB, " << base / kMB << " MB for a small job";
+        if (kPeaksMean) {
+            EXPECT_LT(peak, base + kFlood + 16 * kMB + c.kept) << peak / kMB << " MB, " << base / kMB << " MB for a small job";
+        }
         if (!c.message.empty()) {
             const CliResult run = RunCli({"verify", flood, "--target", c.target});
             EXPECT_NE(run.err.find(flood + ": " + c.message), std::string::npos) << run.err.substr(0, 300);
