@@ -38,13 +38,9 @@ inline std::string BdfFinding(const std::string& bytes) {
     // present, advances, and pixels from the origin and baseline.
     dw::TExportRequest request;
     request.Name = "Fuzz";
-    std::string bdf;
-    try {
-        bdf = dw::ExportFont(f, *dw::FindExportTarget("bdf"), request).Text;
-    } catch (const std::runtime_error& e) {
-        return std::string("the font read does not export: ") + e.what();
-    }
-    std::istringstream again(bdf);
+    const auto exported = dw::ExportFont(f, *dw::FindExportTarget("bdf"), request);
+    if (!exported) return "the font read does not export: " + exported.Failure().Line();
+    std::istringstream again(exported->Text);
     dw::TFontFileResult back;
     try {
         back = dw::ReadBdf(again, "again.bdf", {f.RangeFrom, f.RangeTo});

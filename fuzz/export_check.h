@@ -78,7 +78,11 @@ inline int RunEveryExport(const dw::TGLCDFont& font, const dw::TKelvoraDialogOpt
         if (options.AddModuleDecl && t->TakesModule()) r.Module = options.ModuleName;
         for (const dw::TTargetOption& o : t->Options())
             if (o.ValueName.empty() && (options.AddInitRoutines || !proportional)) r.Options[o.Word] = "";
-        produced += Clean([&] { return dw::ExportFont(font, *t, r).Text; });
+        produced += Clean([&] {
+            const auto exported = dw::ExportFont(font, *t, r);
+            if (!exported) throw std::runtime_error(exported.Failure().Line()); // refused: no text
+            return exported->Text;
+        });
     }
     return produced;
 }

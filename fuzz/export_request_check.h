@@ -82,17 +82,13 @@ inline void ExportRequestCheck(const std::uint8_t* data, std::size_t size) {
     r.RangeTo = MaybeCode(in, *font);
     if (target->Id() == "proton" && r.RangeTo.value_or(font->RangeTo) > kMaxProtonRangeTo) target = dw::FindExportTarget("swordfish");
 
-    dw::TExportResult whole;
-    try {
-        whole = dw::ExportFont(*font, *target, r);
-    } catch (const std::runtime_error&) {
-        return;
-    }
+    const auto whole = dw::ExportFont(*font, *target, r);
+    if (!whole) return;
     if (!target->IsBinary())
-        if (const std::string fault = TextFault(whole.Text); !fault.empty()) throw std::logic_error(fault);
+        if (const std::string fault = TextFault(whole->Text); !fault.empty()) throw std::logic_error(fault);
     TPieceSink pieces;
-    (void)dw::ExportFontTo(*font, *target, r, pieces);
-    if (pieces.Text != whole.Text) throw std::logic_error("the streamed text differs from the whole one");
+    if (!dw::ExportFontTo(*font, *target, r, pieces)) throw std::logic_error("the streamed export was refused");
+    if (pieces.Text != whole->Text) throw std::logic_error("the streamed text differs from the whole one");
 }
 
 } // namespace dwfuzz

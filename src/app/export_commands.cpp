@@ -99,7 +99,7 @@ void ExportProtonToFile(TCommandContext& c) {
     const dw::TGLCDFont* font = c.Doc.Font();
     if (!font) return;
     if (auto error = dw::ProtonHeightError(font->FontHeight())) {
-        c.Prompt.Error(Text(*error));
+        c.Prompt.Error(Text(error->Reason));
         return;
     }
     if (auto warning = dw::ProtonHeightWarning(font->FontHeight())) c.Prompt.Warning(Text(*warning));

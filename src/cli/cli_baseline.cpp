@@ -17,11 +17,7 @@ std::optional<int> ApplyBaselineOption(const TArgParser& parser, dw::TGLCDFont& 
     const std::string text = Trimmed(parser.Value("baseline"));
     const auto row = ParseWholeNumber(text);
     if (!row || *row < INT_MIN || *row > INT_MAX) return UsageError("--baseline needs a row number, not '" + text + "'");
-    try {
-        dw::SetBaseline(font, int(*row));
-    } catch (const std::runtime_error& e) {
-        return Fail(e.what());
-    }
+    if (auto refused = dw::SetBaseline(font, int(*row))) return Fail(*refused);
     return std::nullopt;
 }
 

@@ -12,8 +12,9 @@ namespace dwcli {
 int RunPassesOnProject(const std::string& in, const std::string& out, const PassPlanner& plan) {
     // Runs on one project take turns: each reads the file the one before it wrote.
     const dw::TFileLock lock(in);
-    const std::unique_ptr<dw::TGLCDFont> loaded = LoadProject(in);
-    dw::TGLCDFont& font = *loaded;
+    auto loaded = LoadProject(in);
+    if (!loaded) return Fail(loaded.Failure());
+    dw::TGLCDFont& font = **loaded;
     for (const dw::TGridStep& step : plan(font)) {
         const dw::TBatchResult result = dw::RunBatch(font, step);
         if (result.Refused > 0)

@@ -16,6 +16,8 @@ int Fail(const std::string& message) {
     return kFailed;
 }
 
+int Fail(const dw::TFailure& failure) { return Fail(failure.Line()); }
+
 int UsageError(const std::string& message) {
     std::fprintf(stderr, "dotwright-cli: %s\nTry 'dotwright-cli --help'.\n", ShownText(message, true).c_str());
     return kUsage;
@@ -28,22 +30,26 @@ void GuardStandardStreams() {
         if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) ::open("/dev/null", O_RDONLY);
 }
 
-std::optional<std::string> StdoutFailure() {
-    const std::string failure = "Cannot write to standard output: ";
+namespace {
+
+dw::TFailure StdoutWriteFailure(const char* reason) { return {"Cannot write to standard output", reason}; }
+
+} // namespace
+
+std::optional<dw::TFailure> StdoutFailure() {
     errno = 0;
-    if (std::fflush(stdout) != 0) return failure + std::strerror(errno ? errno : EIO);
+    if (std::fflush(stdout) != 0) return StdoutWriteFailure(std::strerror(errno ? errno : EIO));
     if (!std::ferror(stdout)) return std::nullopt;
     // An earlier write failed, and errno may since have been set by anything: an empty write
     // finds a descriptor that takes no writes again.
-    if (::write(STDOUT_FILENO, "", 0) < 0) return failure + std::strerror(errno);
-    return failure + "a write failed";
+    if (::write(STDOUT_FILENO, "", 0) < 0) return StdoutWriteFailure(std::strerror(errno));
+    return StdoutWriteFailure("a write failed");
 }
 
-std::optional<std::string> WriteStdout(std::string_view bytes) {
+std::optional<dw::TFailure> WriteStdout(std::string_view bytes) {
     if (auto failure = StdoutFailure()) return failure;
     // Past the stream, so that a failure's errno is the one read.
-    if (const int err = dw::WriteAllBytes(STDOUT_FILENO, bytes))
-        return "Cannot write to standard output: " + std::string(std::strerror(err));
+    if (const int err = dw::WriteAllBytes(STDOUT_FILENO, bytes)) return StdoutWriteFailure(std::strerror(err));
     return std::nullopt;
 }
 

@@ -37,8 +37,9 @@ std::optional<int> ReadCode(const TArgParser& parser, const std::string& option,
 std::optional<int> ReadLatin1(const TArgParser& parser, const std::string& option,
                               std::optional<std::string>& value) {
     if (!parser.IsSet(option)) return std::nullopt;
-    value = Latin1Name(parser.Value(option));
-    if (!value) return Fail("--" + option + " must use ISO 8859-1 characters only");
+    const auto name = Latin1Name(parser.Value(option), "--" + option);
+    if (!name) return Fail(name.Failure());
+    value = *name;
     return std::nullopt;
 }
 
@@ -161,19 +162,25 @@ int RunExport(const TArgs& args) {
     const std::string out = parser.IsSet("o") ? parser.Value("o") : std::string("-");
     if (auto refusal = OutputIsInput(positional.at(0), out)) return Fail(*refusal);
 
-    const auto font = LoadProject(positional.at(0));
+    const auto loaded = LoadProject(positional.at(0));
+    if (!loaded) return Fail(loaded.Failure());
+    const auto& font = *loaded;
     if (!IsStdout(out)) {
         const std::string& path = out;
         dw::TAtomicFileWriter writer(path);
         TAtomicFileSink sink(writer);
-        PrintWarnings(dw::ExportFontTo(*font, *target, request, sink));
-        if (auto failure = writer.Commit()) return Fail(failure->Line());
+        const auto warnings = dw::ExportFontTo(*font, *target, request, sink);
+        // The refused file is not committed: the old one stays as it was.
+        if (!warnings) return Fail(warnings.Failure());
+        PrintWarnings(*warnings);
+        if (auto failure = writer.Commit()) return Fail(*failure);
         return kOk;
     }
     // Standard output cannot take a refusal back, so the text is whole before it goes out.
-    const dw::TExportResult result = dw::ExportFont(*font, *target, request);
-    PrintWarnings(result.Warnings);
-    if (auto failure = WriteOutput(out, result.Text)) return Fail(*failure);
+    const auto result = dw::ExportFont(*font, *target, request);
+    if (!result) return Fail(result.Failure());
+    PrintWarnings(result->Warnings);
+    if (auto failure = WriteOutput(out, result->Text)) return Fail(*failure);
     return kOk;
 }
 

@@ -91,8 +91,9 @@ int RunImport(const TArgs& args) {
         const std::string name = p.IsSet("name") ? p.Value("name") : family;
         // The import dialog's check; a name of blanks is accepted and kept as typed.
         if (name.empty()) return Fail("You must give a NAME to the new font");
-        latin1Name = Latin1Name(name);
-        if (!latin1Name) return Fail("the font name must use ISO 8859-1 characters only");
+        const auto latin1 = Latin1Name(name, "the font name");
+        if (!latin1) return Fail(latin1.Failure());
+        latin1Name = *latin1;
     }
 
     dw::TFontStyles style;

@@ -15,7 +15,9 @@ int RunInfo(const TArgs& args) {
     const TArgs& files = parser.Positionals();
     if (files.size() != 1) return UsageError("info takes exactly one FILE.lcd");
 
-    const auto font = LoadProject(files.at(0));
+    const auto loaded = LoadProject(files.at(0));
+    if (!loaded) return Fail(loaded.Failure());
+    const auto& font = *loaded;
     std::printf("name: %s\nsize: %s\nrange: %d - %d\nchars: %d\nkind: %s\nproportional: %s\n",
                 ForTerminal(font->FontName).c_str(), font->SizeText().c_str(), font->RangeFrom,
                 font->RangeTo, std::max(font->CharCount(), 0),

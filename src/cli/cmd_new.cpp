@@ -48,8 +48,8 @@ int RunNew(const TArgs& args) {
         return UsageError("--width and --height do not go with --hd44780 (its characters are 5 x 8)");
     dw::TNewFontParams params = hd ? dw::HD44780FontParams() : dw::TNewFontParams{};
     if (parser.IsSet("name")) {
-        const auto name = Latin1Name(parser.Value("name"));
-        if (!name) return Fail("the font name must use ISO 8859-1 characters only");
+        const auto name = Latin1Name(parser.Value("name"), "the font name");
+        if (!name) return Fail(name.Failure());
         params.Name = *name;
     }
     for (const auto& [option, field] : {std::pair{"width", &params.Width}, {"height", &params.Height},

@@ -66,7 +66,9 @@ int RunVerify(const TArgs& args) {
 
     int status = kOk;
     if (parser.IsSet("against")) {
-        auto project = LoadProject(parser.Value("against"));
+        auto loaded = LoadProject(parser.Value("against"));
+        if (!loaded) return Fail(loaded.Failure());
+        std::unique_ptr<dw::TGLCDFont> project = std::move(*loaded);
         // The project as the file's depth shows it: its levels moved as a depth change moves them
         // (a format that states no depth holds one bit per pixel).
         const int depth = dw::DecodedDepth(font);
@@ -83,7 +85,9 @@ int RunVerify(const TArgs& args) {
     if (parser.IsSet("render")) {
         std::string text = parser.Value("render");
         std::vector<int> missing;
-        const std::string art = dw::RenderDecoded(font, dw::DecodeUtf8(text), &missing);
+        const auto codes = dw::DecodeUtf8(text);
+        if (!codes) return Fail(codes.Failure());
+        const std::string art = dw::RenderDecoded(font, *codes, &missing);
         std::fwrite(art.data(), 1, art.size(), stdout);
         if (!missing.empty())
             Warn(dw::OutsideWarning(missing));

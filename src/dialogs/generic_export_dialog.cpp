@@ -64,19 +64,20 @@ TfrmGenericExport::TOutcome MakeOutcome(const dw::TGLCDFont& font, const dw::TEx
                                         const dw::TExportRequest& r) {
     TfrmGenericExport::TOutcome o;
     try {
-        dw::TExportResult result = dw::ExportFont(font, t, r);
+        auto exported = dw::ExportFont(font, t, r);
+        if (!exported) {
+            o.Note = exported.Failure().Line();
+            return o;
+        }
+        dw::TExportResult& result = *exported;
         o.Bytes = std::move(result.Text);
         for (const auto& w : result.Warnings) o.Note += w + "\n";
         if (result.Decoded) {
-            try {
-                // The Characters box's text, else a pangram, drawn with the decoded export.
-                const std::string sample = dw::RequestedChars(r).value_or(dw::kPreviewPangram);
-                o.Picture = dw::DrawDecoded(*result.Decoded, dw::DecodeUtf8(sample), nullptr);
-            } catch (const dw::TExportStopped&) {
-                throw;
-            } catch (const std::exception&) {
-                // the note already says what is wrong
-            }
+            // The Characters box's text, else a pangram, drawn with the decoded export. The
+            // export has read that text already, so neither refusal is met here.
+            const auto chars = dw::RequestedChars(r);
+            const auto codes = dw::DecodeUtf8(chars ? chars->value_or(dw::kPreviewPangram) : dw::kPreviewPangram);
+            if (codes) o.Picture = dw::DrawDecoded(*result.Decoded, *codes, nullptr);
         }
     } catch (const dw::TExportStopped&) {
         throw;

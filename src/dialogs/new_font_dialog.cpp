@@ -105,6 +105,6 @@ void TfrmNewFont::SetSizeEditable(bool editable) {
 
 QString TfrmNewFont::ValidationError() const {
     if (const QString e = Latin1NameError(edtFontName->text()); !e.isEmpty()) return e;
-    if (const auto e = dw::ValidateNewFont(Params())) return QString::fromLatin1(e->c_str());
+    if (const auto e = dw::ValidateNewFont(Params())) return QString::fromLatin1(e->Reason.c_str());
     return {};
 }

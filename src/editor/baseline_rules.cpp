@@ -15,12 +15,12 @@ void FollowBaseline(TGLCDFont& font, const TGridStep& step, int changed) {
     font.Baseline = std::clamp(b, 0, std::max(0, font.FontHeight() - 1));
 }
 
-void SetBaseline(TGLCDFont& font, int row) {
+std::optional<TFailure> SetBaseline(TGLCDFont& font, int row) {
     const int h = font.FontHeight();
     if (row < 0 || row >= h)
-        throw std::runtime_error(Format("The baseline must be a row from 0 to %d (the font is %d rows high)",
-                                        h - 1, h));
+        return TFailure{{}, Format("The baseline must be a row from 0 to %d (the font is %d rows high)", h - 1, h)};
     font.Baseline = row;
+    return std::nullopt;
 }
 
 } // namespace dw

@@ -27,12 +27,12 @@ bool RunOnChar(TCharClass& ch, const TGridStep& step, TRefusal& refusal) {
     case TGridOp::Invert: ch.SwapBlackAndWhite(); return true;
     case TGridOp::DeleteColsLeft:
     case TGridOp::DeleteColsRight:
-        if (n >= w) refusal = kCannotDeleteColumns;
+        if (n >= w) refusal = TFailure{{}, kCannotDeleteColumns};
         else ch.Crop(step.Op == TGridOp::DeleteColsLeft ? n : 0, 0, w - n, h);
         return true;
     case TGridOp::DeleteRowsTop:
     case TGridOp::DeleteRowsBottom:
-        if (n >= h) refusal = kCannotDeleteLines;
+        if (n >= h) refusal = TFailure{{}, kCannotDeleteLines};
         else ch.Crop(0, step.Op == TGridOp::DeleteRowsTop ? n : 0, w, h - n);
         return true;
     default: return false;
@@ -61,7 +61,7 @@ TBatchResult RunBatch(TGLCDFont& font, const TGridStep& step, const TBatchCallba
             }
             if (refusal) {
                 ++result.Refused;
-                result.Refusal = *refusal;
+                result.Refusal = refusal->Line();
             } else {
                 ++changed;
             }

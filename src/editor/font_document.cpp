@@ -6,6 +6,7 @@
 #include "model/project_file.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <system_error>
 
 namespace dw {
@@ -231,9 +232,10 @@ TBatchResult TFontDocument::RunBatch(const TGridStep& step, const TBatchCallback
 
 void TFontDocument::SetBaseline(std::optional<int> row) {
     if (!FFont || row == FFont->Baseline) return;
-    if (row)
-        dw::SetBaseline(*FFont, *row);
-    else
+    if (row) {
+        // The baseline dialog offers only the font's rows.
+        if (auto refused = dw::SetBaseline(*FFont, *row)) throw std::invalid_argument(refused->Reason);
+    } else
         FFont->Baseline.reset();
     FModified = true;
     Notify(TDocumentChange::Chars);

@@ -162,7 +162,7 @@ void TPixelGrid::InsertRows(int count, bool top) {
 }
 
 TRefusal TPixelGrid::DeleteCols(int count, bool left) {
-    if (count >= FHorizCellCount) return kCannotDeleteColumns;
+    if (count >= FHorizCellCount) return TFailure{{}, kCannotDeleteColumns};
     TPaintLock lock(*this);
     const int w = FHorizCellCount - count;
     const auto from = FCells.begin() + (left ? Index(count, 0) : 0);
@@ -173,7 +173,7 @@ TRefusal TPixelGrid::DeleteCols(int count, bool left) {
 }
 
 TRefusal TPixelGrid::DeleteRows(int count, bool top) {
-    if (count >= FVertCellCount) return kCannotDeleteLines;
+    if (count >= FVertCellCount) return TFailure{{}, kCannotDeleteLines};
     TPaintLock lock(*this);
     const int h = FVertCellCount - count;
     FScratch.resize(CellCount(FHorizCellCount, h));

@@ -22,12 +22,12 @@ void FollowOrigin(TGLCDFont& font, const TGridStep& step, int changed) {
     if (font.Origin || x != 0) font.Origin = x;
 }
 
-void SetOrigin(TGLCDFont& font, int column) {
+std::optional<TFailure> SetOrigin(TGLCDFont& font, int column) {
     const int w = font.FontWidth();
     if (column < 0 || column > w)
-        throw std::runtime_error(Format("The origin must be a column from 0 to %d (the font is %d columns wide)",
-                                        std::max(w, 0), w));
+        return TFailure{{}, Format("The origin must be a column from 0 to %d (the font is %d columns wide)", std::max(w, 0), w)};
     font.Origin = column;
+    return std::nullopt;
 }
 
 } // namespace dw

@@ -5,6 +5,7 @@
 // mirrors) move ink and leave the origin and the advances where they are.
 
 #include "editor/grid_step.h"
+#include "model/failure.h"
 #include "model/font_model.h"
 
 namespace dw {
@@ -19,8 +20,8 @@ bool PlacesGlyphsByMetrics(const TGLCDFont& font);
 // by the same amount, so the spacing between glyphs stays as it was.
 void FollowOrigin(TGLCDFont& font, const TGridStep& step, int changed);
 
-// Sets the origin column; refuses (std::runtime_error) a column outside 0 .. FontWidth() (the
-// pen may stand at the cell's right edge).
-void SetOrigin(TGLCDFont& font, int column);
+// Sets the origin column; refuses a column outside 0 .. FontWidth() (the pen may stand at the
+// cell's right edge) and changes nothing then.
+[[nodiscard]] std::optional<TFailure> SetOrigin(TGLCDFont& font, int column);
 
 } // namespace dw

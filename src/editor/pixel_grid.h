@@ -3,6 +3,7 @@
 // The transformations live in grid_transformations.cpp. The widget that draws a grid and turns
 // the mouse into cell events is TPixelGridView (src/widgets); scratch grids have no observer.
 
+#include "model/failure.h"
 #include "model/font_model.h"
 
 #include <optional>
@@ -11,8 +12,8 @@
 
 namespace dw {
 
-// A deletion the grid refused, holding the text the caller shows; empty when the operation ran.
-using TRefusal = std::optional<std::string>;
+// A deletion the grid refused, with the text the caller shows; nothing when the operation ran.
+using TRefusal = std::optional<TFailure>;
 inline constexpr const char* kCannotDeleteColumns = "Cannot delete more columns";
 inline constexpr const char* kCannotDeleteLines = "Cannot delete more lines";
 

@@ -129,7 +129,7 @@ public:
         if (LvglBppProblem(r)) return TFailure{{}, "The BDF bits per pixel must be 1, 2, 4 or 8"};
         const std::string name = ResolveFilterName(r.Name.value_or(ProposedName(font)), font);
         if (name.empty()) return TFailure{{}, "You must give a NAME to the new font"};
-        if (auto tooLong = NameLengthError(name, "font name")) return TFailure{{}, *tooLong};
+        if (auto tooLong = NameLengthError(name, "font name")) return tooLong;
         // A BDF is ASCII text: a name changed on its way into the file would not read back.
         if (!PrintableAscii(name)) return TFailure{{}, "The name of a BDF font must use ASCII characters only"};
         return std::nullopt;

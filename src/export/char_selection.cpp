@@ -16,9 +16,11 @@ std::vector<int> RangeCodes(const TGLCDFont& font) {
     return codes;
 }
 
-TCharSelection SelectChars(const TGLCDFont& font, std::string_view utf8) {
+TResult<TCharSelection> SelectChars(const TGLCDFont& font, std::string_view utf8) {
+    const auto decoded = DecodeUtf8(utf8);
+    if (!decoded) return decoded.Failure();
     std::set<long> seen;
-    for (long cp : DecodeUtf8(utf8))
+    for (long cp : *decoded)
         if (cp != '\n' && cp != '\r') seen.insert(cp);
     TCharSelection result;
     for (long cp : seen) {

@@ -19,9 +19,9 @@ struct TCharSelection {
 };
 
 // The code points of UTF-8 text, each once, split into those the font has and those it lacks.
-// Line ends (CR, LF) are skipped, so a file of sample text may end in one. Throws
-// std::runtime_error for bytes that are not UTF-8, naming the offset of the first bad byte.
-TCharSelection SelectChars(const TGLCDFont& font, std::string_view utf8);
+// Line ends (CR, LF) are skipped, so a file of sample text may end in one. Refuses bytes that are
+// not UTF-8, naming the offset of the first bad byte.
+TResult<TCharSelection> SelectChars(const TGLCDFont& font, std::string_view utf8);
 
 // The one warning for codes the text holds outside the font: "N characters of the text are not
 // in the font and are left out: U+00E9 U+2603".

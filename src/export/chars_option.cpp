@@ -1,6 +1,7 @@
 #include "export/chars_option.h"
 
 #include "export/char_selection.h"
+#include "export/export_checks.h"
 #include "model/atomic_file.h"
 
 #include <algorithm>
@@ -19,21 +20,24 @@ const TTargetOption& CharsFileOption() {
     return o;
 }
 
-std::optional<std::string> RequestedChars(const TExportRequest& request) {
-    if (request.Has("chars")) return request.Options.at("chars");
-    if (!request.Has("chars-file")) return std::nullopt;
+TResult<std::optional<std::string>> RequestedChars(const TExportRequest& request) {
+    if (request.Has("chars")) return std::optional<std::string>(request.Options.at("chars"));
+    if (!request.Has("chars-file")) return std::optional<std::string>();
     const std::string& path = request.Options.at("chars-file");
     std::string text;
-    if (auto failure = ReadFileBytes(path, text))
-        throw std::runtime_error("Cannot read the characters file " + path + ": " + failure->Reason);
-    return text;
+    if (auto failure = ReadFileBytes(path, text)) return TFailure{"Cannot read the characters file " + path, failure->Reason};
+    return std::optional<std::string>(std::move(text));
 }
 
 std::vector<int> RequestedCodes(const TGLCDFont& font, const TExportRequest& request, int from, int to,
                                 std::vector<std::string>& warnings) {
     std::vector<int> codes;
-    if (const auto text = RequestedChars(request)) {
-        const TCharSelection s = SelectChars(font, *text);
+    const auto chars = RequestedChars(request);
+    if (!chars) ThrowRefusal(chars.Failure());
+    if (const std::optional<std::string>& text = *chars) {
+        const auto selected = SelectChars(font, *text);
+        if (!selected) ThrowRefusal(selected.Failure());
+        const TCharSelection& s = *selected;
         if (!s.Outside.empty()) warnings.push_back(OutsideWarning(s.Outside));
         codes = s.Codes;
     } else {

@@ -12,13 +12,13 @@ namespace dw {
 const TTargetOption& CharsOption();
 const TTargetOption& CharsFileOption();
 
-// The request's sample text (UTF-8): the Characters text, the file's, or nothing. Throws
-// std::runtime_error when the file cannot be read.
-std::optional<std::string> RequestedChars(const TExportRequest& request);
+// The request's sample text (UTF-8): the Characters text, the file's, or nothing; or the
+// failure to read the file ("Cannot read the characters file F: REASON").
+TResult<std::optional<std::string>> RequestedChars(const TExportRequest& request);
 
 // The codes of from..to that hold a character, or only those the sample text holds; the
-// text's codes the font lacks become one warning. Throws std::runtime_error for text that is not
-// UTF-8 and for a file that cannot be read.
+// text's codes the font lacks become one warning. Throws the refusal of text that is not UTF-8,
+// and RequestedChars' failure, as TExportRefused.
 std::vector<int> RequestedCodes(const TGLCDFont& font, const TExportRequest& request, int from, int to,
                                 std::vector<std::string>& warnings);
 

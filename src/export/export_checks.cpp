@@ -6,29 +6,25 @@
 
 namespace dw {
 
-namespace {
-
-void ThrowIf(const std::optional<std::string>& error) {
-    if (error) throw std::runtime_error(*error);
+void ThrowRefusal(const std::optional<TFailure>& refusal) {
+    if (refusal) throw TExportRefused(refusal->Line());
 }
 
-} // namespace
-
-std::optional<std::string> EmptyRangeError(long long from, long long to) {
+std::optional<TFailure> EmptyRangeError(long long from, long long to) {
     if (from <= to) return std::nullopt;
-    return Format("The range %lld to %lld holds no character: the first code must not be above the last", from,
-                  to);
+    return TFailure{{}, Format("The range %lld to %lld holds no character: the first code must not be above the last",
+                               from, to)};
 }
 
-void CheckRangeHasCharacters(long long from, long long to) { ThrowIf(EmptyRangeError(from, to)); }
+void CheckRangeHasCharacters(long long from, long long to) { ThrowRefusal(EmptyRangeError(from, to)); }
 
-std::optional<std::string> NameLengthError(const std::string& name, const char* what) {
+std::optional<TFailure> NameLengthError(const std::string& name, const char* what) {
     if (name.size() <= kMaxExportNameLength) return std::nullopt;
-    return Format("The %s is %zu characters long; an export allows at most %zu", what, name.size(),
-                  kMaxExportNameLength);
+    return TFailure{{}, Format("The %s is %zu characters long; an export allows at most %zu", what, name.size(),
+                               kMaxExportNameLength)};
 }
 
-void CheckNameLength(const std::string& name, const char* what) { ThrowIf(NameLengthError(name, what)); }
+void CheckNameLength(const std::string& name, const char* what) { ThrowRefusal(NameLengthError(name, what)); }
 
 std::string CutForProposal(std::string base, std::size_t others) {
     const std::size_t room = others < kMaxExportNameLength ? kMaxExportNameLength - others : 0;
@@ -42,7 +38,7 @@ void CheckCharSize(const TGLCDFont& font, const TCharClass& ch, long long code, 
     const bool heightOff = needs.FontHeight && ch.Height() != fh;
     if (!widthOff && !heightOff) return;
     const char* dimension = widthOff && heightOff ? "width and height" : widthOff ? "width" : "height";
-    throw std::runtime_error(Format("Character code %lld is %d x %d pixels, not the font's %d x %d: this export "
+    throw TExportRefused(Format("Character code %lld is %d x %d pixels, not the font's %d x %d: this export "
                                     "needs every character at the font's %s",
                                     code, ch.Width(), ch.Height(), fw, fh, dimension));
 }

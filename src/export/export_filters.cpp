@@ -200,7 +200,7 @@ void WriteLines(const TLines& lines, TTextSink& sink) {
 const TCharClass& TExportReader::Load(long long code) {
     const TCharClass* ch = FFont.CharByCode(code);
     if (!ch)
-        throw std::runtime_error(Format("Character code %lld has no character in this font "
+        throw TExportRefused(Format("Character code %lld has no character in this font "
                                         "(the export range must lie within the font's range)",
                                         code));
     CheckCharSize(FFont, *ch, code, FNeeds);

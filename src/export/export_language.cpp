@@ -1,5 +1,7 @@
 #include "export/export_language.h"
 
+#include "export/export_checks.h"
+
 #include <stdexcept>
 
 namespace dw {
@@ -76,14 +78,14 @@ bool IsReservedWord(std::uint8_t language, std::string_view identifier) {
     }
 }
 
-std::optional<std::string> ReservedWordError(std::uint8_t language, const std::string& identifier) {
+std::optional<TFailure> ReservedWordError(std::uint8_t language, const std::string& identifier) {
     if (!IsReservedWord(language, identifier)) return std::nullopt;
     const char* name = language == lngC ? "C" : language == lngPascal ? "Pascal" : "Basic";
-    return "The name '" + identifier + "' is a " + name + " keyword; choose another.";
+    return TFailure{{}, "The name '" + identifier + "' is a " + name + " keyword; choose another."};
 }
 
 void CheckNotReserved(std::uint8_t language, const std::string& identifier) {
-    if (auto error = ReservedWordError(language, identifier)) throw std::runtime_error(*error);
+    ThrowRefusal(ReservedWordError(language, identifier));
 }
 
 std::string LanguageNotSetMessage() { return "Language Not Set before call to TKelvoraFilter.Execute()"; }

@@ -5,6 +5,8 @@
 // dialogs show (tab caption, module box caption) and what the command line and the save chooser
 // use (CLI word, file filter, extension).
 
+#include "model/failure.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -47,8 +49,8 @@ std::string CommentMark(std::uint8_t language);
 // Basic dialects (any case, as those languages read them).
 bool IsReservedWord(std::uint8_t language, std::string_view identifier);
 // "The name 'int' is a C keyword; choose another." (Pascal, Basic), or nothing.
-std::optional<std::string> ReservedWordError(std::uint8_t language, const std::string& identifier);
-// Throws ReservedWordError's text as a std::runtime_error.
+std::optional<TFailure> ReservedWordError(std::uint8_t language, const std::string& identifier);
+// Throws ReservedWordError's as TExportRefused.
 void CheckNotReserved(std::uint8_t language, const std::string& identifier);
 
 // "basic", "pascal", "c"; nothing for another word.

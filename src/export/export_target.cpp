@@ -1,6 +1,7 @@
 #include "export/export_target.h"
 
 #include "export/c_source_reader.h"
+#include "export/export_checks.h"
 #include "model/format.h"
 #include "model/grey_levels.h"
 
@@ -21,19 +22,20 @@ TExportLanguage RequestLanguage(const TExportTarget& target, const TExportReques
 
 namespace {
 
-int CheckedCode(const char* which, int code, const TGLCDFont& font) {
-    if (code < font.RangeFrom || code > font.RangeTo)
-        throw std::runtime_error(Format("%s code %d lies outside the font's range %d - %d", which, code,
-                                        font.RangeFrom, font.RangeTo));
-    return code;
+std::optional<TFailure> CodeOutsideRange(const char* which, int code, const TGLCDFont& font) {
+    if (code >= font.RangeFrom && code <= font.RangeTo) return std::nullopt;
+    return TFailure{{}, Format("%s code %d lies outside the font's range %d - %d", which, code, font.RangeFrom, font.RangeTo)};
 }
 
 // The checks every export passes before it is built; the range it takes.
-std::pair<int, int> CheckedRequest(const TGLCDFont& font, const TExportTarget& target, const TExportRequest& request) {
-    const int from = CheckedCode("First", request.RangeFrom.value_or(font.RangeFrom), font);
-    const int to = CheckedCode("Last", request.RangeTo.value_or(font.RangeTo), font);
-    if (const auto refused = target.Validate(font, request, from, to)) throw std::runtime_error(refused->Reason);
-    return {from, to};
+TResult<std::pair<int, int>> CheckedRequest(const TGLCDFont& font, const TExportTarget& target,
+                                            const TExportRequest& request) {
+    const int from = request.RangeFrom.value_or(font.RangeFrom);
+    const int to = request.RangeTo.value_or(font.RangeTo);
+    if (auto refused = CodeOutsideRange("First", from, font)) return *refused;
+    if (auto refused = CodeOutsideRange("Last", to, font)) return *refused;
+    if (auto refused = target.Validate(font, request, from, to)) return *refused;
+    return std::pair{from, to};
 }
 
 } // namespace
@@ -53,25 +55,38 @@ const TGLCDFont& ExportedFont(const TGLCDFont& font, const TExportTarget& target
     return *view;
 }
 
-TExportResult ExportFont(const TGLCDFont& givenFont, const TExportTarget& target, const TExportRequest& request) {
-    TExportResult result;
+TResult<TExportResult> ExportFont(const TGLCDFont& givenFont, const TExportTarget& target, const TExportRequest& request) {
     std::unique_ptr<TGLCDFont> view;
     std::string note;
     const TGLCDFont& font = ExportedFont(givenFont, target, request, view, &note);
-    const auto [from, to] = CheckedRequest(font, target, request);
+    const auto range = CheckedRequest(font, target, request);
+    if (!range) return range.Failure();
+    const auto [from, to] = *range;
+    TExportResult result;
     TStringSink sink(result.Text);
-    result.Warnings = target.WriteDecoded(font, request, from, to, sink, result.Decoded);
+    try {
+        result.Warnings = target.WriteDecoded(font, request, from, to, sink, result.Decoded);
+    } catch (const TExportRefused& e) {
+        return TFailure{{}, e.what()};
+    }
     if (!note.empty()) result.Warnings.insert(result.Warnings.begin(), note);
     return result;
 }
 
-std::vector<std::string> ExportFontTo(const TGLCDFont& givenFont, const TExportTarget& target,
-                                      const TExportRequest& request, TTextSink& sink) {
+TResult<std::vector<std::string>> ExportFontTo(const TGLCDFont& givenFont, const TExportTarget& target,
+                                               const TExportRequest& request, TTextSink& sink) {
     std::unique_ptr<TGLCDFont> view;
     std::string note;
     const TGLCDFont& font = ExportedFont(givenFont, target, request, view, &note);
-    const auto [from, to] = CheckedRequest(font, target, request);
-    std::vector<std::string> warnings = target.Write(font, request, from, to, sink);
+    const auto range = CheckedRequest(font, target, request);
+    if (!range) return range.Failure();
+    const auto [from, to] = *range;
+    std::vector<std::string> warnings;
+    try {
+        warnings = target.Write(font, request, from, to, sink);
+    } catch (const TExportRefused& e) {
+        return TFailure{{}, e.what()};
+    }
     if (!note.empty()) warnings.insert(warnings.begin(), note);
     return warnings;
 }

@@ -109,8 +109,9 @@ public:
     // Whether the format writes the levels of a grey font (see grey_levels.h) for this request;
     // the others are handed the font's 1-bit view, and the export says so once.
     virtual bool WritesGrey(const TExportRequest&) const { return false; }
-    // The bytes, piece by piece into sink, and the warnings; may throw std::runtime_error with
-    // the user's message, leaving part of the bytes in the sink (the caller drops them).
+    // The bytes, piece by piece into sink, and the warnings; a refusal found on the way is
+    // thrown as TExportRefused (export_checks.h), leaving part of the bytes in the sink (the
+    // caller drops them). Only ExportFont and ExportFontTo call it.
     virtual std::vector<std::string> Write(const TGLCDFont& font, const TExportRequest& request, int from, int to,
                                            TTextSink& sink) const = 0;
     // Write, for the formats that are decoded again before their bytes go out, also giving the
@@ -129,13 +130,14 @@ std::optional<TFailure> Refusals(const std::vector<std::string>& messages);
 TExportLanguage RequestLanguage(const TExportTarget& target, const TExportRequest& request);
 
 // Checks the range against the font's, runs the target's checks (their messages joined by '\n'
-// in one std::runtime_error), then builds (with the decoded font where the target has one); a
-// grey font goes to a 1-bit format as its 1-bit view. Nothing is produced when a check fails.
-TExportResult ExportFont(const TGLCDFont& font, const TExportTarget& target, const TExportRequest& request);
-// The same bytes given to sink; answers the warnings. On a refusal the sink may hold part of the
-// bytes, which the caller drops (a file writer is then not committed).
-std::vector<std::string> ExportFontTo(const TGLCDFont& font, const TExportTarget& target,
-                                      const TExportRequest& request, TTextSink& sink);
+// in one failure), then builds (with the decoded font where the target has one); a grey font
+// goes to a 1-bit format as its 1-bit view. Answers the result, or the refusal (of a check or of
+// the writer); nothing is produced then.
+TResult<TExportResult> ExportFont(const TGLCDFont& font, const TExportTarget& target, const TExportRequest& request);
+// The same bytes given to sink; answers the warnings, or the refusal. On a refusal the sink may
+// hold part of the bytes, which the caller drops (a file writer is then not committed).
+TResult<std::vector<std::string>> ExportFontTo(const TGLCDFont& font, const TExportTarget& target,
+                                               const TExportRequest& request, TTextSink& sink);
 // The font a target is handed for a request: font itself, or its 1-bit view kept in view (with
 // the note that says so in note).
 const TGLCDFont& ExportedFont(const TGLCDFont& font, const TExportTarget& target, const TExportRequest& request,

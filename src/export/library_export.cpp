@@ -132,7 +132,9 @@ TDecodedPicture PreviewLibraryExport(const TGLCDFont& font, TLibraryTarget targe
                                      const std::string& sample, std::vector<int>* missing) {
     TDecodedFont decoded;
     ExportLibraryFont(font, target, codes, name, options, &decoded);
-    return DrawDecoded(decoded, DecodeUtf8(sample), missing);
+    const auto text = DecodeUtf8(sample);
+    if (!text) throw TExportRefused(text.Failure().Line());
+    return DrawDecoded(decoded, *text, missing);
 }
 
 } // namespace dw

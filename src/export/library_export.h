@@ -51,7 +51,7 @@ public:
 inline constexpr const char* kPreviewPangram = "The quick brown fox jumps over the lazy dog 0123456789";
 
 // What the display will show: the export made, decoded again and the sample text (UTF-8) drawn
-// with it. Throws what ExportLibraryFont throws, and std::runtime_error for a sample that is not
+// with it. Throws what ExportLibraryFont throws, and TExportRefused for a sample that is not
 // UTF-8; codes of the sample the export lacks go to missing.
 TDecodedPicture PreviewLibraryExport(const TGLCDFont& font, TLibraryTarget target, const std::vector<int>& codes,
                                      const std::string& name, const TLibraryOptions& options,

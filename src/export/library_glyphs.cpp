@@ -45,7 +45,7 @@ void RequireIdentifier(const std::string& name) {
     for (char c : name)
         if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) ok = false;
     if (!ok) throw TLibraryExportError("The name '" + name + "' is not a C identifier (letters, digits and _, not starting with a digit).");
-    if (auto error = ReservedWordError(lngC, name)) throw TLibraryExportError(*error);
+    if (auto error = ReservedWordError(lngC, name)) throw TLibraryExportError(error->Line());
 }
 
 } // namespace dw

@@ -4,6 +4,7 @@
 // these formats do not use it, so that a check of decoded bytes against the project is a second
 // opinion, not the same code twice.
 
+#include "export/export_checks.h"
 #include "model/char_metrics.h"
 #include "model/font_model.h"
 
@@ -14,9 +15,9 @@
 namespace dw {
 
 // A refusal at a format's limits (or of a bad name): its message is for the user.
-class TLibraryExportError : public std::runtime_error {
+class TLibraryExportError : public TExportRefused {
 public:
-    using std::runtime_error::runtime_error;
+    using TExportRefused::TExportRefused;
 };
 
 struct TLibGlyph {

@@ -124,7 +124,7 @@ public:
         std::optional<TFailure> refused = TLibraryTargetBase::Validate(f, r, a, b);
         if (auto problem = LvglBppProblem(r)) {
             if (!refused) refused = TFailure{};
-            refused->Reason += (refused->Reason.empty() ? "" : "\n") + *problem;
+            refused->Reason += (refused->Reason.empty() ? "" : "\n") + problem->Line();
         }
         return refused;
     }

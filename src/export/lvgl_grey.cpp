@@ -150,11 +150,11 @@ std::vector<TTargetOption> WithLvglGreyOptions(std::vector<TTargetOption> option
     return options;
 }
 
-std::optional<std::string> LvglBppProblem(const TExportRequest& request) {
+std::optional<TFailure> LvglBppProblem(const TExportRequest& request) {
     if (!request.Has("bpp")) return std::nullopt;
     const std::string& v = request.Options.at("bpp");
     if (v == "1" || v == "2" || v == "4" || v == "8") return std::nullopt;
-    return "The LVGL bits per pixel must be 1, 2, 4 or 8";
+    return TFailure{{}, "The LVGL bits per pixel must be 1, 2, 4 or 8"};
 }
 
 const TGLCDFont& LvglFontAtBpp(const TGLCDFont& font, const TExportRequest& request, std::unique_ptr<TGLCDFont>& copy) {

@@ -25,7 +25,7 @@ std::vector<std::uint8_t> LvglGlyphLevels(const std::vector<std::uint8_t>& bytes
 // The lvgl target's --bpp and --compress, added to its other options.
 std::vector<TTargetOption> WithLvglGreyOptions(std::vector<TTargetOption> options);
 // The refusal of a --bpp other than 1, 2, 4 or 8.
-std::optional<std::string> LvglBppProblem(const TExportRequest& request);
+std::optional<TFailure> LvglBppProblem(const TExportRequest& request);
 // The font at the depth --bpp asks (the font's own without it): font itself, or a copy kept in
 // copy, its levels moved as a depth change moves them.
 const TGLCDFont& LvglFontAtBpp(const TGLCDFont& font, const TExportRequest& request, std::unique_ptr<TGLCDFont>& copy);

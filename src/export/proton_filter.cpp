@@ -69,11 +69,11 @@ void TProtonBasicFilter::GenerateScanY(TLines& lines) {
     }
 }
 
-std::optional<std::string> ProtonHeightError(int height) {
+std::optional<TFailure> ProtonHeightError(int height) {
     if (height <= 32) return std::nullopt;
-    return Format("Your font is %d pixels height. Sorry but PROTON BASIC \n"
-                  "does not handle fonts sizes larger than 32 Pixels height!",
-                  height);
+    return TFailure{{}, Format("Your font is %d pixels height. Sorry but PROTON BASIC \n"
+                               "does not handle fonts sizes larger than 32 Pixels height!",
+                               height)};
 }
 
 std::optional<std::string> ProtonHeightWarning(int height) {
@@ -95,7 +95,7 @@ std::string BuildProtonFileText(const TGLCDFont& font, const TProtonFileOptions&
 }
 
 void WriteProtonFileText(const TGLCDFont& font, const TProtonFileOptions& options, TTextSink& sink) {
-    if (auto error = ProtonHeightError(font.FontHeight())) throw std::runtime_error(*error);
+    ThrowRefusal(ProtonHeightError(font.FontHeight()));
     CheckRangeHasCharacters(options.RangeFrom, options.RangeTo);
     // The command always exports proportionally.
     TProtonBasicFilter filter(&font, true, options.RangeFrom, options.RangeTo, options.FontName);

@@ -19,7 +19,7 @@ protected:
 };
 
 // Above 32 rows the export is refused with this text (lines joined by '\n').
-std::optional<std::string> ProtonHeightError(int height);
+std::optional<TFailure> ProtonHeightError(int height);
 // 25 to 32 rows: a warning, and the export goes on.
 std::optional<std::string> ProtonHeightWarning(int height);
 

@@ -16,7 +16,7 @@ public:
     bool HasOwnDialog() const override { return true; }
     std::string ProposedName(const TGLCDFont& font) const override { return ProposedProtonName(font); }
     std::optional<TFailure> Validate(const TGLCDFont& font, const TExportRequest& r, int, int) const override {
-        if (auto error = ProtonHeightError(font.FontHeight())) return TFailure{{}, *error};
+        if (auto error = ProtonHeightError(font.FontHeight())) return error;
         const std::string name = r.Name.value_or(ProposedName(font));
         if (name.empty() || ResolveFilterName(name, font).empty())
             return TFailure{{}, "You must give a NAME to the new font"};

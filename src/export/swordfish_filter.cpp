@@ -10,7 +10,7 @@ namespace {
 // A pointer the table cannot hold would compile and point at the wrong bytes: refuse it.
 void CheckPointer(long long p, const char* target) {
     if (p > kSwordfishMaxPointer)
-        throw std::runtime_error(Format("This export needs a %s table offset of %lld bytes, "
+        throw TExportRefused(Format("This export needs a %s table offset of %lld bytes, "
                                         "but its 16-bit pointers hold at most %lld; "
                                         "export fewer characters",
                                         target, p, kSwordfishMaxPointer));
@@ -180,7 +180,7 @@ std::vector<std::string> ValidateSwordfishDialog(const TSwordfishFileOptions& op
     for (const auto& error : {NameLengthError(options.FontName, "font name"),
                               options.AddModuleDecl ? NameLengthError(options.ModuleName, "module name") : std::nullopt,
                               EmptyRangeError(options.RangeFrom, options.RangeTo)})
-        if (error) messages.push_back(*error);
+        if (error) messages.push_back(error->Line());
     return messages;
 }
 

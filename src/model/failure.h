@@ -6,6 +6,7 @@
 // for the readers' failures that carry more (TFontLoadError).
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -30,11 +31,20 @@ public:
     TResult(T value) : FValue(std::move(value)) {}
     TResult(TFailure failure) : FFailure(std::move(failure)) {}
     explicit operator bool() const { return FValue.has_value(); }
-    const T& operator*() const { return *FValue; }
+    // The value; asking a failure for one is a programming error (std::logic_error).
+    const T& operator*() const { return Value(); }
+    T& operator*() { return const_cast<T&>(Value()); }
+    const T* operator->() const { return &Value(); }
+    T* operator->() { return &const_cast<T&>(Value()); }
     // Only for a result without a value.
     const TFailure& Failure() const { return FFailure; }
 
 private:
+    const T& Value() const {
+        if (!FValue) throw std::logic_error("no value where a failure stands: " + FFailure.Line());
+        return *FValue;
+    }
+
     std::optional<T> FValue;
     TFailure FFailure;
 };

@@ -41,16 +41,16 @@ long long FilePixelBudget(long long fileBytes) {
     return std::min(kMaxNewFontPixels, kFloorPixels + bytes * kPixelsPerFileByte);
 }
 
-std::optional<std::string> FilePixelBudgetRefusal(const std::string& fileName, long long fileBytes, long long count,
-                                                  long long width, long long height) {
+std::optional<TFailure> FilePixelBudgetRefusal(const std::string& fileName, long long fileBytes, long long count,
+                                               long long width, long long height) {
     if (count <= 0 || width <= 0 || height <= 0) return std::nullopt;
     const long long budget = FilePixelBudget(fileBytes);
     // Divided rather than multiplied: the sizes may come near 2^33 each.
     if (width <= budget / height && width * height <= budget / count) return std::nullopt;
     std::string total = "more than " + std::to_string(budget);
     if (width <= LLONG_MAX / height && width * height <= LLONG_MAX / count) total = std::to_string(width * height * count);
-    return Format("%s: a cell of %lld x %lld for %lld codes would hold %s pixels; a file of %lld bytes can make at most %lld",
-                  fileName.c_str(), width, height, count, total.c_str(), std::max(0LL, fileBytes), budget);
+    return TFailure{fileName, Format("a cell of %lld x %lld for %lld codes would hold %s pixels; a file of %lld bytes can make at most %lld",
+                                     width, height, count, total.c_str(), std::max(0LL, fileBytes), budget)};
 }
 
 TFontFileResult PlaceGlyphs(const TFileFontFacts& facts, const std::vector<TFileGlyph>& glyphs, int from, int to) {
@@ -92,14 +92,14 @@ TFontFileResult PlaceGlyphs(const TFileFontFacts& facts, const std::vector<TFile
     const long long descent = std::max(-minBottom, facts.Descent.value_or(0));
     const long long H = ascent + descent;
     const long long count = (long long)to - from + 1;
-    std::optional<std::string> refusal = FilePixelBudgetRefusal(file, facts.FileBytes, count, W, H);
+    std::optional<TFailure> refusal = FilePixelBudgetRefusal(file, facts.FileBytes, count, W, H);
     // Boxes reach 2^62 pixels: the limit saturates instead of wrapping.
     const long long cellLimit = largest > (LLONG_MAX - kCellFloor) / kCellPerLargestGlyph
                                     ? LLONG_MAX
                                     : kCellPerLargestGlyph * largest + kCellFloor;
     if (!refusal && (W > cellLimit / H || W * H > cellLimit))
-        refusal = Format("%s: a cell of %lld x %lld is more than %lld times the largest glyph (%lld pixels)", file.c_str(), W,
-                         H, kCellPerLargestGlyph, largest);
+        refusal = TFailure{file, Format("a cell of %lld x %lld is more than %lld times the largest glyph (%lld pixels)", W, H,
+                                        kCellPerLargestGlyph, largest)};
     if (refusal) {
         // Name the glyphs that set the cell's edges, farthest first.
         std::vector<std::pair<long long, std::string>> out;
@@ -110,7 +110,7 @@ TFontFileResult PlaceGlyphs(const TFileFontFacts& facts, const std::vector<TFile
         std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         std::string names;
         for (const auto& [reach, text] : out) names += (names.empty() ? "" : ", ") + text;
-        throw TFontFileError(*refusal + (names.empty() ? std::string() : " (" + names + ")"));
+        throw TFontFileError(refusal->Line() + (names.empty() ? std::string() : " (" + names + ")"));
     }
 
     TFontFileResult result;

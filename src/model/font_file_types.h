@@ -7,6 +7,7 @@
 // needed), makes codes the file lacks absent, and refuses, naming the glyphs that lie too far
 // out, rather than cut a pixel.
 
+#include "model/failure.h"
 #include "model/font_model.h"
 
 #include <cstdint>
@@ -59,10 +60,10 @@ std::string FileStem(const std::string& fileName);
 long long FilePixelBudget(long long fileBytes);
 
 // "FILE: the cell of W x H for N codes would hold P pixels; a file of B bytes can make at most
-// Q" when count x width x height passes FilePixelBudget(fileBytes); nothing otherwise.
-// Counted without overflow for any sizes.
-std::optional<std::string> FilePixelBudgetRefusal(const std::string& fileName, long long fileBytes, long long count,
-                                                  long long width, long long height);
+// Q" (the file as Action) when count x width x height passes FilePixelBudget(fileBytes);
+// nothing otherwise. Counted without overflow for any sizes.
+std::optional<TFailure> FilePixelBudgetRefusal(const std::string& fileName, long long fileBytes, long long count,
+                                               long long width, long long height);
 
 // One glyph as a file gives it, in BDF's convention: the ink box's lower-left corner lies
 // XOffset columns right of the pen origin and YOffset rows above the baseline (up = +).

@@ -20,17 +20,16 @@ std::string TrimBlanks(const std::string& s) {
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-std::optional<std::string> ValidateNewFont(const TNewFontParams& p) {
-    if (p.Name.empty()) return "You must give a NAME to the new font";
-    if (p.Width < 1 || p.Height < 1) return "Width and height must be at least 1";
-    if (!IsValidCode(p.RangeFrom) || !IsValidCode(p.RangeTo))
-        return "Codes must lie between 0 and 65535";
+std::optional<TFailure> ValidateNewFont(const TNewFontParams& p) {
+    if (p.Name.empty()) return TFailure{{}, "You must give a NAME to the new font"};
+    if (p.Width < 1 || p.Height < 1) return TFailure{{}, "Width and height must be at least 1"};
+    if (!IsValidCode(p.RangeFrom) || !IsValidCode(p.RangeTo)) return TFailure{{}, "Codes must lie between 0 and 65535"};
     // A font that could never be held in memory is refused instead of being allocated.
     const long long count = p.RangeTo >= p.RangeFrom ? (long long)p.RangeTo - p.RangeFrom + 1 : 0;
     return PixelBudgetRefusal(count, p.Width, p.Height);
 }
 
-std::optional<std::string> PixelBudgetRefusal(long long count, long long width, long long height) {
+std::optional<TFailure> PixelBudgetRefusal(long long count, long long width, long long height) {
     if (count <= 0 || width <= 0 || height <= 0) return std::nullopt;
     // 65536 characters of two sizes near 2^31 pass 64 bits, so the budget is divided rather
     // than the pixels multiplied; one character's pixels (below 2^62) always fit.
@@ -38,8 +37,8 @@ std::optional<std::string> PixelBudgetRefusal(long long count, long long width, 
     if (perChar <= kMaxNewFontPixels / count) return std::nullopt;
     const std::string total = perChar <= LLONG_MAX / count ? std::to_string(count * perChar)
                                                            : "more than " + std::to_string(LLONG_MAX);
-    return "The font would hold " + total + " pixels; at most " + std::to_string(kMaxNewFontPixels) +
-           " are allowed";
+    return TFailure{{}, "The font would hold " + total + " pixels; at most " + std::to_string(kMaxNewFontPixels) +
+                            " are allowed"};
 }
 
 std::unique_ptr<TGLCDFont> CreateBlankFont(const TNewFontParams& p) {

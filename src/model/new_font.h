@@ -2,6 +2,7 @@
 // The rules of "New Font From Scratch" and "New HD44780 LCD Custom Characters Set", shared by
 // the new-font dialog and dotwright-cli new.
 
+#include "model/failure.h"
 #include "model/font_model.h"
 
 #include <memory>
@@ -27,11 +28,11 @@ inline constexpr long long kMaxNewFontPixels = 1LL << 28;
 
 // "The font would hold N pixels; at most M are allowed" when count characters of width x height
 // pass kMaxNewFontPixels, nothing otherwise. Counted without overflow for any sizes and counts.
-std::optional<std::string> PixelBudgetRefusal(long long count, long long width, long long height);
+std::optional<TFailure> PixelBudgetRefusal(long long count, long long width, long long height);
 
 // "You must give a NAME to the new font" for an empty name (checked before trimming); other
 // problems (sizes below 1, codes outside 0..65535, more than kMaxNewFontPixels pixels) with a clear text.
-std::optional<std::string> ValidateNewFont(const TNewFontParams& params);
+std::optional<TFailure> ValidateNewFont(const TNewFontParams& params);
 
 // Leading and trailing blanks removed, as the dialog stores the name.
 std::string TrimBlanks(const std::string& s);

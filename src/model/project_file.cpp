@@ -157,14 +157,18 @@ void PutCharLine(TTextOut& out, const TCharClass& ch, int code, int fontW, int f
     out.Advance(PutText(p, "/>\r\n"));
 }
 
+} // namespace
+
 // A name of a sane length, and every code of the range holding a character, before anything is
 // written.
 std::optional<TFailure> SaveProblem(const TGLCDFont& font) {
-    if (auto problem = FontNameLengthProblem(font.FontName.size())) return TFailure{"Error saving font", *problem};
+    if (auto problem = FontNameLengthProblem(font.FontName.size())) return TFailure{"Error saving font", problem->Reason};
     for (long long code = font.RangeFrom; code <= font.RangeTo; ++code)
         if (!font.CharByCode(code)) return TFailure{"Error saving font", Format("code %lld has no character", code)};
     return std::nullopt;
 }
+
+namespace {
 
 std::size_t TextSizeEstimate(const TGLCDFont& font) {
     std::size_t estimate = 512 + font.FontName.size() * 6;
@@ -231,13 +235,13 @@ void WriteFontText(const TGLCDFont& font, const std::function<void(std::string_v
 
 } // namespace
 
-std::optional<std::string> FontNameLengthProblem(std::size_t length) {
+std::optional<TFailure> FontNameLengthProblem(std::size_t length) {
     if (length <= kMaxFontNameLength) return std::nullopt;
-    return Format("the font name is %zu characters long; a font name has at most %zu", length, kMaxFontNameLength);
+    return TFailure{{}, Format("the font name is %zu characters long; a font name has at most %zu", length, kMaxFontNameLength)};
 }
 
 std::string FontToText(const TGLCDFont& font) {
-    if (const auto failure = SaveProblem(font)) throw std::runtime_error(failure->Line());
+    if (const auto failure = SaveProblem(font)) throw std::logic_error(failure->Line());
     std::string text;
     text.reserve(TextSizeEstimate(font));
     WriteFontText(font, [&text](std::string_view piece) { text += piece; });

@@ -49,10 +49,14 @@ std::optional<TFailure> SaveProjectFile(TGLCDFont& font, const std::string& name
 // written, so that a file of one huge name costs no more memory than its own size.
 inline constexpr std::size_t kMaxFontNameLength = 4096;
 // "the font name is N characters long; a font name has at most 4096", or nothing.
-std::optional<std::string> FontNameLengthProblem(std::size_t length);
+std::optional<TFailure> FontNameLengthProblem(std::size_t length);
 
-// The bytes SaveToFile writes. Throws std::runtime_error("Error saving font: ...") when a code
-// of the range has no character.
+// What refuses a save before anything is written ("Error saving font: code N has no character",
+// a font name too long), or nothing.
+std::optional<TFailure> SaveProblem(const TGLCDFont& font);
+
+// The bytes SaveToFile writes. Ask SaveProblem first: a font it refuses is a programming error
+// here (std::logic_error).
 std::string FontToText(const TGLCDFont& font);
 
 // Reads a project from its text into font as LoadFromFile does (fileName only names the source

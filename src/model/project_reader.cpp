@@ -271,9 +271,9 @@ private:
             FSeenName = true;
             // Checked on the raw text first (a character takes at most 10 bytes as a reference),
             // so that a huge one is never copied.
-            if (text.size() > kMaxFontNameLength * 10) Fail(Stage::BeforeChars, *FontNameLengthProblem(text.size()));
+            if (text.size() > kMaxFontNameLength * 10) Fail(Stage::BeforeChars, FontNameLengthProblem(text.size())->Reason);
             FName = XmlValueText(text);
-            if (auto problem = FontNameLengthProblem(FName.size())) Fail(Stage::BeforeChars, *problem);
+            if (auto problem = FontNameLengthProblem(FName.size())) Fail(Stage::BeforeChars, problem->Reason);
             break;
         case TKind::FontSize:
             FSeenSize = true;

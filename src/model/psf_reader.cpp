@@ -73,7 +73,7 @@ TFontFileResult ReadPsf(std::istream& in, const std::string& file, const TFontFi
         if (headerSize < 32 || width < 1 || height < 1 || charSize != height * ((width + 7) / 8) || count < 1)
             throw TFontFileError(Format("%s: the PSF2 header does not add up (%lld glyphs of %lld x %lld in %lld bytes)",
                                         file.c_str(), count, width, height, charSize));
-        if (auto refusal = PixelBudgetRefusal(count, width, height)) throw TFontFileError(file + ": " + *refusal);
+        if (auto refusal = PixelBudgetRefusal(count, width, height)) throw TFontFileError(file + ": " + refusal->Reason);
         in.ignore(std::streamsize(headerSize - 32));
         if (std::uint32_t(in.gcount()) != headerSize - 32) throw TFontFileError(file + ": the file ends inside its header (cut off?)");
     } else if (magic.rfind(kPsf1Magic, 0) == 0) {

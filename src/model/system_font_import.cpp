@@ -86,7 +86,7 @@ TSystemFontImport ImportSystemFont(TGLCDFont& font, FontRasterizer& rasterizer, 
                                  std::to_string(rangeTo) + " in a cell of " + std::to_string(w) + " x " +
                                  std::to_string(h) + " pixels; characters need at least one column and one row");
     // A large size over a large range could never be held in memory: refuse it before drawing.
-    if (auto refusal = PixelBudgetRefusal(count, w, h)) throw std::runtime_error(*refusal);
+    if (auto refusal = PixelBudgetRefusal(count, w, h)) throw std::runtime_error(refusal->Reason);
 
     TInkCell cell;
     cell.SetSize(w, h);

@@ -213,7 +213,7 @@ TFontFileImport ImportFace(const TFontFileRequest& r, const TFace& f, const dw::
                                                     FT_MulFix(face->bbox.xMax - std::min<FT_Pos>(0, face->bbox.xMin), m.x_scale)) >> 6;
         const long long height = std::max<long long>(FT_MulFix(face->bbox.yMax - face->bbox.yMin, m.y_scale) >> 6,
                                                      *facts.Ascent + *facts.Descent);
-        if (auto refusal = dw::PixelBudgetRefusal(count, width + 1, height + 1)) throw TFontFileError(r.Path + ": " + *refusal);
+        if (auto refusal = dw::PixelBudgetRefusal(count, width + 1, height + 1)) throw TFontFileError(r.Path + ": " + refusal->Reason);
         facts.FileBytes = LLONG_MAX; // so the file's budget is the project's
     } else {
         facts.FileBytes = f.FileBytes;
@@ -242,7 +242,7 @@ TFontFileImport ImportFace(const TFontFileRequest& r, const TFace& f, const dw::
         if (auto refusal = dw::FilePixelBudgetRefusal(r.Path, facts.FileBytes, count, W, H)) {
             read.Glyphs.push_back(g);
             dw::PlaceGlyphs(facts, read.Glyphs, from, to);
-            throw TFontFileError(*refusal);
+            throw TFontFileError(refusal->Line());
         }
         if (keep) minLeft = left, maxRight = right, maxTop = top, minBottom = bottom;
         return true;

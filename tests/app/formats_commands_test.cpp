@@ -226,7 +226,7 @@ private slots:
             QCOMPARE(f.Prompt.TakeTexts("error"), QStringList());
             dw::TExportRequest typed;
             typed.Name = "Typed Name";
-            const std::string bytes = dw::ExportFont(*frm.CurrentFont(), *dw::FindExportTarget(target), typed).Text;
+            const std::string bytes = dw::ExportFont(*frm.CurrentFont(), *dw::FindExportTarget(target), typed)->Text;
             QVERIFY(!bytes.empty());
             QCOMPARE(ReadFile(saved), QByteArray::fromStdString(bytes));
             if (QString(target) == "bdf") QVERIFY(ReadFile(saved).contains("FAMILY_NAME \"Typed Name\""));

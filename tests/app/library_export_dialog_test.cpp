@@ -62,7 +62,7 @@ private slots:
             dw::TExportRequest request;
             request.Name = dw::FindExportTarget(target)->ProposedName(*frm.CurrentFont());
             request.Options["chars"] = "AA \xE2\x98\x83";
-            const std::string bytes = dw::ExportFont(*frm.CurrentFont(), *dw::FindExportTarget(target), request).Text;
+            const std::string bytes = dw::ExportFont(*frm.CurrentFont(), *dw::FindExportTarget(target), request)->Text;
             QCOMPARE(ReadFile(saved), QByteArray::fromStdString(bytes));
         }
     }

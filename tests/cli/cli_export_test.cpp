@@ -188,7 +188,7 @@ TEST(CliExport, EveryCodeGivesTheBuildersBytes) {
                 continue;
             }
             ASSERT_EQ(r.exitCode, 0) << r.err;
-            const std::string expected = dw::ExportFont(*font, *dw::FindExportTarget(target), {}).Text;
+            const std::string expected = dw::ExportFont(*font, *dw::FindExportTarget(target), {})->Text;
             EXPECT_TRUE(ReadAll(t / "out.txt") == expected) << target << " " << last;
             EXPECT_EQ(expected.find('\0'), std::string::npos);
         }

@@ -36,7 +36,7 @@ std::string ShellOut(const std::string& cmd, const TempDir& t) {
 std::string SaveSample(const TempDir& t, bool proportional = false) {
     auto font = dwtest::BlankFont("Sample-Font", 6, 9, 32, 126);
     font->Proportional = proportional;
-    dw::SetBaseline(*font, 6);
+    EXPECT_FALSE(dw::SetBaseline(*font, 6));
     dwtest::Draw(*font, 65, {"..#...", ".#.#..", "#...#.", "#####.", "#...#.", "#...#.", "#...#.", "......", "......"});
     dwtest::Draw(*font, 103, {"......", "......", "......", ".####.", "#...#.", "#...#.", ".####.", "....#.", ".###.."});
     const std::string path = t / (proportional ? "prop.lcd" : "sample.lcd");

@@ -19,7 +19,7 @@ TEST(BaselineRules, FollowsRowsAtTheTopAndStaysInTheCell) {
     };
     for (const auto& c : cases) {
         auto font = dwtest::BlankFont("B", 5, 8, 65, 66);
-        SetBaseline(*font, 6);
+        ASSERT_FALSE(SetBaseline(*font, 6));
         RunBatch(*font, {c.op, c.amount, false});
         EXPECT_EQ(font->Baseline, c.expected) << int(c.op) << " " << c.amount;
     }
@@ -32,13 +32,12 @@ TEST(BaselineRules, FollowsRowsAtTheTopAndStaysInTheCell) {
 
 TEST(BaselineRules, SetBaselineRefusesRowsOutsideTheCell) {
     auto font = dwtest::BlankFont("B", 5, 8, 65, 66);
-    EXPECT_THROW(SetBaseline(*font, 8), std::runtime_error);
-    EXPECT_THROW(SetBaseline(*font, -1), std::runtime_error);
-    SetBaseline(*font, 0);
-    EXPECT_EQ(font->Baseline, 0);
-    try {
-        SetBaseline(*font, 9);
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "The baseline must be a row from 0 to 7 (the font is 8 rows high)");
+    for (const int row : {8, -1, 9}) {
+        const auto refused = SetBaseline(*font, row);
+        ASSERT_TRUE(refused) << row;
+        EXPECT_EQ(refused->Line(), "The baseline must be a row from 0 to 7 (the font is 8 rows high)");
+        EXPECT_FALSE(font->Baseline) << "a refused row changed the font";
     }
+    EXPECT_FALSE(SetBaseline(*font, 0));
+    EXPECT_EQ(font->Baseline, 0);
 }

@@ -175,7 +175,7 @@ TEST(GridTransformations, RefusedDeletionsChangeNothing) {
         g->SetObserver(&seen);
         const TRefusal refusal = ApplyStep(*g, {c.op, c.count});
         ASSERT_TRUE(refusal.has_value());
-        EXPECT_EQ(*refusal, c.refusal);
+        EXPECT_EQ(refusal->Line(), c.refusal);
         EXPECT_EQ(Picture(*g), start);
         EXPECT_FALSE(g->Modified);
         EXPECT_EQ(seen.full + seen.cells, 0);
@@ -270,7 +270,9 @@ TEST(GridTransformations, GridsWithoutCellsStaySound) {
     g.ShiftVertically(-3, true);
     g.MirrorHorizontally();
     g.Outline();
-    EXPECT_EQ(g.DeleteColsLeft(0), TRefusal(kCannotDeleteColumns));
+    const TRefusal refusal = g.DeleteColsLeft(0);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->Line(), kCannotDeleteColumns);
     g.InsertColsRight(2);
     EXPECT_EQ(Picture(g), Rows(4, ".."));
 }

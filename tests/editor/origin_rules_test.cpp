@@ -22,7 +22,7 @@ TEST(OriginRules, FollowsColumnsAtTheLeftAndStaysInTheCell) {
     };
     for (const auto& c : cases) {
         auto font = dwtest::BlankFont("O", 5, 8, 65, 66);
-        SetOrigin(*font, 2);
+        ASSERT_FALSE(SetOrigin(*font, 2));
         RunBatch(*font, {c.op, c.amount, false});
         EXPECT_EQ(font->Origin, c.expected) << int(c.op) << " " << c.amount;
     }
@@ -44,16 +44,14 @@ TEST(OriginRules, FollowsColumnsAtTheLeftAndStaysInTheCell) {
 
 TEST(OriginRules, SetOriginRefusesColumnsOutsideTheCell) {
     auto font = dwtest::BlankFont("O", 5, 8, 65, 66);
-    EXPECT_THROW(SetOrigin(*font, -1), std::runtime_error);
-    EXPECT_THROW(SetOrigin(*font, 6), std::runtime_error);
-    SetOrigin(*font, 5); // the pen at the right edge
-    EXPECT_EQ(font->Origin, 5);
-    try {
-        SetOrigin(*font, 9);
-        FAIL();
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "The origin must be a column from 0 to 5 (the font is 5 columns wide)");
+    for (const int column : {-1, 6, 9}) {
+        const auto refused = SetOrigin(*font, column);
+        ASSERT_TRUE(refused) << column;
+        EXPECT_EQ(refused->Line(), "The origin must be a column from 0 to 5 (the font is 5 columns wide)");
+        EXPECT_FALSE(font->Origin) << "a refused column changed the font";
     }
+    EXPECT_FALSE(SetOrigin(*font, 5)); // the pen at the right edge
+    EXPECT_EQ(font->Origin, 5);
 }
 
 // Trimming the common blank columns at the left keeps every glyph where it was against the pen
@@ -64,7 +62,7 @@ TEST(OriginRules, OptimizeMovesTheOriginWithTheTrimmedColumns) {
     dwtest::Draw(*font, 66, {"....##..", "........", "........"});
     font->CharByCode(65)->SetAdvance(5);
     font->CharByCode(66)->SetAdvance(6);
-    SetOrigin(*font, 2);
+    ASSERT_FALSE(SetOrigin(*font, 2));
     const auto before = [&](int code) { return InkBox(*font->CharByCode(code)).X0 - font->OriginColumn(); };
     const int a = before(65), b = before(66);
     OptimizeFont(*font, TOptimizeChoice{});

@@ -31,7 +31,7 @@ TTargetRequest Request(TSourceTarget target, std::uint8_t language = lngBasic) {
     return r;
 }
 
-TExportResult ExportFont(const TGLCDFont& font, const TTargetRequest& r) { return dw::ExportFont(font, *r.Target, r.Request); }
+TResult<TExportResult> ExportFont(const TGLCDFont& font, const TTargetRequest& r) { return dw::ExportFont(font, *r.Target, r.Request); }
 
 // Where a text breaks the CR LF rule or holds another control character; npos when clean.
 std::size_t FirstFault(const std::string& text) {
@@ -44,12 +44,8 @@ std::size_t FirstFault(const std::string& text) {
 }
 
 std::string Refusal(const TGLCDFont& font, const TTargetRequest& r) {
-    try {
-        (void)ExportFont(font, r);
-    } catch (const std::runtime_error& e) {
-        return e.what();
-    }
-    return {};
+    const auto result = ExportFont(font, r);
+    return result ? std::string() : result.Failure().Line();
 }
 
 } // namespace
@@ -60,10 +56,10 @@ TEST(ExportChecks, TextsOfEveryCodeHoldNoControlCharacters) {
     auto font = BlankFont("All", 1, 8, 0, 600);
     for (TSourceTarget target : kTargets)
         for (std::uint8_t language : {lngBasic, lngPascal, lngC}) {
-            const std::string text = ExportFont(*font, Request(target, language)).Text;
+            const std::string text = ExportFont(*font, Request(target, language))->Text;
             EXPECT_EQ(FirstFault(text), std::string::npos) << int(target) << " " << int(language);
         }
-    const auto lines = SplitCrLf(ExportFont(*font, Request(Quilvex)).Text);
+    const auto lines = SplitCrLf(ExportFont(*font, Request(Quilvex))->Text);
     const auto comment = [&](int code) {
         const std::string& line = lines.at(std::size_t(12 + code));
         return line.substr(line.rfind("' Code"));
@@ -162,7 +158,7 @@ TEST(ExportChecks, NamesBecomeIdentifiersAndCleanComments) {
             TTargetRequest r = Request(target, language);
             r.Request.Name = hostile;
             if (target != Proton) r.Request.Module = "m;od\n";
-            const std::string text = ExportFont(*font, r).Text;
+            const std::string text = ExportFont(*font, r)->Text;
             EXPECT_EQ(FirstFault(text), std::string::npos) << int(target);
             // The name's text stays only inside comment lines.
             for (const std::string& line : SplitCrLf(text)) {
@@ -174,7 +170,7 @@ TEST(ExportChecks, NamesBecomeIdentifiersAndCleanComments) {
         }
     TTargetRequest tft = Request(Tft, lngC);
     tft.Request.Name = hostile;
-    const auto lines = SplitCrLf(ExportFont(*font, tft).Text);
+    const auto lines = SplitCrLf(ExportFont(*font, tft)->Text);
     EXPECT_EQ(lines[5], "//GLCD FontName : x[]={0};int main(){system(\"id\");}//  A ");
     EXPECT_EQ(lines[8], "const unsigned short x____0__int_main___system__id________A_[] = {");
 }

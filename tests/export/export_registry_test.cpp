@@ -44,17 +44,18 @@ TEST(ExportRegistry, TargetBuildsTheDialogsTextAndChecksFirst) {
     TExportRequest r;
     r.RangeFrom = 32;
     r.RangeTo = 34;
-    dwtest::ExpectGolden(ExportFont(*font, *FindExportTarget("glcd"), r).Text, "glcd_basic.txt");
+    dwtest::ExpectGolden(ExportFont(*font, *FindExportTarget("glcd"), r)->Text, "glcd_basic.txt");
 
     r.Name = "";
     r.Module = "a b";
-    try {
-        ExportFont(*font, *FindExportTarget("swordfish"), r);
-        ADD_FAILURE() << "an empty name was exported";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), "You must give a NAME to the new font\nMODULE NAME must not contains blanks");
-    }
+    const auto unnamed = ExportFont(*font, *FindExportTarget("swordfish"), r);
+    ASSERT_FALSE(unnamed) << "an empty name was exported";
+    EXPECT_EQ(unnamed.Failure().Line(), "You must give a NAME to the new font\nMODULE NAME must not contains blanks");
     r = {};
     r.RangeTo = 35;
-    for (const TExportTarget* t : ExportTargets()) EXPECT_THROW(ExportFont(*font, *t, r), std::runtime_error) << t->Id();
+    for (const TExportTarget* t : ExportTargets()) {
+        const auto outside = ExportFont(*font, *t, r);
+        ASSERT_FALSE(outside) << t->Id();
+        EXPECT_EQ(outside.Failure().Line(), "Last code 35 lies outside the font's range 32 - 34") << t->Id();
+    }
 }

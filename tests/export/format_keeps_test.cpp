@@ -20,7 +20,7 @@ TEST(FormatKeeps, DecodedFilesKeepWhatTheTargetSays) {
         if (t->Decoding() == dw::TDecoding::None) continue;
         ++decoded;
         const dw::TFormatKeeps keeps = t->Keeps();
-        const dw::TDecodedFont back = t->Decode(dw::ExportFont(*font, *t, {}).Text, "the file");
+        const dw::TDecodedFont back = t->Decode(dw::ExportFont(*font, *t, {})->Text, "the file");
         const dw::TDecodedGlyph* absent = back.Find(66);
         // GFX keeps a place for every code: an absent one has neither ink nor advance.
         EXPECT_EQ(!absent || (absent->Advance == 0 && absent->W == 0), keeps.AbsentCodes) << t->Id();

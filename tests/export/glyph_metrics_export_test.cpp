@@ -26,7 +26,7 @@ std::string ExportText(const dw::TGLCDFont& font, const std::string& target,
                        std::map<std::string, std::string> options = {}) {
     dw::TExportRequest request;
     request.Options = std::move(options);
-    return dw::ExportFont(font, *dw::FindExportTarget(target), request).Text;
+    return dw::ExportFont(font, *dw::FindExportTarget(target), request)->Text;
 }
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }

@@ -54,8 +54,8 @@ TEST(GlyphMetricsLayouts, TheSixLayoutsKeepTheirBytes) {
                                  std::to_string(proportional) + " language " + std::to_string(int(language)));
                     TExportRequest request;
                     request.Language = language;
-                    const TExportResult a = ExportFont(*plain, *target, request);
-                    const TExportResult b = ExportFont(*metrics, *target, request);
+                    const TExportResult a = *ExportFont(*plain, *target, request);
+                    const TExportResult b = *ExportFont(*metrics, *target, request);
                     EXPECT_EQ(a.Text, b.Text);
                     EXPECT_EQ(a.Warnings, b.Warnings);
                     seen.insert(target->Id());

@@ -215,7 +215,8 @@ TRender CompileAndDraw(const dw::TGLCDFont& font, TLibraryTarget target, const s
 
 std::vector<int> Codes(const std::string& text) {
     std::vector<int> out;
-    for (long cp : dw::DecodeUtf8(text)) out.push_back(int(cp));
+    const auto decoded = dw::DecodeUtf8(text);
+    for (long cp : *decoded) out.push_back(int(cp));
     return out;
 }
 

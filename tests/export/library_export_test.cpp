@@ -221,13 +221,15 @@ TEST(LibraryExport, CharactersChosenByAText) {
         {"", {}, {}},
     };
     for (const Case& c : cases) {
-        const dw::TCharSelection s = dw::SelectChars(*font, c.text);
+        const dw::TCharSelection s = *dw::SelectChars(*font, c.text);
         EXPECT_EQ(s.Codes, c.codes) << c.text;
         EXPECT_EQ(s.Outside, c.outside) << c.text;
     }
     EXPECT_EQ(dw::OutsideWarning({0xE9, 0x2603}), "2 characters of the text are not in the font and left out: U+00E9 U+2603");
     for (const char* bad : {"\xC3", "a\xFF", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE2\x98"}) {
-        EXPECT_THROW(dw::SelectChars(*font, bad), std::runtime_error) << bad;
+        const auto refused = dw::SelectChars(*font, bad);
+        ASSERT_FALSE(refused) << bad;
+        EXPECT_EQ(refused.Failure().Line().rfind("The character text is not valid UTF-8 (bad byte at offset ", 0), 0u) << bad;
     }
 }
 

@@ -165,17 +165,19 @@ TEST(LvglGrey, GreyProjectsExportAtTheAskedDepth) {
         TExportRequest r;
         if (c.bpp) r.Options["bpp"] = c.bpp;
         if (c.compress) r.Options["compress"] = "";
-        const TExportResult out = ExportFont(*font, lvgl, r); // decoded and compared inside
+        const TExportResult out = *ExportFont(*font, lvgl, r); // decoded and compared inside
         EXPECT_NE(out.Text.find(c.bppLine), std::string::npos) << out.Text;
         EXPECT_NE(out.Text.find(c.format), std::string::npos) << (c.bpp ? c.bpp : "-");
         EXPECT_TRUE(out.Warnings.empty());
     }
     TExportRequest bad;
     bad.Options["bpp"] = "3";
-    EXPECT_THROW(ExportFont(*font, lvgl, bad), std::runtime_error);
+    const auto refused = ExportFont(*font, lvgl, bad);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.Failure().Line(), "The LVGL bits per pixel must be 1, 2, 4 or 8");
     // The plain 4-bpp bytes of 'A': its whole 4 x 4 box, two pixels a byte.
     TExportRequest plain;
-    EXPECT_NE(ExportFont(*font, lvgl, plain).Text.find("0x3, 0x8f, 0xff, 0xff, 0x10, 0x7, 0xfe, 0xdc"), std::string::npos);
+    EXPECT_NE(ExportFont(*font, lvgl, plain)->Text.find("0x3, 0x8f, 0xff, 0xff, 0x10, 0x7, 0xfe, 0xdc"), std::string::npos);
 }
 
 TEST(LvglGrey, RenderDrawsLevelsAsARamp) {
@@ -189,7 +191,7 @@ TEST(LvglGrey, RenderDrawsLevelsAsARamp) {
         auto font = dwtest::BlankFont("Ramp", int(c.Levels.size()), 1, 65, 65);
         font->Depth = c.Depth;
         for (std::size_t x = 0; x < c.Levels.size(); ++x) SetLevel(*font->CharByCode(65), int(x), 0, c.Levels[x], c.Depth);
-        const TExportResult out = ExportFont(*font, *FindExportTarget("lvgl"), {});
+        const TExportResult out = *ExportFont(*font, *FindExportTarget("lvgl"), {});
         ASSERT_TRUE(out.Decoded);
         EXPECT_NE(RenderDecoded(*out.Decoded, {65}, nullptr).find(std::string(c.Row) + " <\n"), std::string::npos)
             << c.Depth << ":\n" << RenderDecoded(*out.Decoded, {65}, nullptr);

@@ -75,8 +75,8 @@ TEST(ProtonExport, HeightRules) {
     EXPECT_TRUE(ProtonHeightWarning(32));
     EXPECT_FALSE(ProtonHeightError(32));
     EXPECT_FALSE(ProtonHeightWarning(33));
-    EXPECT_EQ(*ProtonHeightError(33), "Your font is 33 pixels height. Sorry but PROTON BASIC \n"
-                                      "does not handle fonts sizes larger than 32 Pixels height!");
+    EXPECT_EQ(ProtonHeightError(33)->Line(), "Your font is 33 pixels height. Sorry but PROTON BASIC \n"
+                                             "does not handle fonts sizes larger than 32 Pixels height!");
     auto tall = BlankFont("T", 2, 33, 32, 32);
     EXPECT_THROW(BuildProtonFileText(*tall, {"T", 32, 32}), std::runtime_error);
 }

@@ -31,7 +31,7 @@ std::string CliBytes(const dw::TGLCDFont& font, const char* target, std::map<std
     dw::TExportRequest r;
     r.Name = name;
     r.Options = std::move(options);
-    return dw::ExportFont(font, *dw::FindExportTarget(target), r).Text;
+    return dw::ExportFont(font, *dw::FindExportTarget(target), r)->Text;
 }
 
 } // namespace

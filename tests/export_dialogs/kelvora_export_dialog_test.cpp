@@ -317,7 +317,7 @@ private slots:
                 dlg->Save();
                 QFile f(file);
                 QVERIFY(f.open(QIODevice::ReadOnly));
-                const std::string expected = dw::ExportFont(*font, *dw::FindExportTarget(tft ? "tft" : "quilvex"), {}).Text;
+                const std::string expected = dw::ExportFont(*font, *dw::FindExportTarget(tft ? "tft" : "quilvex"), {})->Text;
                 QVERIFY2(f.readAll().toStdString() == expected, qPrintable(QString("%1 %2").arg(last).arg(tft)));
                 dlg->CopyToClipboard();
                 QCOMPARE(qsizetype(QApplication::clipboard()->text().size()), qsizetype(expected.size()));

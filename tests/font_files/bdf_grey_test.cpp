@@ -40,7 +40,7 @@ TEST(BdfGrey, FreeTypeReadsTheLevelsWeWrite) {
     ASSERT_EQ(FT_Init_FreeType(&lib), 0);
     for (const auto& [bpp, mode] : {std::pair{2, FT_PIXEL_MODE_GRAY2}, {4, FT_PIXEL_MODE_GRAY4}, {8, FT_PIXEL_MODE_GRAY}}) {
         const auto font = GreySans(bpp);
-        const dw::TExportResult out = dw::ExportFont(*font, *dw::FindExportTarget("bdf"), {});
+        const dw::TExportResult out = *dw::ExportFont(*font, *dw::FindExportTarget("bdf"), {});
         EXPECT_TRUE(out.Warnings.empty()) << out.Warnings.front();
         EXPECT_NE(out.Text.find("\nSIZE " + std::to_string(font->FontHeight()) + " 72 72 " + std::to_string(bpp) + "\n"),
                   std::string::npos);
@@ -88,7 +88,7 @@ TEST(BdfGrey, FreeTypeReadsTheLevelsWeWrite) {
                 for (int x = 0; x < a.Width(); ++x)
                     ASSERT_EQ(dw::LevelAt(a, x, y, bpp), dw::LevelAt(b, x, y, bpp)) << code << " at " << x << "," << y;
         }
-        EXPECT_EQ(dw::ExportFont(*back.Font, *dw::FindExportTarget("bdf"), {}).Text, out.Text);
+        EXPECT_EQ(dw::ExportFont(*back.Font, *dw::FindExportTarget("bdf"), {})->Text, out.Text);
     }
     FT_Done_FreeType(lib);
     std::filesystem::remove_all(dir);

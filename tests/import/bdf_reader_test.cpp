@@ -144,11 +144,11 @@ TEST(BdfReader, OurBdfReadsBackToTheSamePixelsAndBaseline) {
     for (bool proportional : {false, true}) {
         auto font = dwtest::BlankFont("Round Trip", 6, 9, 32, 103);
         font->Proportional = proportional;
-        SetBaseline(*font, 6);
+        ASSERT_FALSE(SetBaseline(*font, 6));
         dwtest::Draw(*font, 65, {"..#...", ".#.#..", "#...#.", "#####.", "#...#.", "#...#.", "#...#.", "......", "......"});
         dwtest::Draw(*font, 103, {"......", "......", "......", ".####.", "#...#.", "#...#.", ".####.", "....#.", ".###.."});
         dwtest::Draw(*font, 33, {"#.....", "......", "......", "......", "......", "......", "......", "......", "#....#"});
-        const std::string bdf = ExportFont(*font, *FindExportTarget("bdf"), {}).Text;
+        const std::string bdf = ExportFont(*font, *FindExportTarget("bdf"), {})->Text;
         // The advance: the cell for a fixed font, the used width for a proportional one.
         EXPECT_NE(bdf.find(proportional ? "ENCODING 65\nSWIDTH 556 0\nDWIDTH 5 0\nBBX 5 7 0 0\n"
                                         : "ENCODING 65\nSWIDTH 667 0\nDWIDTH 6 0\nBBX 5 7 0 0\n"),
@@ -178,15 +178,12 @@ TEST(BdfReader, OurBdfReadsBackToTheSamePixelsAndBaseline) {
 
 TEST(BdfWriter, RefusesANameItCannotWriteAsItIs) {
     auto font = dwtest::BlankFont("Gr\xFC\xDF" "e", 5, 7, 65, 65);
-    try {
-        ExportFont(*font, *FindExportTarget("bdf"), {});
-        ADD_FAILURE() << "a Latin-1 name went into the ASCII file";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "The name of a BDF font must use ASCII characters only");
-    }
+    const auto refused = ExportFont(*font, *FindExportTarget("bdf"), {});
+    ASSERT_FALSE(refused) << "a Latin-1 name went into the ASCII file";
+    EXPECT_EQ(refused.Failure().Line(), "The name of a BDF font must use ASCII characters only");
     TExportRequest r;
     r.Name = "My-Font \"8\"";
-    const std::string bdf = ExportFont(*font, *FindExportTarget("bdf"), r).Text;
+    const std::string bdf = ExportFont(*font, *FindExportTarget("bdf"), r)->Text;
     EXPECT_NE(bdf.find("FONT -Dotwright-My Font \"8\"-Medium-R-Normal--7-70-72-72-C-50-ISO10646-1\n"), std::string::npos) << bdf;
     EXPECT_NE(bdf.find("FAMILY_NAME \"My Font \"\"8\"\"\"\n"), std::string::npos) << bdf;
     EXPECT_EQ(Read(bdf).Font->FontName, "My Font \"8\"");

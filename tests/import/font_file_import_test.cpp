@@ -66,7 +66,7 @@ TEST(FontFileImport, GzippedBdfAndPsfReadAsTheirPlainFiles) {
     TempDir t;
     auto font = dwtest::BlankFont("Console", 8, 4, 0x20, 0x7E);
     dwtest::Draw(*font, 0x41, {".##.....", "#..#....", "####....", "#..#...#"});
-    const std::string psf = ExportFont(*font, *FindExportTarget("psf"), {}).Text;
+    const std::string psf = ExportFont(*font, *FindExportTarget("psf"), {})->Text;
     for (const auto& [name, bytes] : std::map<std::string, std::string>{{"f.bdf", SmallBdf()}, {"f.psf", psf}}) {
         WriteFile(t / name, bytes);
         WriteGzip(t / (name + ".gz"), bytes);
@@ -103,7 +103,7 @@ TEST(FontFileImport, RefusesBombsDamageAndPipesByName) {
 TEST(FontFileImport, ASizeAskedForMustBeTheBitmapFontsOwn) {
     TempDir t;
     auto font = dwtest::BlankFont("Console", 8, 4, 0x20, 0x7E);
-    WriteFile(t / "f.psf", ExportFont(*font, *FindExportTarget("psf"), {}).Text);
+    WriteFile(t / "f.psf", ExportFont(*font, *FindExportTarget("psf"), {})->Text);
     WriteFile(t / "f.bdf", SmallBdf());
     ASSERT_EQ(font->SaveToFile(t / "f.lcd"), std::nullopt);
     for (const auto& [name, height] : std::map<std::string, int>{{"f.psf", 4}, {"f.bdf", 3}, {"f.lcd", 4}}) {

@@ -23,7 +23,7 @@ TEST(PsfReader, OurPsf2ReadsBackToItsPixelsAndCodes) {
     auto font = dwtest::BlankFont("Console", 8, 4, 0x20, 0x17F);
     dwtest::Draw(*font, 0x41, {".##.....", "#..#....", "####....", "#..#...#"});
     dwtest::Draw(*font, 0x17F, {"..##....", ".#......", ".#......", ".#......"});
-    const std::string psf = ExportFont(*font, *FindExportTarget("psf"), {}).Text;
+    const std::string psf = ExportFont(*font, *FindExportTarget("psf"), {})->Text;
     const TFontFileResult back = Read(psf);
     ASSERT_TRUE(back.Font);
     EXPECT_EQ(back.Font->FontName, "t");

@@ -134,7 +134,7 @@ TEST(RealFontRoundTrip, BdfThroughTheProjectKeepsEveryGlyph) {
         EXPECT_EQ(imported.Font->FileProperties, KeptPropertiesOf(dwtest::ReadAll(bdf)));
         EXPECT_EQ(imported.Font->RangeFrom, original.begin()->first);
         EXPECT_EQ(imported.Font->RangeTo, original.rbegin()->first);
-        const std::string written = ExportFont(*imported.Font, *FindExportTarget("bdf"), {}).Text;
+        const std::string written = ExportFont(*imported.Font, *FindExportTarget("bdf"), {})->Text;
         EXPECT_EQ(FirstDifference(original, GlyphsOf(written)), "");
         ++tried;
     }

@@ -16,7 +16,7 @@ using namespace dw;
 namespace {
 
 std::string Vlw(const TGLCDFont& font) {
-    return ExportFont(font, *FindExportTarget("vlw"), {}).Text;
+    return ExportFont(font, *FindExportTarget("vlw"), {})->Text;
 }
 
 TFontFileResult Read(const std::string& bytes, const std::string& name = "f.vlw") {
@@ -104,12 +104,9 @@ TEST(Vlw, WhatTheLibraryCannotDrawIsRefusedByCode) {
         font->CharByCode(65)->SetCellValue(c.width - 1, 0, clBlack);
         font->CharByCode(65)->SetAdvance(c.advance);
         if (c.origin) font->Origin = c.origin;
-        try {
-            Vlw(*font);
-            ADD_FAILURE() << c.message;
-        } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-        }
+        const auto refused = ExportFont(*font, *FindExportTarget("vlw"), {});
+        ASSERT_FALSE(refused) << c.message;
+        EXPECT_NE(refused.Failure().Line().find(c.message), std::string::npos) << refused.Failure().Line();
     }
 }
 

@@ -143,8 +143,8 @@ TEST(GreyLevels, OneBitFormatsSeeLevelsFromHalfTheMaximum) {
         if (target->Id() == "bdf") r.Options["bpp"] = "1";
         if (!target->AppliesTo(*grey) || target->WritesGrey(r)) continue;
         SCOPED_TRACE(target->Id());
-        const TExportResult a = ExportFont(*grey, *target, r);
-        const TExportResult b = ExportFont(*thresholded, *target, r);
+        const TExportResult a = *ExportFont(*grey, *target, r);
+        const TExportResult b = *ExportFont(*thresholded, *target, r);
         EXPECT_EQ(a.Text, b.Text);
         ASSERT_FALSE(a.Warnings.empty());
         EXPECT_EQ(a.Warnings.front(), "4-bpp font written as 1 bit: levels 8..15 lit");
