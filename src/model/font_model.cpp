@@ -3,7 +3,9 @@
 #include "model/format.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 
 namespace dw {
@@ -210,23 +212,32 @@ void TCharClass::DrawTo(TDotCanvas* canvas, int left, int top, int dotSize) cons
                              GetCellValue(x, y));
 }
 
-TGLCDFont::TGLCDFont(std::string name)
-    : FontName(std::move(name)),
-      FChars(std::make_unique<std::array<std::unique_ptr<TCharClass>, kCodeSlots>>()) {}
+void TGLCDFont::TFreeSlots::operator()(TCharClass** slots) const noexcept { std::free(slots); }
 
-TGLCDFont::~TGLCDFont() = default;
+TGLCDFont::TGLCDFont(std::string name)
+    : FontName(std::move(name)), FChars(static_cast<TCharClass**>(std::calloc(kCodeSlots, sizeof(TCharClass*)))) {
+    if (!FChars) throw std::bad_alloc();
+}
+
+TGLCDFont::~TGLCDFont() { ClearChars(); }
 
 void TGLCDFont::ClearChars() {
-    for (auto& slot : *FChars) slot.reset();
+    // Only slots in use are written, so the table's untouched pages stay untouched.
+    for (std::size_t code = 0; code < std::size_t(kCodeSlots); ++code)
+        if (TCharClass* ch = FChars[code]) {
+            delete ch;
+            FChars[code] = nullptr;
+        }
 }
 
 TCharClass* TGLCDFont::CharByCode(long long code) const {
-    return IsValidCode(code) ? (*FChars)[std::size_t(code)].get() : nullptr;
+    return IsValidCode(code) ? FChars[std::size_t(code)] : nullptr;
 }
 
 void TGLCDFont::SetChar(int code, std::unique_ptr<TCharClass> ch) {
     if (!IsValidCode(code)) throw std::out_of_range(Format("Character code %d out of range", code));
-    (*FChars)[std::size_t(code)] = std::move(ch);
+    delete FChars[std::size_t(code)];
+    FChars[std::size_t(code)] = ch.release();
 }
 
 int TGLCDFont::FontWidth() const {

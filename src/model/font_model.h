@@ -185,7 +185,12 @@ public:
     void SetProportional(bool value) { Proportional = value; }
 
 private:
-    std::unique_ptr<std::array<std::unique_ptr<TCharClass>, kCodeSlots>> FChars;
+    // One owning pointer per code, from calloc: fresh zeroed pages that are never written until a
+    // code gets a character, so a small font costs a few pages, not the whole table.
+    struct TFreeSlots {
+        void operator()(TCharClass** slots) const noexcept;
+    };
+    std::unique_ptr<TCharClass*[], TFreeSlots> FChars;
 };
 
 } // namespace dw
