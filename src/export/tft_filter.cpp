@@ -81,12 +81,28 @@ void TKelvoraMicrochipFilter::GenerateScanX(TLines& lines) {
 
     long long offset = 8 + 4 * ExportCount();
     long long size = 8;
-    table.reserve(widths.size());
-    for (int w : widths) {
-        const long long charBytes = rows * BytesFor(w);
-        size += 4 + charBytes;
-        table.push_back(ByteLine({w, offset & 255, (offset >> 8) & 255, (offset >> 16) & 255}, p));
-        offset += charBytes;
+    // The offset table as one text of its lines, as the data lines are: one allocation, not one
+    // a character.
+    if (!widths.empty()) {
+        std::string text;
+        text.reserve(widths.size() * (3 + 4 * (hex.Size() + 1) + 2));
+        const auto byte = [&](long long v) {
+            if (v >= 0 && v < 256) text.append(hex.Item(unsigned(v)), hex.Size());
+            else AppendHexByte(text, v, p);
+            text += ',';
+        };
+        for (int w : widths) {
+            const long long charBytes = rows * BytesFor(w);
+            size += 4 + charBytes;
+            if (!text.empty()) text += kCrLf;
+            text += "   ";
+            byte(w);
+            byte(offset & 255);
+            byte((offset >> 8) & 255);
+            byte((offset >> 16) & 255);
+            offset += charBytes;
+        }
+        table.push_back(std::move(text));
     }
     data.push_back(std::string("        ") + lang.Closing);
 

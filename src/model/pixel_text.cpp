@@ -159,6 +159,12 @@ std::uint64_t CommaMask64(const char* p) {
 } // namespace
 
 long long ReadUsualCells(std::string_view text, std::size_t& at, std::uint8_t* lit, long long count) {
+    // The hardware fetches ahead only within a page: asking for the bytes a page ahead keeps
+    // the long blank stretches of absent codes from waiting for memory at each page boundary.
+    constexpr std::uintptr_t kAhead = 4096;
+    const auto fetchAhead = [](const char* at) {
+        __builtin_prefetch(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(at) + kAhead));
+    };
     if constexpr (std::endian::native != std::endian::little) return 0;
     std::uint64_t white8 = 0;
     std::memcpy(&white8, "16777215", 8);
@@ -183,13 +189,42 @@ long long ReadUsualCells(std::string_view text, std::size_t& at, std::uint8_t* l
         }
         return differ == 0;
     };
+#ifdef __SSE2__
+    struct alignas(16) TWhites16 {
+        char Bytes[144];
+    };
+    static const TWhites16 kWhites16 = [] {
+        TWhites16 w{};
+        for (int i = 0; i < 16; ++i) std::memcpy(w.Bytes + 9 * i, "16777215,", 9);
+        return w;
+    }();
+    const auto sixteenWhites = [&](std::size_t from) {
+        __m128i differ = _mm_setzero_si128();
+        for (int i = 0; i < 9; ++i)
+            differ = _mm_or_si128(differ, _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(
+                                                            p + from + 16 * std::size_t(i))),
+                                                        _mm_load_si128(reinterpret_cast<const __m128i*>(
+                                                            kWhites16.Bytes + 16 * i))));
+        return _mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) == 0xFFFF;
+    };
+#endif
     // Then 64 bytes from the item being read: their commas found at once, each item judged by
     // its length and its bytes, the value chosen without a branch (random pixels would make one
     // a coin toss). A comma that ends the text starts an empty item, which the general reading
     // judges. A block is judged as a whole: one that holds anything else is read again item by
     // item below.
     while (k < count && start + 64 < len) {
+#ifdef __SSE2__
+        // Sixteen at a time first: 144 bytes in nine vector compares.
+        while (k + 16 <= count && start + 144 < len && sixteenWhites(start)) {
+            fetchAhead(p + start);
+            std::memset(lit + k, 0, 16);
+            k += 16;
+            start += 144;
+        }
+#endif
         while (k + 8 <= count && start + 72 < len && eightWhites(start)) {
+            fetchAhead(p + start);
             std::memset(lit + k, 0, 8);
             k += 8;
             start += 72;
