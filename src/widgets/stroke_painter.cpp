@@ -9,6 +9,22 @@
 
 namespace dw {
 
+namespace {
+
+// An arrow key's move: one cell, eight with Shift. False for any other key.
+bool ArrowStep(const QKeyEvent& key, int& dx, int& dy) {
+    const int step = key.modifiers() & Qt::ShiftModifier ? 8 : 1;
+    switch (key.key()) {
+    case Qt::Key_Left: dx = -step; return true;
+    case Qt::Key_Right: dx = step; return true;
+    case Qt::Key_Up: dy = -step; return true;
+    case Qt::Key_Down: dy = step; return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
 TStrokePainter::TStrokePainter(TPixelGridView& view, std::function<void()> pushState, QObject* parent,
                                std::function<void()> cancelState)
     : QObject(parent), FView(view), FPushState(std::move(pushState)), FCancelState(std::move(cancelState)) {
@@ -86,13 +102,12 @@ bool TStrokePainter::CursorKey(const QKeyEvent* key) {
     TPixelGrid& grid = FView.Grid();
     // Another character, perhaps a smaller one, may have been loaded since the last key.
     FCursor = MovedCursor(FCursor, 0, 0, grid.HorizCellCount(), grid.VertCellCount());
-    const int step = key->modifiers() & Qt::ShiftModifier ? 8 : 1;
-    int dx = 0, dy = 0;
+    if (int dx = 0, dy = 0; ArrowStep(*key, dx, dy)) {
+        FCursor = MovedCursor(FCursor, dx, dy, grid.HorizCellCount(), grid.VertCellCount());
+        FView.SetCursorCell(FCursor);
+        return true;
+    }
     switch (key->key()) {
-    case Qt::Key_Left: dx = -step; break;
-    case Qt::Key_Right: dx = step; break;
-    case Qt::Key_Up: dy = -step; break;
-    case Qt::Key_Down: dy = step; break;
     case Qt::Key_Space: {
         if (!grid.Contains(FCursor.X, FCursor.Y)) return true;
         const TColor value = key->modifiers() & Qt::ShiftModifier ? grid.BackgroundColor() : FInk;
@@ -104,20 +119,17 @@ bool TStrokePainter::CursorKey(const QKeyEvent* key) {
     }
     default: return false;
     }
-    FCursor = MovedCursor(FCursor, dx, dy, grid.HorizCellCount(), grid.VertCellCount());
-    FView.SetCursorCell(FCursor);
-    return true;
 }
 
 bool TStrokePainter::SelectionKey(const QKeyEvent* key) {
     if (!FSelection || !FSelection->Active()) return false;
-    const int step = key->modifiers() & Qt::ShiftModifier ? 8 : 1;
-    int dx = 0, dy = 0;
+    if (int dx = 0, dy = 0; ArrowStep(*key, dx, dy)) {
+        FSelection->Nudge(dx, dy);
+        emit charModified();
+        emit selectionChanged();
+        return true;
+    }
     switch (key->key()) {
-    case Qt::Key_Left: dx = -step; break;
-    case Qt::Key_Right: dx = step; break;
-    case Qt::Key_Up: dy = -step; break;
-    case Qt::Key_Down: dy = step; break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (!FSelection->Floating()) return false;
@@ -136,10 +148,6 @@ bool TStrokePainter::SelectionKey(const QKeyEvent* key) {
         return true;
     default: return false;
     }
-    FSelection->Nudge(dx, dy);
-    emit charModified();
-    emit selectionChanged();
-    return true;
 }
 
 TColor TStrokePainter::PaintValue() const {
