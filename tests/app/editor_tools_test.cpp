@@ -204,10 +204,7 @@ private slots:
     void shiftConstrainsAShapeAndEscapeCancelsIt() {
         AppFixture f;
         TfrmMain& frm = f.Start();
-        dw::TNewFontParams p;
-        p.Width = 10;
-        p.Height = 10;
-        f.NewFont(p);
+        f.NewFont({"Untitled", 10, 10});
         f.Select(65);
         f.Trigger("actToolLine");
         f.Press(1, 1);
@@ -242,10 +239,7 @@ private slots:
     void thePixelCursorDrawsFromTheKeyboard() {
         AppFixture f;
         TfrmMain& frm = f.Start();
-        dw::TNewFontParams p;
-        p.Width = 10;
-        p.Height = 10;
-        f.NewFont(p);
+        f.NewFont({"Untitled", 10, 10});
         f.Select(65);
         f.View().setFocus();
         const int steps = frm.Document().History().Count();

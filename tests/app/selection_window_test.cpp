@@ -15,10 +15,7 @@ void Drag(AppFixture& f, QPoint from, QPoint to) {
 // A 10 x 10 font at code 65 with the select tool, and a 2 x 2 block lit at (1, 1).
 TfrmMain& StartWithBlock(AppFixture& f) {
     TfrmMain& frm = f.Start();
-    dw::TNewFontParams p;
-    p.Width = 10;
-    p.Height = 10;
-    f.NewFont(p);
+    f.NewFont({"Untitled", 10, 10});
     f.Select(65);
     for (int x = 1; x <= 2; ++x)
         for (int y = 1; y <= 2; ++y) f.Editor().SetCellValue(x, y, dw::clBlack);
